@@ -1,0 +1,94 @@
+# Build helpers shared by every folder.
+
+set(MM_PROGRAMS_DIR ${CMAKE_BINARY_DIR}/programs)
+
+# mm_add_program(<deliverable> SOURCES ... [LIBS ...])
+# Builds the executable <deliverable> into its own program folder build/programs/<deliverable>/.
+function(mm_add_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  qt_add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MM_PROGRAMS_DIR}/${name})
+  install(DIRECTORY ${MM_PROGRAMS_DIR}/${name} DESTINATION lib/multiply-meadow USE_SOURCE_PERMISSIONS)
+endfunction()
+
+# mm_program_files(<deliverable> [DEST <subfolder>] FILES ...)
+# Copies data files (sources or generated files) into the deliverable's program folder at build time.
+function(mm_program_files name)
+  cmake_parse_arguments(ARG "" "DEST" "FILES" ${ARGN})
+  set(dir ${MM_PROGRAMS_DIR}/${name})
+  if(ARG_DEST)
+    set(dir ${dir}/${ARG_DEST})
+  endif()
+  set(outputs)
+  foreach(f IN LISTS ARG_FILES)
+    get_filename_component(fname ${f} NAME)
+    get_filename_component(fabs ${f} ABSOLUTE)
+    add_custom_command(OUTPUT ${dir}/${fname}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${fabs} ${dir}/${fname}
+      DEPENDS ${fabs} VERBATIM)
+    list(APPEND outputs ${dir}/${fname})
+  endforeach()
+  string(MAKE_C_IDENTIFIER "${name}_${ARG_DEST}_${ARG_FILES}" tag)
+  string(MD5 tag "${tag}")
+  add_custom_target(${name}_files_${tag} ALL DEPENDS ${outputs})
+  add_dependencies(${name} ${name}_files_${tag})
+endfunction()
+
+# mm_add_gtest(<target> SOURCES ... [LIBS ...])
+# A GoogleTest executable whose cases run headless, each with its own MM_SHARED_DIR and TMPDIR.
+function(mm_add_gtest target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE mm_testmain ${ARG_LIBS})
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endfunction()
+
+# mm_add_benchmark(<target> SOURCES ... [LIBS ...]): a Google Benchmark executable in build/bench/.
+function(mm_add_benchmark target)
+  if(NOT MM_BUILD_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE benchmark::benchmark ${ARG_LIBS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# mm_add_fuzzer(<target> SOURCES ... [LIBS ...]): a libFuzzer target, built by the asan preset only.
+function(mm_add_fuzzer target)
+  if(NOT MM_BUILD_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+endfunction()
+
+# format-check: fails when a C++ file of the project differs from .clang-format's layout.
+function(mm_add_format_check)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/common/*.cpp ${CMAKE_SOURCE_DIR}/common/*.h
+    ${CMAKE_SOURCE_DIR}/gameshell/*.cpp ${CMAKE_SOURCE_DIR}/gameshell/*.h
+    ${CMAKE_SOURCE_DIR}/trainer/*.cpp ${CMAKE_SOURCE_DIR}/trainer/*.h
+    ${CMAKE_SOURCE_DIR}/games/*.cpp ${CMAKE_SOURCE_DIR}/games/*.h
+    ${CMAKE_SOURCE_DIR}/tools/*.cpp ${CMAKE_SOURCE_DIR}/tools/*.h
+    ${CMAKE_SOURCE_DIR}/testsupport/*.cpp ${CMAKE_SOURCE_DIR}/testsupport/*.h
+    ${CMAKE_SOURCE_DIR}/examples/*.cpp ${CMAKE_SOURCE_DIR}/examples/*.h)
+  find_program(CLANG_FORMAT NAMES clang-format clang-format-14)
+  if(CLANG_FORMAT)
+    add_custom_target(format-check
+      COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} COMMENT "Checking the formatting" VERBATIM)
+    add_custom_target(format
+      COMMAND ${CLANG_FORMAT} -i ${sources}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
+  endif()
+endfunction()

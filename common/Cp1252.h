@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace mm {
+
+// Windows-1252 ("ANSI") text as stored in the suite's files. Characters without a byte in the code
+// page become '?'; bytes without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to U+FFFD.
+QByteArray toCp1252(const QString& text);
+QString fromCp1252(const QByteArray& bytes);
+
+} // namespace mm

@@ -1,0 +1,71 @@
+#include "Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mm {
+namespace {
+
+QString withSlash(QString path) {
+    if (!path.endsWith('/')) path += '/';
+    return path;
+}
+
+bool isWritableFolder(const QString& path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0 && QFileInfo(path).isDir();
+}
+
+} // namespace
+
+QString sharedFolder() {
+    const QString env = qEnvironmentVariable("MM_SHARED_DIR");
+    if (!env.isEmpty()) return withSlash(env);
+    const QString system = QStringLiteral("/var/lib/multiply-meadow/");
+    if (isWritableFolder(system)) return system;
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + "/.local/share";
+    const QString user = withSlash(base) + "multiply-meadow/";
+    if (QDir().mkpath(user)) return user;
+    return {};
+}
+
+QString tempFolder() {
+    const QString path = withSlash(QDir::tempPath()) + QStringLiteral("multiply-meadow-%1/").arg(::getuid());
+    const QByteArray native = QFile::encodeName(path.chopped(1));
+    ::mkdir(native.constData(), 0700);
+    struct stat st {};
+    // lstat: a symbolic link planted in a shared /tmp must not be taken for our folder.
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return {};
+    if ((st.st_mode & 0777) != 0700) ::chmod(native.constData(), 0700);
+    return path;
+}
+
+QString programFolder() {
+    return withSlash(QCoreApplication::applicationDirPath());
+}
+
+std::unique_ptr<QFile> openNoFollow(const QString& path, QIODevice::OpenMode mode) {
+    int flags = O_NOFOLLOW | O_CLOEXEC;
+    const bool reads = mode & QIODevice::ReadOnly;
+    const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append);
+    flags |= reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
+    if (writes) flags |= O_CREAT;
+    if (mode & QIODevice::Append) flags |= O_APPEND;
+    if (mode & QIODevice::Truncate) flags |= O_TRUNC;
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
+    if (fd < 0) return nullptr;
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+} // namespace mm

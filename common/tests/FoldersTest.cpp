@@ -1,0 +1,52 @@
+#include "Folders.h"
+#include "FileLookup.h"
+#include "TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+TEST(Folders, SharedFolderFollowsTheEnvironment) {
+    EXPECT_EQ(mm::sharedFolder(), mmtest::sharedDir() + "/");
+    qunsetenv("MM_SHARED_DIR");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(mmtest::scratchDir() + "/xdg"));
+    const QString fallback = mm::sharedFolder();
+    if (!QFileInfo("/var/lib/multiply-meadow").isWritable()) {
+        EXPECT_EQ(fallback, mmtest::scratchDir() + "/xdg/multiply-meadow/");
+        EXPECT_TRUE(QFileInfo(fallback).isDir());
+    }
+    qunsetenv("XDG_DATA_HOME");
+}
+
+TEST(Folders, TempFolderIsPrivateAndRefusesAPlantedLink) {
+    const QString tmp = mm::tempFolder();
+    ASSERT_EQ(tmp, mmtest::tempDir() + QStringLiteral("/multiply-meadow-%1/").arg(getuid()));
+    EXPECT_EQ(QFileInfo(tmp).permissions() & 0x0077, 0); // no group or other bits
+    QDir(tmp).removeRecursively();
+    ASSERT_TRUE(QFile::link(mmtest::scratchDir(), tmp.chopped(1)));
+    EXPECT_EQ(mm::tempFolder(), QString());
+}
+
+TEST(Folders, OpenNoFollowRefusesSymbolicLinks) {
+    const QString target = mmtest::scratchDir() + "/target.dat";
+    ASSERT_TRUE(mmtest::writeFile(target, "secret"));
+    const QString link = mmtest::tempDir() + "/link.dat";
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_EQ(mm::openNoFollow(link, QIODevice::ReadOnly), nullptr);
+    EXPECT_EQ(mm::openNoFollow(link, QIODevice::WriteOnly | QIODevice::Append), nullptr);
+    auto f = mm::openNoFollow(mmtest::tempDir() + "/new.dat", QIODevice::WriteOnly | QIODevice::Append);
+    ASSERT_NE(f, nullptr);
+    f->write("ab");
+    f.reset();
+    EXPECT_EQ(mmtest::readFile(mmtest::tempDir() + "/new.dat"), QByteArray("ab"));
+    EXPECT_EQ(mmtest::readFile(target), QByteArray("secret"));
+}
+
+TEST(FileLookup, FindsNamesWithoutRegardToCase) {
+    const QString dir = mmtest::scratchDir();
+    ASSERT_TRUE(mmtest::writeFile(dir + "/Times_Tables.PRO", "x"));
+    EXPECT_EQ(mm::findFileNoCase(dir, "times_tables.pro"), dir + "/Times_Tables.PRO");
+    EXPECT_EQ(mm::findFileNoCase(dir, "times_tables.stu"), QString());
+    EXPECT_EQ(mm::findFileNoCase(dir, "../scratch/Times_Tables.PRO"), QString());
+}
