@@ -13,7 +13,8 @@ function(mm_add_program name)
 endfunction()
 
 # mm_program_files(<deliverable> [DEST <subfolder>] FILES ...)
-# Copies data files (sources or generated files) into the deliverable's program folder at build time.
+# Copies data files (sources or generated files) into the deliverable's program folder at build time;
+# part of the default build whether or not the deliverable's executable is defined yet.
 function(mm_program_files name)
   cmake_parse_arguments(ARG "" "DEST" "FILES" ${ARGN})
   set(dir ${MM_PROGRAMS_DIR}/${name})
@@ -33,7 +34,6 @@ function(mm_program_files name)
   string(MAKE_C_IDENTIFIER "${name}_${ARG_DEST}_${ARG_FILES}" tag)
   string(MD5 tag "${tag}")
   add_custom_target(${name}_files_${tag} ALL DEPENDS ${outputs})
-  add_dependencies(${name} ${name}_files_${tag})
 endfunction()
 
 # mm_add_gtest(<target> SOURCES ... [LIBS ...])
@@ -143,5 +143,4 @@ function(mm_program_pictures name)
   _mm_render_pictures(${dir} outputs ${ARG_PICTURES})
   string(MD5 tag "${name}${ARG_DEST}${ARG_PICTURES}")
   add_custom_target(${name}_pictures_${tag} ALL DEPENDS ${outputs})
-  add_dependencies(${name} ${name}_pictures_${tag})
 endfunction()
