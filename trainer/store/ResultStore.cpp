@@ -41,7 +41,8 @@ ResultStore::Clock ResultStore::systemClock() {
     return [] { return QDateTime::currentDateTime(); };
 }
 
-ResultStore::ResultStore(Random random, Clock clock) : random_(std::move(random)), clock_(std::move(clock)) {}
+ResultStore::ResultStore(Random random, Clock clock)
+    : random_(std::move(random)), clock_(std::move(clock)), dayFlags_(kDayFlags, 0) {}
 
 double ResultStore::now() const {
     return mm::toDelphiDateTime(clock_());

@@ -21,6 +21,12 @@ public:
     using Clock = std::function<QDateTime()>;
 
     static constexpr int kUserSlots = 1000;
+    static constexpr int kDayFlags = 100000;
+
+    struct TableCount {
+        int correct = 0;
+        int wrong = 0;
+    };
 
     static Random systemRandom();
     static Clock systemClock();
@@ -56,12 +62,42 @@ public:
     bool AppendAnswer(int kind, int first, int second, qint64 userKey, qint64 sessionKey, bool correct,
                       const std::array<quint8, 5>& further = {});
 
+    // Queries for the reports; each replaces its own list. Ranges include both ends.
+
+    // The user's session records with from <= timestamp <= to, in file order.
+    void LoadSessions(qint64 userKey, const QDateTime& from, const QDateTime& to);
+    const std::vector<tprogress>& sessions() const { return sessions_; }
+
+    // Day flags: flag d - 1 is set when a record falls on day d (0 < d < 100000).
+    void MarkSessionDays(qint64 userKey);
+    void MarkWorksheetDays(qint64 userKey);
+    const std::vector<quint8>& dayFlags() const { return dayFlags_; }
+
+    // LoadSessions, then the correct and wrong worksheet answers per table 1..12 (index 0..11) within
+    // the range. False when the user has no ".tdw" file.
+    bool CountTableAnswers(qint64 userKey, const QDateTime& from, const QDateTime& to);
+    const std::array<TableCount, 12>& tableTally() const { return tableTally_; }
+
+    // The user's worksheet answers of one table within the range, in file order. False without ".tdw".
+    bool LoadTableHistory(int table, qint64 userKey, const QDateTime& from, const QDateTime& to);
+    const std::vector<ttableanswer>& tableHistory() const { return tableHistory_; }
+
+    // The answers of the user's ".tda" file with that kind and session key stamped on the calendar day
+    // of day. False without ".tda".
+    bool LoadSessionAnswers(int kind, qint64 userKey, const QDateTime& day, qint64 sessionKey);
+    const std::vector<tanswer>& sessionAnswers() const { return sessionAnswers_; }
+
 private:
     double now() const;
 
     Random random_;
     Clock clock_;
     std::array<tstudent, kUserSlots> users_;
+    std::vector<tprogress> sessions_;
+    std::vector<quint8> dayFlags_;
+    std::array<TableCount, 12> tableTally_{};
+    std::vector<ttableanswer> tableHistory_;
+    std::vector<tanswer> sessionAnswers_;
 };
 
 } // namespace store

@@ -71,6 +71,9 @@ TEST(Append, WithoutDataFolderRecordsGoToTheSharedFolder) {
     ResultStore store = fixedClockStore();
     ASSERT_TRUE(store.AppendSession(6, 20, 0, 1, 5, 0, 800, 0));
     EXPECT_EQ(mmtest::readFile(mmtest::sharedDir() + "/times_tables.pro").size(), tprogress::kSize);
+    // Readers keep to the data folder and do not see it.
+    store.MarkSessionDays(1);
+    EXPECT_EQ(std::count(store.dayFlags().begin(), store.dayFlags().end(), 1), 0);
 }
 
 TEST(Append, AFileThatCannotBeWrittenIsReported) {

@@ -150,6 +150,8 @@ TEST(Users, RemoveUserTakesTheirSessionsAndAnswersButKeepsTimedAnswers) {
     EXPECT_EQ(store.FindUserKey("anna"), kNoUser);
     EXPECT_EQ(store.FindUserKey("ben"), ben);
     EXPECT_EQ(store.LoadUsers(), 1);
+    store.LoadSessions(ben, storetest::at(2023, 3, 15, 0), storetest::at(2023, 3, 16, 0));
+    EXPECT_EQ(store.sessions().size(), 1u);
     EXPECT_EQ(QFileInfo(data("times_tables.pro")).size(), tprogress::kSize);
     EXPECT_FALSE(QFileInfo::exists(data(UserFileName(anna, ".tda"))));
     EXPECT_TRUE(QFileInfo::exists(data(UserFileName(ben, ".tda"))));
