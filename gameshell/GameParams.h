@@ -38,6 +38,7 @@ struct ShellTexts {
     QStringList headings; // No., Name, Level, Score
     QStringList levelNames;
     QString typeYourName;
+    QString ok, close, minimise, logo; // button texts and hints
 };
 const ShellTexts& shellTexts(Language language);
 QStringList gridHeadings(const GameParams& params);

@@ -183,12 +183,19 @@ DropResult DiscstackGame::drop() {
     return DropResult::Solved;
 }
 
+void DiscstackGame::cancelDrag() {
+    if (dragging_ && dragged_ != 0) board_.setPos(dragged_, origin_);
+    dragging_ = false;
+    dragged_ = 0;
+}
+
 TickResult DiscstackGame::tick() {
     if (!playing_) return TickResult::Stopped;
     if (level_->lossPerTick < score_) {
         score_ -= level_->lossPerTick;
         return TickResult::Counted;
     }
+    cancelDrag();
     score_ = 0;
     playing_ = false;
     return TickResult::TimeOut;
@@ -201,6 +208,7 @@ PauseResult DiscstackGame::togglePause(bool clockRunning) {
         return PauseResult::Resumed;
     }
     if (playing_ && clockRunning) {
+        cancelDrag();
         paused_ = true;
         playing_ = false;
         return PauseResult::Paused;
@@ -209,10 +217,9 @@ PauseResult DiscstackGame::togglePause(bool clockRunning) {
 }
 
 void DiscstackGame::beginDemonstration() {
+    cancelDrag();
     playing_ = false;
     paused_ = false;
-    dragging_ = false;
-    dragged_ = 0;
     moves_ = 0;
 }
 

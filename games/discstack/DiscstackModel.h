@@ -89,6 +89,9 @@ public:
     QPoint dragTo(QPoint playAreaPoint, bool* limited);
     // Mouse up: drops the dragged disc.
     DropResult drop();
+    // Ends a drag without a drop: the disc goes back where it was picked up. Pausing and the end of the
+    // time do this, so no disc is left hanging off the pegs.
+    void cancelDrag();
 
     // One tick of the score clock.
     TickResult tick();

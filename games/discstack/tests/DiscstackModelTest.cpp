@@ -176,7 +176,12 @@ TEST(DiscstackClock, PauseOnlyWhilePlayingWithTheClockRunning) {
     EXPECT_EQ(g.togglePause(false), PauseResult::None); // before any game
     g.start(4);
     EXPECT_EQ(g.togglePause(false), PauseResult::None);
+    // Pausing in the middle of a drag puts the disc back.
+    ASSERT_EQ(g.pick(pegPoint(g, 0)), 1);
+    g.dragTo(QPoint(400, 40), nullptr);
     EXPECT_EQ(g.togglePause(true), PauseResult::Paused);
+    EXPECT_EQ(g.board().pos(1), QPoint(112, 381));
+    EXPECT_FALSE(g.dragging());
     EXPECT_FALSE(g.playing());
     EXPECT_EQ(g.pick(pegPoint(g, 0)), 0); // the board is frozen
     EXPECT_EQ(g.tick(), TickResult::Stopped);
