@@ -130,17 +130,19 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
     QFont gridFont(QStringLiteral("DejaVu Sans"));
     gridFont.setPointSize(fontSizeFor(96 * 11));
     nameGrid_->setFont(gridFont);
-    nameGrid_->setStyleSheet(QStringLiteral(
-        "QTableWidget { background: #ffffff; gridline-color: #9fd0f0; border: 2px solid #1c8fd6; color: #203040; }"
-        "QHeaderView::section { background: #1c8fd6; color: white; font-weight: bold; border: 0; padding: 2px; }"
-        "QTableWidget::item:selected { background: #ffe680; color: #203040; }"));
+    nameGrid_->setStyleSheet(
+        QStringLiteral("QTableWidget { background: #ffffff; gridline-color: #9fd0f0; border: 2px solid "
+                       "#1c8fd6; color: #203040; }"
+                       "QHeaderView::section { background: #1c8fd6; color: white; font-weight: bold; border: "
+                       "0; padding: 2px; }"
+                       "QTableWidget::item:selected { background: #ffe680; color: #203040; }"));
     nameGrid_->setGeometry(17, 58, 57 + 205 + 80 + 81 + 4, 29 + 27 * TopTen::kRanks + 4);
     nameGrid_->setHorizontalHeaderLabels(gridHeadings(params()));
 
     namePanel_ = new QLabel(toptenpanel_);
     namePanel_->setObjectName(QStringLiteral("namePanel"));
-    namePanel_->setStyleSheet(
-        QStringLiteral("#namePanel { background: #fff3b0; border: 3px solid #f07800; border-radius: 14px; }"));
+    namePanel_->setStyleSheet(QStringLiteral(
+        "#namePanel { background: #fff3b0; border: 3px solid #f07800; border-radius: 14px; }"));
     namePanel_->setGeometry(nameGrid_->x(), nameGrid_->y(), nameGrid_->width(), 104);
     namePanel_->hide();
     nameCaption_ = new QLabel(texts.typeYourName, namePanel_);
@@ -158,15 +160,16 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
     nameEdit_->setValidator(new CapitalsValidator(nameEdit_));
     nameEdit_->setMaxLength(32767);
     nameEdit_->setFont(captionFont);
-    nameEdit_->setStyleSheet(
-        QStringLiteral("QLineEdit { background: white; border: 2px solid #1c8fd6; border-radius: 8px; padding: 2px 8px; }"));
+    nameEdit_->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: white; border: 2px solid #1c8fd6; border-radius: 8px; padding: 2px 8px; }"));
     nameEdit_->setGeometry(30, 50, namePanel_->width() - 60, 40);
     nameCaption_->setBuddy(nameEdit_);
 
     okbut_ = makeButton(toptenpanel_, QString::fromLatin1(params().okButtonName), texts.ok);
     okbut_->setText(texts.ok);
     setButtonLooks(okbut_, shellPicture("okbut"));
-    okbut_->move((toptenpanel_->width() - okbut_->width()) / 2, toptenpanel_->height() - okbut_->height() - 14);
+    okbut_->move((toptenpanel_->width() - okbut_->width()) / 2,
+                 toptenpanel_->height() - okbut_->height() - 14);
     connect(okbut_, &QAbstractButton::clicked, this, &GameFrame::okbutClick);
     connect(nameEdit_, &QLineEdit::returnPressed, okbut_, &QAbstractButton::click);
 
@@ -253,7 +256,8 @@ bool GameFrame::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     for (int i = 0; i < 3; ++i)
-        if (watched == options_[size_t(i)] && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
+        if (watched == options_[size_t(i)] &&
+            (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
             moveMarkerTo(i);
     return QWidget::eventFilter(watched, event);
 }
@@ -269,10 +273,10 @@ void GameFrame::moveMarkerTo(int i) {
     QPoint p = marker_->pos();
     switch (config_.markerAlign) {
     case MarkerAlign::CentreLevel:
-        p.setY(o.center().y() - marker_->height() / 2);
+        p.setY(o.top() + (o.height() - marker_->height()) / 2);
         break;
     case MarkerAlign::LeftAndCentre:
-        p = QPoint(o.left(), o.center().y() - marker_->height() / 2);
+        p = QPoint(o.left(), o.top() + (o.height() - marker_->height()) / 2);
         break;
     case MarkerAlign::SidewaysToLeft:
         p.setX(o.left());

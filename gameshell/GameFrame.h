@@ -31,9 +31,9 @@ enum class MarkerAlign {
 
 // How a game that ends with a table-worthy score shows the congratulations and the name entry.
 enum class Staging {
-    GelukTimer,   // all at once; geluktimer hides the congratulations after stagingMs
-    DelayedName,  // the congratulations first; highscoretimer shows table and name entry after stagingMs
-    GameOwn,      // the game stages it itself with rankScore() and showTopTen()
+    GelukTimer,  // all at once; geluktimer hides the congratulations after stagingMs
+    DelayedName, // the congratulations first; highscoretimer shows table and name entry after stagingMs
+    GameOwn,     // the game stages it itself with rankScore() and showTopTen()
 };
 
 // The frame pieces that differ between the game programs.

@@ -42,10 +42,20 @@ const GameParams* findGameParams(QStringView deliverable) {
 }
 
 const ShellTexts& shellTexts(Language language) {
-    static const ShellTexts english{
-        {"No.", "Name", "Level", "Score"}, {"Easy", "Medium", "Hard"}, "Type in your name", "OK", "Close", "Minimise", "Multiply Meadow web site"};
-    static const ShellTexts afrikaans{
-        {"No.", "Naam", "Vlak", "Punte"}, {"Maklik", "Matig", "Moeilik"}, "Tik jou naam in", "OK", "Maak toe", "Minimeer", "Multiply Meadow se webwerf"};
+    static const ShellTexts english{{"No.", "Name", "Level", "Score"},
+                                    {"Easy", "Medium", "Hard"},
+                                    "Type in your name",
+                                    "OK",
+                                    "Close",
+                                    "Minimise",
+                                    "Multiply Meadow web site"};
+    static const ShellTexts afrikaans{{"No.", "Naam", "Vlak", "Punte"},
+                                      {"Maklik", "Matig", "Moeilik"},
+                                      "Tik jou naam in",
+                                      "OK",
+                                      "Maak toe",
+                                      "Minimeer",
+                                      "Multiply Meadow se webwerf"};
     return language == Language::English ? english : afrikaans;
 }
 

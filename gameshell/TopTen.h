@@ -39,6 +39,7 @@ public:
     void appendScore(const QString& name, int score, int levelCode, const QDateTime& now);
 
     const GameParams& params() const { return params_; }
+    void setLocations(std::vector<ScoreLocation> locations) { locations_ = std::move(locations); }
     // Entry of rank 1..10; a free entry has the empty score and no name.
     const ScoreRecord& entry(int rank) const { return table_[size_t(rank - 1)]; }
     bool occupied(int rank) const;

@@ -153,9 +153,11 @@ TForm1::~TForm1() = default;
 
 void TForm1::setColours(bool demonstration) {
     const QString colour = demonstration ? QStringLiteral("#00e5ff") : QStringLiteral("#ffd400");
-    playfield_->setStyleSheet(QStringLiteral("#playfield { border: 2px solid %1; background: transparent; }").arg(colour));
+    playfield_->setStyleSheet(
+        QStringLiteral("#playfield { border: 2px solid %1; background: transparent; }").arg(colour));
     puntepanel_->setStyleSheet(
-        QStringLiteral("#puntepanel { background: %1; border-radius: 8px; } QLabel { color: #203040; }").arg(colour));
+        QStringLiteral("#puntepanel { background: %1; border-radius: 8px; } QLabel { color: #203040; }")
+            .arg(colour));
 }
 
 void TForm1::setPlayAreaPicture(const QString& name) {
@@ -180,7 +182,8 @@ void TForm1::syncDiscs() {
         if (shown) b.moveLayer(d, game_.board().pos(d));
         b.setLayerVisible(d, shown);
     }
-    if (game_.draggedDisc() != 0) b.moveLayer(kHighlightTag, game_.board().pos(game_.draggedDisc()) - QPoint(2, 2));
+    if (game_.draggedDisc() != 0)
+        b.moveLayer(kHighlightTag, game_.board().pos(game_.draggedDisc()) - QPoint(2, 2));
 }
 
 void TForm1::showHighlight(int disc) {
