@@ -214,6 +214,7 @@ void GameFrame::FormActivate() {
     gameStartUp();
     beginbut_->setEnabled(true);
     puntebut_->setEnabled(true);
+    beginbut_->setFocus();
 }
 
 void GameFrame::showEvent(QShowEvent* event) {

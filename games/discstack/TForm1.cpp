@@ -440,8 +440,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
-    } else if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-        levelPanel()->hide(); // moving over the demonstration or top-ten button
+    } else if ((watched == oplosbut_ || watched == topTenButton()) &&
+               (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
+        levelPanel()->hide();
     }
     return GameFrame::eventFilter(watched, event);
 }
