@@ -113,6 +113,12 @@ ContainerRead ReadContainerEntry(const QString& file, const QString& name) {
         result.code = ChecksumMismatch;
         return result;
     }
+    // A collection that large could only decode beyond the size cap.
+    if (entry->size > kMaxUnpackedSize + kMaxUnpackedSize / 8 + 4096) {
+        result.code = Corrupt;
+        result.message = QString::fromLatin1(kFileIsCorrupt);
+        return result;
+    }
     QByteArray stored;
     if (!c.file.seek(c.dataStart + entry->offset) ||
         (stored = c.file.read(entry->size)).size() != entry->size ||

@@ -3,6 +3,7 @@
 #include "EntryChecksum.h"
 #include "PackedStreams.h"
 
+#include <QFile>
 #include <QtEndian>
 #include <TestFolders.h>
 #include <gtest/gtest.h>
@@ -144,6 +145,16 @@ TEST(Container, ResultCodesOfCraftedFiles) {
     }
     EXPECT_EQ(ReadContainerEntry(mmtest::scratchDir() + "/missing.ecf", "a.wav").code, NoSuchFile);
     EXPECT_EQ(ReadContainerEntry(mmtest::scratchDir(), "a.wav").code, NoSuchFile);
+}
+
+TEST(Container, RefusesAnEntryTooLargeToDecodeWithoutReadingIt) {
+    const qint64 huge = qint64(kMaxUnpackedSize) * 2;
+    const QString path = write("huge.ecf", craft(record("c", 0, huge, 0), {}));
+    QFile file(path);
+    ASSERT_TRUE(file.resize(file.size() + huge)); // sparse
+    const ContainerRead r = ReadContainerEntry(path, "c");
+    EXPECT_EQ(r.code, Corrupt);
+    EXPECT_EQ(r.message, "File is corrupt.");
 }
 
 TEST(Container, TruncatedAtEveryLengthNeverSucceeds) {

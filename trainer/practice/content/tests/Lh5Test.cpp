@@ -1,5 +1,6 @@
 #include "Lh5.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -52,4 +53,13 @@ TEST(Lh5, RejectsDataThatEndsEarly) {
     EXPECT_FALSE(lh5Decompress(packed.left(packed.size() / 2), data.size()).has_value());
     EXPECT_FALSE(lh5Decompress(QByteArray(), 10).has_value());
     EXPECT_FALSE(lh5Decompress(packed, -1).has_value());
+}
+
+TEST(Lh5, RealSpokenClipRoundTripsSmaller) {
+    QFile clip(QStringLiteral(MM_CONTENT_BUILD_DIR "/speech_A/Gee veelv_7.wav"));
+    ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
+    const QByteArray wave = clip.readAll();
+    ASSERT_GT(wave.size(), 10000);
+    expectRoundTrip(wave);
+    EXPECT_LT(lh5Compress(wave).size(), wave.size() * 3 / 4);
 }
