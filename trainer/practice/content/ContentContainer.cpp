@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QtEndian>
+#include <mutex>
 
 namespace tables {
 
@@ -52,6 +53,33 @@ struct OpenContainer {
     ContainerIndex index;
 };
 
+// The entries of the last header block decoded. A block's bytes alone decide its entries, so reading
+// several entries of one container decodes its header once.
+class HeaderCache {
+public:
+    bool lookUp(const QByteArray& block, std::vector<ContainerEntryInfo>& entries) {
+        const std::lock_guard lock(mutex_);
+        if (block.isEmpty() || block != block_) return false;
+        entries = entries_;
+        return true;
+    }
+    void remember(const QByteArray& block, const std::vector<ContainerEntryInfo>& entries) {
+        const std::lock_guard lock(mutex_);
+        block_ = block;
+        entries_ = entries;
+    }
+
+private:
+    std::mutex mutex_;
+    QByteArray block_;
+    std::vector<ContainerEntryInfo> entries_;
+};
+
+HeaderCache& lastHeader() {
+    static HeaderCache cache;
+    return cache;
+}
+
 void fail(ContainerIndex& index, int code) {
     index.code = code;
     if (code == Corrupt) index.message = QString::fromLatin1(kFileIsCorrupt);
@@ -69,6 +97,11 @@ void openContainer(const QString& path, OpenContainer& c) {
     if (headerLength < 0 || headerLength > kMaxHeaderLength) return fail(c.index, HeaderTooLong);
     const QByteArray block = c.file.read(headerLength);
     if (block.size() != headerLength) return fail(c.index, Corrupt);
+    c.dataStart = 4 + static_cast<qint64>(headerLength);
+    if (lastHeader().lookUp(block, c.index.entries)) {
+        c.index.code = Success;
+        return;
+    }
     const auto streams = unpackStreams(block, streamKey());
     if (!streams) return fail(c.index, Corrupt);
     const NamedStream* header = findStream(*streams, kHeaderStream);
@@ -76,8 +109,8 @@ void openContainer(const QString& path, OpenContainer& c) {
     if (header->data.size() % kHeaderEntrySize != 0) return fail(c.index, BadHeaderSize);
     for (qsizetype at = 0; at < header->data.size(); at += kHeaderEntrySize)
         c.index.entries.push_back(parseRecord(header->data.constData() + at));
-    c.dataStart = 4 + static_cast<qint64>(headerLength);
     c.index.code = Success;
+    lastHeader().remember(block, c.index.entries);
 }
 
 } // namespace
