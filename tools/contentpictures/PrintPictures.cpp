@@ -106,7 +106,7 @@ QImage chart(Language language) {
 
     constexpr int kCells = 13; // the heading row and column, then 1..12
     constexpr double kCell = 126;
-    const QPointF origin((kPageWidth - kCells * kCell) / 2, 340);
+    const QPointF origin((kPageWidth - kCells * kCell) / 2, 400);
     for (int r = 0; r < kCells; ++r)
         for (int c = 0; c < kCells; ++c) {
             const QRectF cell(origin.x() + c * kCell, origin.y() + r * kCell, kCell, kCell);
@@ -155,11 +155,9 @@ void cutLines(QPainter& p) {
     for (int i = 0; i <= 4; ++i)
         p.drawLine(all.left() - 40, all.top() + i * all.height() / 4, all.right() + 40,
                    all.top() + i * all.height() / 4);
-    p.setFont(font(34, false));
-    p.setPen(QColor(130, 130, 130));
-    p.drawText(QRect(0, 40, kPageWidth, 60), Qt::AlignCenter, QStringLiteral("\u2702  - - - - - - - - - -"));
 }
 
+// Question cards use one text size for the whole page, so "12 x 12" fits as "2 x 1" does.
 void cardFace(QPainter& p, const QRect& r, const QColor& colour, const QString& big, const QString& small,
               bool back) {
     const QRectF card = QRectF(r).adjusted(30, 30, -30, -30);
@@ -171,7 +169,7 @@ void cardFace(QPainter& p, const QRect& r, const QColor& colour, const QString& 
     p.drawRoundedRect(card.adjusted(5, 5, -5, -5), 36, 36);
     flower(p, card.topLeft() + QPointF(60, 60), 34, back ? Qt::white : colour);
     p.setPen(back ? Qt::white : kInk);
-    p.setFont(font(big.size() > 6 ? 104 : 130));
+    p.setFont(font(back ? 130 : 108));
     p.drawText(card.adjusted(0, 40, 0, 0), Qt::AlignCenter, big);
     if (!small.isEmpty()) {
         p.setFont(font(44));
