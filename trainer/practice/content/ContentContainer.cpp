@@ -191,6 +191,9 @@ std::optional<QByteArray> buildContainer(const std::vector<ContainerItem>& items
         const QByteArray name = mm::toCp1252(item.name);
         if (item.name.isEmpty() || name.size() > kMaxEntryNameLength || mm::fromCp1252(name) != item.name)
             return refuse(QStringLiteral("unusable entry name \"%1\"").arg(item.name));
+        // The stream collection around the data adds its signature, count and names.
+        if (item.data.size() > kMaxUnpackedSize - 1024)
+            return refuse(QStringLiteral("entry \"%1\" is larger than a reader accepts").arg(item.name));
         if (seen.contains(item.name.toCaseFolded()))
             return refuse(QStringLiteral("entry name \"%1\" given twice").arg(item.name));
         seen.insert(item.name.toCaseFolded());

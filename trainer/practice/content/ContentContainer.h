@@ -56,7 +56,8 @@ struct ContainerItem {
 };
 
 // Builds a whole container file from entries in order. Fails (nothing) for a name that is empty, longer
-// than kMaxEntryNameLength or not in Windows-1252, or when the header grows beyond kMaxHeaderLength.
+// than kMaxEntryNameLength or not in Windows-1252, a name given twice, data too large for a reader, or
+// when the header grows beyond kMaxHeaderLength.
 std::optional<QByteArray> buildContainer(const std::vector<ContainerItem>& items, QString* error = nullptr);
 
 } // namespace tables

@@ -78,10 +78,11 @@ TEST(Container, EveryEntryReadsBackWithNamesInAnyCase) {
     EXPECT_EQ(index.entries[1].offset, index.entries[0].size);
 }
 
-TEST(Container, BuildRefusesUnusableNames) {
+TEST(Container, BuildRefusesUnusableNamesAndSizes) {
     for (const QString& bad : {QString(), QString(256, 'a'), QStringLiteral("\u4e03x3.wav")})
         EXPECT_FALSE(buildContainer({{bad, "x"}}).has_value()) << bad.size();
     EXPECT_FALSE(buildContainer({{"a.wav", "x"}, {"A.WAV", "y"}}).has_value());
+    EXPECT_FALSE(buildContainer({{"big.wav", QByteArray(kMaxUnpackedSize, 'a')}}).has_value());
     EXPECT_TRUE(
         buildContainer({{QString(255, 'a'), "x"}, {QStringLiteral("caf\u00e9.wav"), "y"}}).has_value());
     EXPECT_TRUE(buildContainer({}).has_value());
