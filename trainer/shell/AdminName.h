@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace shell {
@@ -7,8 +8,9 @@ namespace shell {
 // The reserved user name that unlocks the admin options. The installer may set it in the program
 // folder's "tt_progparam.ini" with a line "adminname=<name>"; without one it is "keeperbox".
 // The result is lower case: names are compared with it after lower-casing.
-QString readAdminName(const QString& programFolder);
+QString adminNameFromProgParam(const QByteArray& text);
 
-inline constexpr const char* kDefaultAdminName = "keeperbox";
+// The same for the file in folder, its name matched without regard to case.
+QString readAdminName(const QString& folder);
 
 } // namespace shell

@@ -4,17 +4,14 @@
 
 #include <gtest/gtest.h>
 
-TEST(AdminName, DefaultsWithoutFileOrKey) {
-    const QString folder = mmtest::scratchDir() + "/";
-    EXPECT_EQ(shell::readAdminName(folder), "keeperbox");
-    ASSERT_TRUE(mmtest::writeFile(folder + "tt_progparam.ini", "language=a\r\n"));
-    EXPECT_EQ(shell::readAdminName(folder), "keeperbox");
-    ASSERT_TRUE(mmtest::writeFile(folder + "tt_progparam.ini", "language=a\r\nAdminName=  \r\n"));
-    EXPECT_EQ(shell::readAdminName(folder), "keeperbox");
+TEST(AdminName, DefaultsWithoutFileOrValue) {
+    EXPECT_EQ(shell::readAdminName(mmtest::scratchDir() + "/"), "keeperbox");
+    EXPECT_EQ(shell::adminNameFromProgParam("language=a\r\n"), "keeperbox");
+    EXPECT_EQ(shell::adminNameFromProgParam("language=a\r\nAdminName=  \r\n"), "keeperbox");
 }
 
-TEST(AdminName, ReadsTheKeyLowerCased) {
+TEST(AdminName, ReadsTheKeyLowerCasedFromTheFileInAnyCase) {
     const QString folder = mmtest::scratchDir() + "/";
-    ASSERT_TRUE(mmtest::writeFile(folder + "tt_progparam.ini", "Language=E\r\nAdminName=Juffrou\xCB\r\n"));
+    ASSERT_TRUE(mmtest::writeFile(folder + "TT_ProgParam.INI", "Language=E\r\nAdminName=Juffrou\xCB\r\n"));
     EXPECT_EQ(shell::readAdminName(folder), QString::fromUtf8("juffrouë"));
 }
