@@ -1,0 +1,131 @@
+#include "BoardView.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace mm {
+
+BoardView::BoardView(QWidget* parent, QSize boardSize) : QWidget(parent), board_(boardSize) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFixedSize(boardSize);
+    connect(&board_, &LayeredBoard::changed, this, &BoardView::boardChanged);
+}
+
+void BoardView::setScaledToFit(bool scaled) {
+    if (scaled == scaled_) return;
+    scaled_ = scaled;
+    if (scaled_) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        cache_ = QImage(board_.size(), QImage::Format_RGB32);
+        pending_ = QRegion(board_.rect());
+    } else {
+        setFixedSize(board_.size());
+        cache_ = QImage();
+        pending_ = QRegion();
+    }
+    update();
+}
+
+QRect BoardView::sceneRect() const {
+    const QSize boardSize = board_.size();
+    if (!scaled_) return QRect(QPoint(0, 0), boardSize);
+    const QSize fitted = boardSize.scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+}
+
+QPoint BoardView::toBoard(QPoint widgetPos) const {
+    if (!scaled_) return widgetPos;
+    const QRect scene = sceneRect();
+    if (scene.isEmpty()) return QPoint(-1, -1);
+    const double sx = double(board_.size().width()) / scene.width();
+    const double sy = double(board_.size().height()) / scene.height();
+    return QPoint(int(std::floor((widgetPos.x() - scene.left()) * sx)),
+                  int(std::floor((widgetPos.y() - scene.top()) * sy)));
+}
+
+QRect BoardView::toWidget(const QRect& boardRect) const {
+    if (!scaled_) return boardRect;
+    const QRect scene = sceneRect();
+    const double sx = double(scene.width()) / board_.size().width();
+    const double sy = double(scene.height()) / board_.size().height();
+    const int left = scene.left() + int(std::floor(boardRect.left() * sx));
+    const int top = scene.top() + int(std::floor(boardRect.top() * sy));
+    const int right = scene.left() + int(std::ceil((boardRect.right() + 1) * sx));
+    const int bottom = scene.top() + int(std::ceil((boardRect.bottom() + 1) * sy));
+    // One more pixel each way: smooth scaling reaches over the edge of the changed part.
+    return QRect(QPoint(left - 1, top - 1), QPoint(right, bottom));
+}
+
+void BoardView::boardChanged(const QRect& dirty) {
+    if (scaled_) pending_ += dirty;
+    update(toWidget(dirty));
+}
+
+void BoardView::refreshCache() {
+    if (pending_.isEmpty()) return;
+    QPainter painter(&cache_);
+    for (const QRect& r : pending_)
+        board_.compose(painter, r);
+    pending_ = QRegion();
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (!scaled_) {
+        for (const QRect& r : event->region())
+            board_.compose(painter, r);
+        return;
+    }
+    refreshCache();
+    const QRect scene = sceneRect();
+    const QRegion bars = QRegion(rect()) - QRegion(scene);
+    for (const QRect& r : bars & event->region())
+        painter.fillRect(r, Qt::black);
+    painter.setClipRegion(event->region() & QRegion(scene));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(scene, cache_);
+}
+
+void BoardView::setInside(bool inside) {
+    if (inside_ == inside) return;
+    inside_ = inside;
+    if (!inside_) emit boardLeave();
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint widgetPos = event->position().toPoint();
+    if (!sceneRect().contains(widgetPos)) {
+        setInside(false);
+        return;
+    }
+    setInside(true);
+    emit boardMouseMove(toBoard(widgetPos));
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    const QPoint widgetPos = event->position().toPoint();
+    if (!sceneRect().contains(widgetPos)) return;
+    emit boardMousePress(toBoard(widgetPos), event->button());
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    emit boardMouseRelease(toBoard(event->position().toPoint()), event->button());
+}
+
+void BoardView::leaveEvent(QEvent* event) {
+    // Reported even without a move inside before, e.g. when the mouse passes onto a child panel.
+    inside_ = false;
+    emit boardLeave();
+    QWidget::leaveEvent(event);
+}
+
+void BoardView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    update();
+}
+
+} // namespace mm

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "LayeredBoard.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+namespace mm {
+
+// Shows a LayeredBoard. Normally the view has exactly the board's size and widget coordinates are
+// board coordinates, so child widgets (panels) are placed on it in board coordinates. Scaled to fit,
+// it fills its own size with the board scaled evenly and centred on black (for full screen); child
+// widgets are then not scaled.
+//
+// Mouse positions are reported in board coordinates. When scaled, moves over the black bars count as
+// leaving the board and presses there are not reported; a release is always reported (it may lie
+// outside the board) so that drags end.
+class BoardView : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardView(QWidget* parent = nullptr, QSize boardSize = LayeredBoard::defaultSize);
+
+    LayeredBoard& board() { return board_; }
+    const LayeredBoard& board() const { return board_; }
+
+    void setScaledToFit(bool scaled);
+    bool isScaledToFit() const { return scaled_; }
+
+    // Where the board is drawn in widget coordinates, and the mapping between the two.
+    QRect sceneRect() const;
+    QPoint toBoard(QPoint widgetPos) const;
+    QRect toWidget(const QRect& boardRect) const;
+
+    QSize sizeHint() const override { return board_.size(); }
+
+signals:
+    void boardMouseMove(QPoint boardPos);
+    void boardMousePress(QPoint boardPos, Qt::MouseButton button);
+    void boardMouseRelease(QPoint boardPos, Qt::MouseButton button);
+    void boardLeave();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void boardChanged(const QRect& dirty);
+    void refreshCache();
+    void setInside(bool inside);
+
+    LayeredBoard board_;
+    bool scaled_ = false;
+    bool inside_ = false;
+    QImage cache_;    // the composed board, used when scaled
+    QRegion pending_; // board parts the cache still lacks
+};
+
+} // namespace mm
