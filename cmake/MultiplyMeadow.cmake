@@ -144,3 +144,13 @@ function(mm_program_pictures name)
   string(MD5 tag "${name}${ARG_DEST}${ARG_PICTURES}")
   add_custom_target(${name}_pictures_${tag} ALL DEPENDS ${outputs})
 endfunction()
+
+# mm_add_translations(<target> TS_FILES <name>_<language code>.ts ...)
+# Compiles the Qt Linguist catalogues at build time and embeds them in <target> as the resources
+# ":/i18n/<name>_<language code>.qm" (see common/Language.h). The target `update_translations` refreshes
+# the .ts files from the tr() texts of the sources.
+function(mm_add_translations target)
+  cmake_parse_arguments(ARG "" "" "TS_FILES" ${ARGN})
+  qt_add_translations(${target} TS_FILES ${ARG_TS_FILES} RESOURCE_PREFIX /i18n
+    LUPDATE_OPTIONS -locations none)
+endfunction()

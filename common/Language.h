@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace mm {
+
+// Switches the application's texts to the language of `letter` (case ignored). English, 'E', is the
+// language of the texts in the code: it removes the installed catalogue. Any other letter installs the
+// catalogue compiled in as ":/i18n/<qmBaseName>_<code>.qm" whose language code starts with that letter
+// ('A' -> "<qmBaseName>_af.qm"), and Qt's own catalogue for that code when the system has one. Widgets
+// receive a LanguageChange event. Returns false, and switches to English, when there is no such catalogue
+// or no application object.
+bool setLanguage(QChar letter, const QString& qmBaseName);
+
+// The letter of the language the texts are in: 'E' until setLanguage chose another.
+QChar languageLetter();
+
+} // namespace mm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace shell {
+
+// Lets one copy of the trainer run per user. The first copy listens on a local socket; a later
+// start finds it there, asks it to come forward and then ends.
+class InstanceGuard : public QObject {
+    Q_OBJECT
+public:
+    explicit InstanceGuard(QString serverName = defaultServerName(), QObject* parent = nullptr);
+    ~InstanceGuard() override;
+
+    // The trainer's socket: a fixed name in the user's private temporary folder, so that no other
+    // account can take it or answer in its place.
+    static QString defaultServerName();
+
+    // True when this is the only copy (it now listens); false when another copy answered and was asked
+    // to come forward.
+    bool claim();
+
+signals:
+    // Another start asked this copy to come forward.
+    void comeForward();
+
+private:
+    bool askRunningCopy();
+
+    QString name_;
+    QLocalServer* server_ = nullptr;
+};
+
+} // namespace shell

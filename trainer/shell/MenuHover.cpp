@@ -1,0 +1,98 @@
+#include "MenuHover.h"
+
+#include "MenuBoard.h"
+
+namespace shell {
+
+MenuHover::Change MenuHover::moveTo(QPoint p) {
+    hovered_ = hotspotAt(p);
+    const int target = (loggedIn_ || hovered_ == ExitHotspot) ? hovered_ : -1;
+    if (target == -1) return showNone();
+
+    handCursor_ = true;
+    Change change;
+    if (target == shown_) return change;
+    shown_ = target;
+    if (loggedIn_) {
+        change.caption = true;
+        fade_ = Fade::In;
+    }
+    change.frames = resetFrames();
+    if (menuHotspot(target).animated) {
+        animating_ = true;
+        change.animationStarted = true;
+    } else {
+        frames_[target - 1] = 2;
+        change.frames = true;
+    }
+    return change;
+}
+
+MenuHover::Change MenuHover::leave() {
+    hovered_ = -1;
+    return showNone();
+}
+
+MenuHover::Change MenuHover::showNone() {
+    handCursor_ = false;
+    Change change;
+    if (shown_ == -1) return change;
+    fade_ = Fade::Out;
+    shown_ = -1;
+    change.frames = resetFrames();
+    return change;
+}
+
+int MenuHover::clickTarget(QPoint p) const {
+    if (hovered_ == -1 || !menuHotspot(hovered_).contains(p)) return -1;
+    if (!loggedIn_ && hovered_ != ExitHotspot) return -1;
+    return hovered_;
+}
+
+bool MenuHover::animateStep() {
+    if (!animating_ || shown_ == -1) return false;
+    int& frame = frames_[shown_ - 1];
+    frame = frame % menuHotspot(shown_).frames + 1;
+    return true;
+}
+
+bool MenuHover::resetFrames() {
+    animating_ = false;
+    bool changed = false;
+    for (int& frame : frames_) {
+        changed = changed || frame != 1;
+        frame = 1;
+    }
+    return changed;
+}
+
+void MenuHover::fadeInStep() {
+    if (fade_ != Fade::In) return;
+    if (alpha_ + 10 > 244) {
+        alpha_ = 255;
+        fade_ = Fade::Hold;
+    } else {
+        alpha_ += 10;
+    }
+}
+
+void MenuHover::holdDone() {
+    if (fade_ == Fade::Hold) fade_ = Fade::Out;
+}
+
+void MenuHover::fadeOutStep() {
+    if (fade_ != Fade::Out) return;
+    if (alpha_ <= 10) {
+        alpha_ = 0;
+        fade_ = Fade::None;
+    } else {
+        alpha_ -= 10;
+    }
+}
+
+void MenuHover::clearCaption() {
+    alpha_ = 0;
+    fade_ = Fade::None;
+}
+
+} // namespace shell

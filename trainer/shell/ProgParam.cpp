@@ -1,0 +1,32 @@
+#include "ProgParam.h"
+
+#include "Cp1252.h"
+#include "FileLookup.h"
+
+#include <QFile>
+
+namespace shell {
+
+QChar languageFromProgParam(const QByteArray& text) {
+    static const QString key = QStringLiteral("language=");
+    QChar letter = 'E';
+    const QStringList lines = mm::fromCp1252(text).split('\n');
+    for (const QString& raw : lines) {
+        const QString line = raw.toLower();
+        const qsizetype at = line.indexOf(key);
+        if (at < 0) continue;
+        const qsizetype next = at + key.size();
+        letter = (next < line.size() && line[next] == 'a') ? 'A' : 'E';
+    }
+    return letter;
+}
+
+QChar readProgParamLanguage(const QString& folder) {
+    const QString path = mm::findFileNoCase(folder, QStringLiteral("tt_progparam.ini"));
+    if (path.isEmpty()) return 'E';
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 'E';
+    return languageFromProgParam(file.read(64 * 1024));
+}
+
+} // namespace shell

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+namespace store {
+struct TablesSettings;
+}
+
+// The main window's state and services that every screen of the trainer reads. Screens take a
+// TrainerHost& when they are built; the main menu (Tmenuform) implements it.
+class TrainerHost {
+public:
+    // 'E' English or 'A' Afrikaans, chosen once at start-up.
+    virtual QChar languageLetter() const = 0;
+    // The current user: name as shown, key in the result store (0 before the first login).
+    virtual QString userName() const = 0;
+    virtual qint64 userKey() const = 0;
+    // The three settings in memory (music intros, game sounds, fullscreen).
+    virtual store::TablesSettings& settings() = 0;
+    // The folder of the program's executable and data files, ending in '/'.
+    virtual QString programFolder() const = 0;
+    // The window that modal screens belong to.
+    virtual QWidget* mainWindow() = 0;
+
+    // Plays sound effect index of the table when game sounds are on; anything else does nothing.
+    virtual void PlaySound(int index) = 0;
+
+    // The intro tune: pause, stop, and rewind + play (which plays only when music intros are on).
+    virtual void pauseMusic() = 0;
+    virtual void stopMusic() = 0;
+    virtual void rewindAndPlayMusic() = 0;
+
+protected:
+    ~TrainerHost() = default;
+};

@@ -1,0 +1,62 @@
+#include "ProgParam.h"
+#include "SoundFiles.h"
+#include "TestFolders.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <vector>
+
+TEST(ProgParam, LanguageLineVariants) {
+    struct Case {
+        const char* text;
+        char letter;
+    };
+    const std::vector<Case> cases{
+        {"language=afrikaans", 'A'},
+        {"LANGUAGE=Afrikaans\r\n", 'A'},
+        {"\r\n\r\n[start]\r\n  Language=A  \r\n", 'A'},
+        {"language=english\n", 'E'},
+        {"language=\n", 'E'},            // nothing after the key
+        {"x=1\nlanguage=", 'E'},         // key at the very end
+        {"language=a\nlanguage=e", 'E'}, // the last line wins
+        {"", 'E'},
+        {"lang=a", 'E'},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::languageFromProgParam(c.text), QChar(c.letter)) << c.text;
+}
+
+TEST(ProgParam, FileNameInAnyCaseAndMissingFile) {
+    const QString dir = mmtest::scratchDir();
+    EXPECT_EQ(shell::readProgParamLanguage(dir), QChar('E'));
+    ASSERT_TRUE(mmtest::writeFile(dir + "/TT_ProgParam.INI", "LANGUAGE=AFRIKAANS\r\n"));
+    EXPECT_EQ(shell::readProgParamLanguage(dir), QChar('A'));
+}
+
+namespace {
+QStringList names(const QStringList& paths) {
+    QStringList out;
+    for (const QString& p : paths)
+        out << QFileInfo(p).fileName();
+    return out;
+}
+} // namespace
+
+TEST(SoundFiles, MissingFilesShiftLaterIndices) {
+    const QString dir = mmtest::scratchDir() + "/soundfx";
+    for (const QString& name : shell::soundEffectNames())
+        ASSERT_TRUE(mmtest::writeFile(dir + "/" + name, "x"));
+    QStringList all = names(shell::findSoundEffects(dir));
+    ASSERT_EQ(all.size(), 28);
+    EXPECT_EQ(all[19], "APPLAUS.wav");
+
+    QFile::remove(dir + "/pop.wav");
+    QFile::rename(dir + "/bleep.wav", dir + "/BLEEP.WAV");
+    const QStringList shifted = names(shell::findSoundEffects(dir));
+    ASSERT_EQ(shifted.size(), 27);
+    EXPECT_EQ(shifted[0], "BLEEP.WAV");
+    EXPECT_EQ(shifted[18], "APPLAUS.wav");
+    EXPECT_EQ(shifted[19], "wrong1.wav");
+
+    EXPECT_TRUE(shell::findSoundEffects(mmtest::scratchDir() + "/none").isEmpty());
+}

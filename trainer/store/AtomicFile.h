@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace store {
+
+// Writes a file under a temporary name in the target's folder and then renames it over the target in
+// one step, so a crash leaves either the old or the new file. Neither name is followed if it is a
+// symbolic link. The temporary file is removed again when the writer is dropped without commit().
+class AtomicFile {
+public:
+    AtomicFile(QString target, QString temporary);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Removes a left-over temporary file and creates it anew; false on failure.
+    bool open();
+    bool write(const char* data, qsizetype size);
+    bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+    // Flushes the temporary file to disk and renames it over the target; false on any failure, in
+    // which case the target is untouched.
+    bool commit();
+
+private:
+    void discard();
+
+    QString target_;
+    QString temporary_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
+
+// Writes bytes to path through the temporary name; false on failure.
+bool WriteFileAtomically(const QString& path, const QString& temporary, const QByteArray& bytes);
+
+} // namespace store

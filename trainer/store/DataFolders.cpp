@@ -1,0 +1,35 @@
+#include "DataFolders.h"
+
+#include "Folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace store {
+
+QString SharedDocumentsFolder() {
+    return mm::sharedFolder();
+}
+
+QString DataFolder() {
+    return SharedDocumentsFolder() + QStringLiteral("TABLESDATA/");
+}
+
+QString WritableDataFolder() {
+    const QString data = DataFolder();
+    if (QFileInfo(data).isDir()) return data;
+    // One level only: the shared folder itself must already exist.
+    if (QDir().mkdir(data.chopped(1))) return data;
+    return SharedDocumentsFolder();
+}
+
+QString AllUsersDocumentsFolder() {
+    return mm::sharedFolder();
+}
+
+QString UserFileName(qint64 key, const QString& extension) {
+    const QString hex = QStringLiteral("%1").arg(quint64(key), 8, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("tables_") + hex + extension;
+}
+
+} // namespace store

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace store {
+
+// Folders of the result store; every path ends in '/'.
+// The machine-wide documents folder shared by every account: mm::sharedFolder(), empty when none.
+QString SharedDocumentsFolder();
+// SharedDocumentsFolder() + "TABLESDATA/"; relative to the current directory when there is no shared
+// folder. Readers and deleters use it as it is.
+QString DataFolder();
+// The data folder, created (one level) when missing; the shared documents folder when it cannot be
+// created. Used by every operation that appends to or creates a result file.
+QString WritableDataFolder();
+// The folder of the settings file. On Linux the same shared folder as the result files.
+QString AllUsersDocumentsFolder();
+
+// "tables_" + the key as upper-case two's-complement hex with at least 8 digits + extension
+// (".tda" or ".tdw").
+QString UserFileName(qint64 key, const QString& extension);
+
+} // namespace store

@@ -1,0 +1,57 @@
+#include "AdminClear.h"
+#include "DataFolders.h"
+#include "Folders.h"
+#include "OutsideGames.h"
+#include "TestFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace store;
+
+namespace {
+
+QString data(const QString& name) {
+    return mmtest::sharedDir() + "/TABLESDATA/" + name;
+}
+
+} // namespace
+
+TEST(AdminClear, ResultHistoryWithoutSessionFileDeletesNothing) {
+    ASSERT_TRUE(mmtest::writeFile(data("tables_00000001.tda"), "a"));
+    EXPECT_FALSE(ClearResultHistory());
+    EXPECT_TRUE(QFileInfo::exists(data("tables_00000001.tda")));
+}
+
+TEST(AdminClear, ResultHistoryDeletesSessionsAndAnswersButKeepsTimedAnswers) {
+    for (const char* name : {"times_tables.pro", "tables_00000001.tda", "tables_FFFFFFFFFFFFFFFF.tda",
+                             "tables_00000001.tdw", "times_tables.stu"})
+        ASSERT_TRUE(mmtest::writeFile(data(name), "x"));
+    EXPECT_TRUE(ClearResultHistory());
+    const QStringList left = QDir(DataFolder()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(left, (QStringList{"tables_00000001.tdw", "times_tables.stu"}));
+}
+
+TEST(AdminClear, AllUsersReportsWhetherThereWasAUserFile) {
+    EXPECT_FALSE(ClearAllUsers());
+    ASSERT_TRUE(mmtest::writeFile(data("times_tables.stu"), QByteArray(96, '\0')));
+    ASSERT_TRUE(mmtest::writeFile(data("tables_00000001.tdw"), "x"));
+    EXPECT_TRUE(ClearAllUsers());
+    EXPECT_FALSE(QFileInfo::exists(data("times_tables.stu")));
+    EXPECT_TRUE(QFileInfo::exists(data("tables_00000001.tdw")));
+}
+
+TEST(AdminClear, GameHighscoresGoFromTheSharedAndTheTemporaryFolder) {
+    const QStringList folders{mmtest::sharedDir() + "/", mm::tempFolder()};
+    for (const QString& folder : folders) {
+        for (const OutsideGame& game : kOutsideGames)
+            ASSERT_TRUE(mmtest::writeFile(folder + game.highscoreFile, "scores"));
+        ASSERT_TRUE(mmtest::writeFile(folder + "other_highscores.dat", "kept"));
+    }
+    QFile::remove(mm::tempFolder() + "sumfire_highscores.dat"); // a missing file is skipped
+    ClearGameHighscores();
+    for (const QString& folder : folders)
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"other_highscores.dat"})
+            << folder.toStdString();
+}
