@@ -20,10 +20,9 @@ QString normalisedAnswer(const QString& digits) {
 }
 
 void WorksheetRun::start(const TableSelection& selected, Order order, int timeLimitItem, qint64 now,
-                         const RandomInt& random, qint64 sessionKey) {
+                         const RandomInt& random) {
     order_ = order;
     generateQuestions(questions_, selected, order, random);
-    sessionKey_ = sessionKey;
     limitSeconds_ = timeLimitSeconds(timeLimitItem);
     startTick_ = now;
     endTick_ = now;
@@ -33,6 +32,14 @@ void WorksheetRun::start(const TableSelection& selected, Order order, int timeLi
 
 QString WorksheetRun::startText() const {
     return stopwatchText(qint64(limitSeconds_) * 1000, timeLimited());
+}
+
+QString WorksheetRun::shownQuestion(int n) const {
+    QString shown = questions_[n - 1].question + " = ";
+    if (order_ == Order::Random && n > current_)
+        for (QChar& c : shown)
+            if (c != 'x' && c != '=' && c != ' ') c = '?';
+    return shown;
 }
 
 WorksheetRun::KeyResult WorksheetRun::typeDigit(int digit) {

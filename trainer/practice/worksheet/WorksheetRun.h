@@ -28,7 +28,9 @@ public:
 
     // Generates the questions and starts the stopwatch; current question becomes 1.
     void start(const TableSelection& selected, Order order, int timeLimitItem, qint64 now,
-               const RandomInt& random, qint64 sessionKey);
+               const RandomInt& random);
+    // The key that groups the run's records, drawn at every start.
+    void setSessionKey(qint64 key) { sessionKey_ = key; }
 
     // Keys while answering (current question 1..20); anything else is ignored.
     KeyResult typeDigit(int digit);
@@ -49,6 +51,10 @@ public:
 
     // Marks every answer and returns the totals; call once the run is finished.
     Marks mark();
+
+    // Question n (1..20) as its line shows it while answering: the question followed by " = "; in random
+    // order a question still to come shows "?" for every character but "x", "=" and spaces.
+    QString shownQuestion(int n) const;
 
     // The stopwatch text at the start: "000.0", or the limit ("300.0").
     QString startText() const;

@@ -2,6 +2,7 @@
 #include "Stopwatch.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 #include <random>
 
 using namespace worksheet;
@@ -50,7 +51,7 @@ TEST(WorksheetRun, KeyboardEntryRules) {
     EXPECT_EQ(run.typeDigit(4), WorksheetRun::KeyResult::Ignored); // before the first start
     EXPECT_EQ(run.current(), 0);
 
-    run.start(only(5), Order::InSequence, 0, 1000, seeded(1), 77);
+    run.start(only(5), Order::InSequence, 0, 1000, seeded(1));
     EXPECT_EQ(run.current(), 1);
     EXPECT_EQ(run.enter(1100), WorksheetRun::KeyResult::Ignored); // empty answer
     EXPECT_EQ(run.current(), 1);
@@ -94,7 +95,7 @@ TEST(WorksheetRun, MarkingCountsPercentageTimesAndReactions) {
     };
     for (const Case c : {Case{20, 100}, Case{19, 95}, Case{1, 5}, Case{0, 0}}) {
         WorksheetRun run;
-        run.start(only(7), Order::Random, 0, 10000, seeded(3), 5);
+        run.start(only(7), Order::Random, 0, 10000, seeded(3));
         // Question i (1-based) is answered at 10000 + 1000 i; the first c of them right.
         for (int i = 1; i <= QuestionCount; ++i) {
             const tquestion& q = run.questions()[i - 1];
@@ -128,7 +129,7 @@ TEST(WorksheetRun, MarkingCountsPercentageTimesAndReactions) {
 
 TEST(WorksheetRun, ThirtySecondLimitRunsOutAndMarksUnansweredWrong) {
     WorksheetRun run;
-    run.start(only(3), Order::InSequence, 6, 5000, seeded(4), 9);
+    run.start(only(3), Order::InSequence, 6, 5000, seeded(4));
     EXPECT_TRUE(run.timeLimited());
     EXPECT_EQ(run.startText(), "030.0");
     EXPECT_EQ(run.tick(5000 + 100).text, "029.9");
@@ -159,11 +160,30 @@ TEST(WorksheetRun, ThirtySecondLimitRunsOutAndMarksUnansweredWrong) {
 
 TEST(WorksheetRun, NoLimitCountsUpAndAbandonStopsAnswering) {
     WorksheetRun run;
-    run.start(only(12), Order::InSequence, 0, 0, seeded(8), 1);
+    run.start(only(12), Order::InSequence, 0, 0, seeded(8));
     EXPECT_EQ(run.startText(), "000.0");
     EXPECT_EQ(run.tick(59900).text, "059.9");
     EXPECT_FALSE(run.tick(5'000'000).expired);
     run.abandon();
     EXPECT_FALSE(run.answering());
     EXPECT_EQ(run.typeDigit(1), WorksheetRun::KeyResult::Ignored);
+}
+
+TEST(WorksheetRun, RandomOrderHidesTheQuestionsStillToCome) {
+    for (Order order : {Order::Random, Order::InSequence}) {
+        WorksheetRun run;
+        run.start(only(9), order, 0, 0, seeded(11));
+        type(run, "1");
+        run.enter(10);
+        const QString second = run.questions()[1].question + " = ";
+        EXPECT_EQ(run.shownQuestion(1), run.questions()[0].question + " = ");
+        EXPECT_EQ(run.shownQuestion(2), second); // the current one
+        QString third = run.questions()[2].question + " = ";
+        if (order == Order::Random) third = QString(third).replace(QRegularExpression("[^x= ]"), "?");
+        EXPECT_EQ(run.shownQuestion(3), third);
+    }
+    WorksheetRun run;
+    run.start(only(12), Order::Random, 0, 0, seeded(2));
+    const QString last = run.shownQuestion(20);
+    EXPECT_TRUE(last == "?? x ?? = " || last == "? x ?? = " || last == "?? x ? = ") << last.toStdString();
 }
