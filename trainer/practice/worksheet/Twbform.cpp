@@ -30,7 +30,9 @@ constexpr QRgb LaterSilver = 0xFFC0C0C0;
 constexpr QRgb ProductRed = 0xFFFF0000;
 constexpr int CheckLayerTag = 100; // + question number
 
-QPixmap picture(const QString& name) { return QPixmap(":/worksheet/" + name + ".png"); }
+QPixmap picture(const QString& name) {
+    return QPixmap(":/worksheet/" + name + ".png");
+}
 
 QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QPixmap& pixmap, QPoint pos) {
     auto* label = new QLabel(parent);
@@ -103,9 +105,13 @@ Twbform::Twbform(TrainerHost& host, QWidget* parent)
         child->installEventFilter(this);
 }
 
-Twbform::~Twbform() { stopTimers(); }
+Twbform::~Twbform() {
+    stopTimers();
+}
 
-void Twbform::setTickSource(TickSource ticks) { ticks_ = std::move(ticks); }
+void Twbform::setTickSource(TickSource ticks) {
+    ticks_ = std::move(ticks);
+}
 
 void Twbform::setRandom(store::ResultStore::Random random) {
     random_ = [random](int lo, int hi) { return lo + random(hi - lo); };
@@ -132,10 +138,12 @@ void Twbform::buildControls() {
         box->setProperty("tag", t);
         connect(box, &QAbstractButton::clicked, this, [this, t] { frameClick(t); });
         frames_[t - 1] = box;
-        checks_[t - 1] = pictureLabel(box, QString("check%1").arg(t), tick,
-                                      {(frame.width() - tick.width()) / 2, (frame.height() - tick.height()) / 2});
+        checks_[t - 1] =
+            pictureLabel(box, QString("check%1").arg(t), tick,
+                         {(frame.width() - tick.width()) / 2, (frame.height() - tick.height()) / 2});
         checks_[t - 1]->hide();
-        QLabel* tt = textLabel(this, QString("tt%1").arg(t), QRect(at + QPoint(34, 0), QSize(58, 28)), 20, true);
+        QLabel* tt =
+            textLabel(this, QString("tt%1").arg(t), QRect(at + QPoint(34, 0), QSize(58, 28)), 20, true);
         tt->setText(QString("%1x").arg(t));
         tt->setAccessibleName(tt->text());
         tt->setCursor(Qt::PointingHandCursor);
@@ -186,12 +194,12 @@ void Twbform::buildControls() {
         setTextColour(label, QColor(0x1c, 0x3f, 0x66));
         return label;
     };
-    qcorrectlabel_ = valueLabel("qcorrectlabel", 58, 80);
-    qwronglabel_ = valueLabel("qwronglabel", 84, 80);
-    percentlabel_ = valueLabel("percentlabel", 110, 80);
-    timelabel_ = valueLabel("timelabel", 136, 104);
-    rtimelabel_ = valueLabel("rtimelabel", 162, 104);
-    okbut_ = pictureButton(resultpanel_, "okbut", "ok", {112, 183}, false);
+    qcorrectlabel_ = valueLabel("qcorrectlabel", 56, 80);
+    qwronglabel_ = valueLabel("qwronglabel", 80, 80);
+    percentlabel_ = valueLabel("percentlabel", 104, 80);
+    timelabel_ = valueLabel("timelabel", 128, 104);
+    rtimelabel_ = valueLabel("rtimelabel", 152, 104);
+    okbut_ = pictureButton(resultpanel_, "okbut", "ok", {112, 178}, false);
     okbut_->setAccessibleName("OK");
     connect(okbut_, &QAbstractButton::clicked, this, &Twbform::okbutClick);
     resultpanel_->hide();
@@ -405,7 +413,9 @@ void Twbform::backbutClick() {
     closetimer_->start();
 }
 
-void Twbform::closetimerTimer() { done(QDialog::Rejected); }
+void Twbform::closetimerTimer() {
+    done(QDialog::Rejected);
+}
 
 void Twbform::reject() {
     // Escape and the window's close button leave like the back button.

@@ -1,6 +1,7 @@
 #include "Twbform.h"
 
 #include "BoardView.h"
+#include "DataFolders.h"
 #include "DelphiDateTime.h"
 #include "Language.h"
 #include "LedLabel.h"
@@ -48,7 +49,9 @@ store::ResultStore::Random seeded(unsigned seed) {
     return [engine](int max) { return std::uniform_int_distribution<int>(0, max)(*engine); };
 }
 
-int count(const std::vector<int>& sounds, int index) { return int(std::count(sounds.begin(), sounds.end(), index)); }
+int count(const std::vector<int>& sounds, int index) {
+    return int(std::count(sounds.begin(), sounds.end(), index));
+}
 
 // A worksheet window driven offscreen with a clock the test moves.
 struct Worksheet : testing::Test {
@@ -331,12 +334,24 @@ TEST_F(Worksheet, TextsInBothLanguages) {
         const char* seconds;
     };
     const Texts cases[] = {
-        {'E', "Order of questions", "Time limit", {"In sequence", "Random"},
+        {'E',
+         "Order of questions",
+         "Time limit",
+         {"In sequence", "Random"},
          {"No time limit", "5 minutes", "4 minutes", "3 minutes", "2 minutes", "1 minute", "30 seconds"},
-         "Start!", "Back to menu", "In order to test and monitor the progress for each times table", " sec"},
-        {'A', "Volgorde van vrae", "Tyd limiet", {"In volgorde", "Ewekansig"},
+         "Start!",
+         "Back to menu",
+         "In order to test and monitor the progress for each times table",
+         " sec"},
+        {'A',
+         "Volgorde van vrae",
+         "Tyd limiet",
+         {"In volgorde", "Ewekansig"},
          {"Geen tyd limiet", "5 minute", "4 minute", "3 minute", "2 minute", "1 minuut", "30 sekondes"},
-         "Begin!", "Terug na hoofblad", "Om die vordering ten opsigte van akkuraatheid", " sek"},
+         "Begin!",
+         "Terug na hoofblad",
+         "Om die vordering ten opsigte van akkuraatheid",
+         " sek"},
     };
     for (const Texts& c : cases) {
         ASSERT_TRUE(mm::setLanguage(c.letter, "tables"));
@@ -348,7 +363,8 @@ TEST_F(Worksheet, TextsInBothLanguages) {
         EXPECT_EQ(label("timelimitlabel"), c.limit);
         EXPECT_TRUE(label("instruct1").startsWith(c.instructStart));
         EXPECT_EQ(label("tt12"), "12x");
-        for (const auto& [name, items] : {std::pair{"ordercombo", c.orders}, std::pair{"timelimitcombo", c.limits}}) {
+        for (const auto& [name, items] :
+             {std::pair{"ordercombo", c.orders}, std::pair{"timelimitcombo", c.limits}}) {
             auto* combo = f.findChild<QComboBox*>(name);
             QStringList shown;
             for (int i = 0; i < combo->count(); ++i)
@@ -372,10 +388,11 @@ TEST_F(Worksheet, TextsInBothLanguages) {
 }
 
 TEST_F(Worksheet, EveryControlHasAnAccessibleName) {
-    QStringList names{"ordercombo", "timelimitcombo", "beginbut", "backbut", "Stopwatch", "board", "okbut",
-                      "resultpanel", "qcorrectlabel", "qwronglabel", "percentlabel", "timelabel",
-                      "rtimelabel", "title_e", "title_a", "result_e", "result_a", "pencil", "instruct1",
-                      "orderlabel", "timelimitlabel"};
+    QStringList names{"ordercombo",    "timelimitcombo", "beginbut",    "backbut",       "Stopwatch",
+                      "board",         "okbut",          "resultpanel", "qcorrectlabel", "qwronglabel",
+                      "percentlabel",  "timelabel",      "rtimelabel",  "title_e",       "title_a",
+                      "result_e",      "result_a",       "pencil",      "instruct1",     "orderlabel",
+                      "timelimitlabel"};
     for (int t = 1; t <= 12; ++t)
         names << QString("frame%1").arg(t) << QString("tt%1").arg(t);
     for (const QString& name : names)

@@ -1,8 +1,8 @@
 #include "WorksheetRun.h"
 #include "Stopwatch.h"
 
-#include <gtest/gtest.h>
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 #include <random>
 
 using namespace worksheet;
