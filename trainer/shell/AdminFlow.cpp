@@ -1,0 +1,78 @@
+#include "AdminFlow.h"
+
+namespace shell {
+
+void AdminFlow::openFromBoard(bool admin) {
+    admin_ = admin;
+    mode_ = 0;
+    view_ = AdminView::Settings;
+    fresh_ = true;
+}
+
+void AdminFlow::showSettings() {
+    view_ = AdminView::Settings;
+    fresh_ = false;
+}
+
+void AdminFlow::chooseOption(int option) {
+    if (view_ != AdminView::Settings || !admin_ || option < 1 || option > 4) return;
+    fresh_ = false;
+    mode_ = option;
+    view_ = option == 4 ? AdminView::RemoveName : AdminView::Confirm;
+}
+
+AdminTask AdminFlow::yesTask() const {
+    if (view_ != AdminView::Confirm) return AdminTask::None;
+    switch (mode_) {
+    case 1:
+        return AdminTask::ClearHighscores;
+    case 2:
+        return AdminTask::ClearResultHistory;
+    case 3:
+        return AdminTask::ClearAllUsers;
+    default:
+        return AdminTask::None;
+    }
+}
+
+void AdminFlow::yesDone(bool success) {
+    if (view_ != AdminView::Confirm) return;
+    fresh_ = false;
+    switch (mode_) {
+    case 1:
+        view_ = AdminView::Closed;
+        break;
+    case 2:
+    case 3:
+        if (success) view_ = AdminView::Closed;
+        break;
+    case 4:
+        view_ = AdminView::RemoveName;
+        break;
+    default:
+        break;
+    }
+}
+
+void AdminFlow::no() {
+    if (view_ == AdminView::Confirm) showSettings();
+}
+
+void AdminFlow::back() {
+    if (view_ != AdminView::RemoveName) return;
+    mode_ = 4;
+    showSettings();
+}
+
+void AdminFlow::removed(bool wasCurrentUser) {
+    if (view_ != AdminView::RemoveName) return;
+    fresh_ = false;
+    mode_ = 4;
+    view_ = wasCurrentUser ? AdminView::Closed : AdminView::Confirm;
+}
+
+void AdminFlow::ok() {
+    if (view_ == AdminView::Settings) view_ = AdminView::Closed;
+}
+
+} // namespace shell

@@ -1,0 +1,48 @@
+#pragma once
+
+namespace shell {
+
+// Which content the settings overlay shows.
+enum class AdminView { Closed, Settings, Confirm, RemoveName };
+
+// The store operation that Yes runs in the current confirm mode.
+enum class AdminTask { None, ClearHighscores, ClearResultHistory, ClearAllUsers };
+
+// The settings overlay's flow between the settings items, the confirmation question of the admin
+// options (confirm modes 1 to 4) and the remove-name panel. The form shows what view() says.
+class AdminFlow {
+public:
+    AdminView view() const { return view_; }
+    // 0 while no admin question is asked; 1 clear high scores, 2 clear result history,
+    // 3 remove all users, 4 remove another name.
+    int confirmMode() const { return mode_; }
+    // True right after openFromBoard: the overlay takes a fresh capture of the window as its
+    // background; every later view keeps it.
+    bool freshBackground() const { return fresh_; }
+
+    // Hotspot 3. admin: the current user is the admin name, which enables the four options.
+    void openFromBoard(bool admin);
+    // Admin option 1..4; ignored unless the settings items show and the user is the admin.
+    void chooseOption(int option);
+    AdminTask yesTask() const;
+    // Yes, after yesTask() ran with the given outcome (ignored in mode 4, which has no task).
+    void yesDone(bool success);
+    void no();
+    // Back of the remove-name panel.
+    void back();
+    // A name was removed in the remove-name panel: when it was the logged-in user the overlay
+    // closes (the form logs out), else the confirmation asks whether to remove another.
+    void removed(bool wasCurrentUser);
+    // OK of the settings items.
+    void ok();
+
+private:
+    void showSettings();
+
+    AdminView view_ = AdminView::Closed;
+    int mode_ = 0;
+    bool admin_ = false;
+    bool fresh_ = false;
+};
+
+} // namespace shell

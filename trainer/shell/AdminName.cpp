@@ -1,0 +1,30 @@
+#include "AdminName.h"
+
+#include "Cp1252.h"
+#include "FileLookup.h"
+
+#include <QFile>
+
+namespace shell {
+
+QString adminNameFromProgParam(const QByteArray& text) {
+    static const QString key = QStringLiteral("adminname=");
+    const QStringList lines = mm::fromCp1252(text).split('\n');
+    for (const QString& raw : lines) {
+        const QString line = raw.toLower();
+        const qsizetype at = line.indexOf(key);
+        if (at < 0) continue;
+        const QString name = line.mid(at + key.size()).trimmed();
+        if (!name.isEmpty()) return name;
+    }
+    return QStringLiteral("keeperbox");
+}
+
+QString readAdminName(const QString& folder) {
+    const QString path = mm::findFileNoCase(folder, QStringLiteral("tt_progparam.ini"));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return adminNameFromProgParam({});
+    return adminNameFromProgParam(file.read(64 * 1024));
+}
+
+} // namespace shell

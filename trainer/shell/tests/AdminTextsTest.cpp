@@ -1,0 +1,32 @@
+#include "AdminTexts.h"
+
+#include "Language.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AdminTexts : testing::Test {
+    ~AdminTexts() override { mm::setLanguage(u'E', QString()); }
+};
+
+} // namespace
+
+TEST_F(AdminTexts, QuestionsInBothLanguages) {
+    EXPECT_EQ(shell::confirmQuestion(3),
+              "Are you sure you want to remove all the users' names from the database?");
+    EXPECT_EQ(shell::removedQuestion("Anna Smith"),
+              "Anna Smith has been removed from the database. Do you want to remove another?");
+    EXPECT_EQ(shell::confirmQuestion(4), "");
+
+    ASSERT_TRUE(mm::setLanguage(u'A', "tables"));
+    const QString af[] = {"Is jy seker jy wil die top-10 lys wis?",
+                          "Is jy seker jy wil die uitslag geskiedenis wis?",
+                          "Is jy seker jy wil al die name uit die databasis verwyder?"};
+    for (int mode = 1; mode <= 3; ++mode)
+        EXPECT_EQ(shell::confirmQuestion(mode), af[mode - 1]);
+    EXPECT_EQ(shell::removedQuestion("100% Anna"),
+              "100% Anna is van die databasis verwyder. Wil jy nog 'n naam verwyder?");
+    EXPECT_EQ(shell::userListPrompt(), "<Selekteer 'n naam>");
+    EXPECT_EQ(shell::settingsTexts().options[3], "Verwyder spesifieke naam");
+}
