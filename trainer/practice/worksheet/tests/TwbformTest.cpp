@@ -8,12 +8,15 @@
 #include "PictureButton.h"
 #include "ResultStore.h"
 #include "Settings.h"
+#include "StoreFiles.h"
 #include "TestFolders.h"
 #include "TrainerHost.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -398,4 +401,23 @@ TEST_F(Worksheet, EveryControlHasAnAccessibleName) {
     for (const QString& name : names)
         EXPECT_FALSE(child<QWidget>(name)->accessibleName().isEmpty()) << name.toStdString();
     EXPECT_EQ(child<QWidget>("frame7")->accessibleName(), "7x");
+}
+
+TEST_F(Worksheet, ResultsThatCannotBeStoredAreReported) {
+    // A folder where the session file belongs makes its append fail.
+    ASSERT_TRUE(QDir().mkpath(store::WritableDataFolder() + store::kSessionFile));
+    QString message;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    tickTables({8});
+    click("beginbut");
+    for (int i = 1; i <= 20; ++i)
+        answer(true, 100000 + 1000 * i);
+    EXPECT_EQ(message, "Your results could not be saved. Please tell your teacher.");
+    EXPECT_TRUE(child<QWidget>("resultpanel")->isVisibleTo(&form));
+    EXPECT_EQ(text("qcorrectlabel"), "20");
 }
