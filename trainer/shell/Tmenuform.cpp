@@ -5,6 +5,7 @@
 #include "Language.h"
 #include "MenuBoard.h"
 #include "PictureButton.h"
+#include "Twbform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -392,6 +393,10 @@ void Tmenuform::actOn(int hotspot) {
     static constexpr int sounds[] = {2, 1, 8, 7, 8, 5, 0};
     PlaySound(sounds[hotspot - 1]);
     switch (hotspot) {
+    case 2:
+        movecloudstimer.stop();
+        openWorksheet();
+        break;
     case 5:
         movecloudstimer.stop();
         showLearnPanel();
@@ -405,6 +410,18 @@ void Tmenuform::actOn(int hotspot) {
     default:
         break;
     }
+}
+
+// The worksheet, modal, with the intro tune stopped; afterwards the tune starts again from the top.
+void Tmenuform::openWorksheet() {
+    pauseMusic();
+    stopMusic();
+    {
+        Twbform wbform(*this, this);
+        wbform.exec();
+    }
+    rewindAndPlayMusic();
+    movecloudstimer.start();
 }
 
 // ---- timers
