@@ -2,9 +2,9 @@
 
 #include "BoardView.h"
 #include "CapturePanel.h"
-#include "Language.h"
 #include "MenuBoard.h"
 #include "PictureButton.h"
+#include "TrainerLanguage.h"
 #include "Twbform.h"
 
 #include <QApplication>
@@ -213,7 +213,7 @@ void Tmenuform::changeEvent(QEvent* event) {
 
 void Tmenuform::setLanguageLetter(QChar letter) {
     language_ = letter.toUpper() == 'A' ? QChar('A') : QChar('E');
-    mm::setLanguage(language_, QStringLiteral("tables"));
+    trainer::setTrainerLanguage(language_);
     retranslate();
 }
 
