@@ -239,8 +239,8 @@ void GameFrame::closeEvent(QCloseEvent* event) {
 }
 
 bool GameFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == dragPicture_ && config_.borderless) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* mouse = watched == dragPicture_ ? dynamic_cast<const QMouseEvent*>(event) : nullptr;
+    if (mouse && config_.borderless) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             dragging_ = true;

@@ -425,8 +425,7 @@ void TForm1::FormClose() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mousetracker_) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (const auto* mouse = watched == mousetracker_ ? dynamic_cast<const QMouseEvent*>(event) : nullptr) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton) mousetrackerMouseDown(mouse->position().toPoint());
