@@ -16,7 +16,7 @@ struct Source {
 size_t feed(void* buf, size_t len, void* user) {
     auto* src = static_cast<Source*>(user);
     const size_t n = std::min(len, src->left);
-    std::memcpy(buf, src->next, n);
+    if (n > 0) std::memcpy(buf, src->next, n);
     src->next += n;
     src->left -= n;
     return n;

@@ -307,7 +307,8 @@ TEST_F(Worksheet, LeavingDuringARunStoresNothing) {
     EXPECT_FALSE(child<QTimer>("timer1")->isActive());
     EXPECT_FALSE(child<QTimer>("curtimer")->isActive());
     EXPECT_TRUE(child<QTimer>("closetimer")->isActive());
-    answer(true, 130000); // the last answer after Back counts for nothing
+    type("60"); // a last answer typed after Back counts for nothing
+    QTest::keyClick(&form, Qt::Key_Return);
     form.closetimerTimer();
     EXPECT_FALSE(child<QTimer>("closetimer")->isActive());
     EXPECT_EQ(form.result(), QDialog::Rejected);
