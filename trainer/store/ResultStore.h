@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Records.h"
+#include "UserNames.h"
+
+#include <QDateTime>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace store {
+
+// The users and results of the trainer, over the files of the data folder. Holds no state between
+// calls except the lists of the last query of each kind. Called from the GUI thread; outside games may
+// append to the same files at the same time.
+class ResultStore {
+public:
+    // Returns a random whole number 0..maxInclusive.
+    using Random = std::function<int(int maxInclusive)>;
+    // Returns the current local date-time.
+    using Clock = std::function<QDateTime()>;
+
+    static constexpr int kUserSlots = 1000;
+    static constexpr int kDayFlags = 100000;
+
+    struct TableCount {
+        int correct = 0;
+        int wrong = 0;
+    };
+
+    static Random systemRandom();
+    static Clock systemClock();
+
+    explicit ResultStore(Random random = systemRandom(), Clock clock = systemClock());
+
+    // Users ("times_tables.stu").
+
+    // Registers the name unless a user of that name exists; returns the user's key and replaces the
+    // name by its display form. *saved (when given) tells whether a new user could be written.
+    qint64 RegisterUser(QString& name, bool* saved = nullptr);
+    // The key of the first user with that (normalised) name, or -1.
+    qint64 FindUserKey(const QString& name) const;
+    // Fills the user table with the first 1000 users, sorted by rest of name + first name; returns the
+    // number of users in the file.
+    int LoadUsers();
+    const std::array<tstudent, kUserSlots>& users() const { return users_; }
+    // Removes the user, their session records and their ".tda" file (the ".tdw" file stays).
+    // False when there is no user file or it cannot be rewritten.
+    bool RemoveUser(const QString& displayName);
+    // Removes every session record of the user; false when the session file cannot be rewritten.
+    bool RemoveUserSessions(qint64 userKey);
+
+    qint64 NewSessionKey();
+    qint64 NewUserKey();
+
+    // Appends, stamped with the clock. False when the record could not be written.
+
+    bool AppendSession(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey, int difficulty,
+                       int reactionMs, int score);
+    bool AppendTimedAnswer(int kind, int table, int multiplier, qint64 userKey, qint64 sessionKey,
+                           bool correct, int reactionMs);
+    bool AppendAnswer(int kind, int first, int second, qint64 userKey, qint64 sessionKey, bool correct,
+                      const std::array<quint8, 5>& further = {});
+
+    // Queries for the reports; each replaces its own list. Ranges include both ends.
+
+    // The user's session records with from <= timestamp <= to, in file order.
+    void LoadSessions(qint64 userKey, const QDateTime& from, const QDateTime& to);
+    const std::vector<tprogress>& sessions() const { return sessions_; }
+
+    // Day flags: flag d - 1 is set when a record falls on day d (0 < d < 100000).
+    void MarkSessionDays(qint64 userKey);
+    void MarkWorksheetDays(qint64 userKey);
+    const std::vector<quint8>& dayFlags() const { return dayFlags_; }
+
+    // LoadSessions, then the correct and wrong worksheet answers per table 1..12 (index 0..11) within
+    // the range. False when the user has no ".tdw" file.
+    bool CountTableAnswers(qint64 userKey, const QDateTime& from, const QDateTime& to);
+    const std::array<TableCount, 12>& tableTally() const { return tableTally_; }
+
+    // The user's worksheet answers of one table within the range, in file order. False without ".tdw".
+    bool LoadTableHistory(int table, qint64 userKey, const QDateTime& from, const QDateTime& to);
+    const std::vector<ttableanswer>& tableHistory() const { return tableHistory_; }
+
+    // The answers of the user's ".tda" file with that kind and session key stamped on the calendar day
+    // of day. False without ".tda".
+    bool LoadSessionAnswers(int kind, qint64 userKey, const QDateTime& day, qint64 sessionKey);
+    const std::vector<tanswer>& sessionAnswers() const { return sessionAnswers_; }
+
+private:
+    double now() const;
+
+    Random random_;
+    Clock clock_;
+    std::array<tstudent, kUserSlots> users_;
+    std::vector<tprogress> sessions_;
+    std::vector<quint8> dayFlags_;
+    std::array<TableCount, 12> tableTally_{};
+    std::vector<ttableanswer> tableHistory_;
+    std::vector<tanswer> sessionAnswers_;
+};
+
+} // namespace store

@@ -1,0 +1,165 @@
+#include "DataFolders.h"
+#include "ResultStore.h"
+#include "StoreTestSupport.h"
+#include "TestFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace store;
+using storetest::scripted;
+
+namespace {
+
+QString data(const QString& name) {
+    return mmtest::sharedDir() + "/TABLESDATA/" + name;
+}
+
+void writeUsers(const std::vector<tstudent>& users, const QByteArray& tail = {}) {
+    QByteArray bytes;
+    for (const tstudent& u : users)
+        bytes += u.encode();
+    ASSERT_TRUE(mmtest::writeFile(data("times_tables.stu"), bytes + tail));
+}
+
+qint64 registered(ResultStore& store, const QString& typed, QString* shown = nullptr) {
+    QString name = typed;
+    const qint64 key = store.RegisterUser(name);
+    if (shown) *shown = name;
+    return key;
+}
+
+} // namespace
+
+TEST(Users, SameNameSameUser) {
+    ResultStore store;
+    QString shown;
+    const qint64 anna = registered(store, "anna", &shown);
+    EXPECT_EQ(shown, "Anna");
+    EXPECT_EQ(registered(store, "ANNA"), anna);
+    EXPECT_EQ(registered(store, "Anna"), anna);
+    const qint64 smith = registered(store, "anna  smith", &shown);
+    EXPECT_EQ(shown, "Anna Smith");
+    const qint64 upper = registered(store, "ANNA SMITH", &shown);
+    EXPECT_EQ(shown, "ANNA SMITH");
+    EXPECT_NE(smith, anna);
+    EXPECT_NE(upper, smith);
+    EXPECT_EQ(registered(store, "a", &shown), registered(store, "a"));
+    EXPECT_EQ(shown, "a");
+
+    EXPECT_EQ(QFileInfo(data("times_tables.stu")).size(), 4 * tstudent::kSize);
+    EXPECT_EQ(store.FindUserKey("anna smith"), smith);
+    EXPECT_EQ(store.FindUserKey("A"), kNoUser); // the stored one-letter name is "a"
+    EXPECT_EQ(store.FindUserKey("nobody"), kNoUser);
+}
+
+TEST(Users, ALongNameFindsItsUserAgain) {
+    ResultStore store;
+    const QString longName = "bartholomew-maximilian-fitzgerald-wellington the-third-of-that-name-and-more";
+    const qint64 key = registered(store, longName);
+    EXPECT_EQ(registered(store, longName), key);
+    EXPECT_EQ(store.FindUserKey(longName), key);
+    EXPECT_EQ(QFileInfo(data("times_tables.stu")).size(), tstudent::kSize);
+}
+
+TEST(Users, NewKeysAvoidTakenKeysAndMinusOne) {
+    // First user 0x0101..01; the second draws 0x0101..01 (taken), then all 0xFF (-1), then 0x0202..02.
+    std::deque<int> draws = storetest::keyBytes(1);
+    for (int b : {1, 255, 2})
+        for (int i : storetest::keyBytes(b))
+            draws.push_back(i);
+    ResultStore store(scripted(draws));
+    EXPECT_EQ(registered(store, "anna"), 0x0101010101010101);
+    EXPECT_EQ(registered(store, "ben"), 0x0202020202020202);
+    // A generator that only repeats a taken key gives up instead of looping.
+    ResultStore stuck([](int) { return 1; });
+    bool saved = true;
+    QString carl = "carl";
+    EXPECT_EQ(stuck.RegisterUser(carl, &saved), kNoUser);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(QFileInfo(data("times_tables.stu")).size(), 2 * tstudent::kSize);
+}
+
+TEST(Users, KeysStayInTheirRanges) {
+    // Highest draws give the top of each range.
+    ResultStore high([](int max) { return max; });
+    EXPECT_EQ(high.NewSessionKey(), 122199976);
+    EXPECT_EQ(high.NewUserKey(), -1);
+    ResultStore low([](int) { return 0; });
+    EXPECT_EQ(low.NewSessionKey(), 0);
+    ResultStore bytes(scripted({1, 2, 3, 4, 5, 6, 7, 0x80}));
+    EXPECT_EQ(bytes.NewUserKey(), qint64(0x8007060504030201));
+}
+
+TEST(Users, LoadUsersSortsByRestOfNameThenFirstName) {
+    writeUsers({{1, "Anna", "Zulu"},
+                {2, "Zoe", ""},
+                {3, "\xc9lise", ""},
+                {4, "Ben", "Adams"},
+                {5, "Zed", ""},
+                {6, "Ann", "Zulu"}});
+    ResultStore store;
+    EXPECT_EQ(store.LoadUsers(), 6);
+    QStringList names;
+    for (int i = 0; i < 6; ++i)
+        names << store.users()[size_t(i)].displayName();
+    // Keys: AdamsBen, ZuluAnn, ZuluAnna, Zed, Zoe, Élise (0xC9 sorts after every ASCII letter).
+    EXPECT_EQ(names, (QStringList{"Ben Adams", "Zed", "Zoe", "Ann Zulu", "Anna Zulu", "Élise"}));
+    EXPECT_EQ(store.users()[6].key, kNoUser);
+    EXPECT_TRUE(store.users()[6].firstName.isEmpty());
+}
+
+TEST(Users, LoadUsersFromOddFiles) {
+    ResultStore store;
+    EXPECT_EQ(store.LoadUsers(), 0); // no file
+    writeUsers({});
+    EXPECT_EQ(store.LoadUsers(), 0);
+    writeUsers({}, QByteArray(95, 'x'));
+    EXPECT_EQ(store.LoadUsers(), 0);
+
+    std::vector<tstudent> many;
+    for (int i = 0; i < 1001; ++i)
+        many.push_back({i, QByteArray::number(1000 - i).rightJustified(4, '0'), ""});
+    writeUsers(many, "partial");
+    EXPECT_EQ(store.LoadUsers(), 1001);
+    EXPECT_EQ(store.users()[0].firstName, "0001"); // the 1001st user ("0000") is not held
+    EXPECT_EQ(store.users()[999].firstName, "1000");
+
+    QByteArray noise(50 * tstudent::kSize + 17, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    ASSERT_TRUE(mmtest::writeFile(data("times_tables.stu"), noise));
+    EXPECT_EQ(store.LoadUsers(), 50);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_LE(store.users()[size_t(i)].firstName.size(), 40);
+    QString name = "anna";
+    EXPECT_NE(store.RegisterUser(name), kNoUser);
+}
+
+TEST(Users, RemoveUserTakesTheirSessionsAndAnswersButKeepsTimedAnswers) {
+    ResultStore store(ResultStore::systemRandom(), [] { return storetest::at(2023, 3, 15); });
+    const qint64 anna = registered(store, "anna");
+    const qint64 ben = registered(store, "ben");
+    for (const qint64 key : {anna, ben, anna}) {
+        ASSERT_TRUE(store.AppendSession(6, 18, 2, key, 1, 0, 900, 0));
+        ASSERT_TRUE(store.AppendAnswer(6, 3, 4, key, 1, true));
+        ASSERT_TRUE(store.AppendTimedAnswer(6, 3, 4, key, 1, true, 900));
+    }
+    EXPECT_TRUE(store.RemoveUser("Anna"));
+    EXPECT_EQ(store.FindUserKey("anna"), kNoUser);
+    EXPECT_EQ(store.FindUserKey("ben"), ben);
+    EXPECT_EQ(store.LoadUsers(), 1);
+    store.LoadSessions(ben, storetest::at(2023, 3, 15, 0), storetest::at(2023, 3, 16, 0));
+    EXPECT_EQ(store.sessions().size(), 1u);
+    EXPECT_EQ(QFileInfo(data("times_tables.pro")).size(), tprogress::kSize);
+    EXPECT_FALSE(QFileInfo::exists(data(UserFileName(anna, ".tda"))));
+    EXPECT_TRUE(QFileInfo::exists(data(UserFileName(ben, ".tda"))));
+    EXPECT_TRUE(QFileInfo::exists(data(UserFileName(anna, ".tdw"))));
+    EXPECT_EQ(QDir(data("")).entryList({"*.tmp"}, QDir::Files), QStringList());
+}
+
+TEST(Users, RemoveUserWithoutUserFileFails) {
+    ResultStore store;
+    EXPECT_FALSE(store.RemoveUser("Anna"));
+}
