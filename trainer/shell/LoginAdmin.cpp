@@ -9,14 +9,17 @@
 #include "LoginPanel.h"
 #include "MenuBoard.h"
 #include "RemoveNamePanel.h"
+#include "ResultStore.h"
 #include "SettingsPanel.h"
 #include "TrainerHost.h"
-#include "ResultStore.h"
 #include "WaitWithEvents.h"
 
+#include "PictureButton.h"
+
 #include <QComboBox>
-#include <algorithm>
+#include <QLabel>
 #include <QPointer>
+#include <algorithm>
 
 namespace shell {
 namespace {
@@ -34,10 +37,12 @@ constexpr QPoint LoginPanelPos{190, 440};
 } // namespace
 
 LoginAdmin::LoginAdmin(LoginAdminHost& host, const QString& adminName, store::ResultStore store)
-    : host_(host), adminName_(adminName), store_(std::move(store)), loginPanel_(new LoginPanel(&host.boardView())),
-      settingsPanel_(new SettingsPanel(host.overlay())), removeNamePanel_(new RemoveNamePanel(host.overlay())),
-      fadePanel_(new FadePanel(&host.boardView())) {
-    pause_ = [guard = QPointer<QObject>(this)] { return mm::waitWithEvents(1, [&] { return guard.isNull(); }); };
+    : host_(host), adminName_(adminName), store_(std::move(store)),
+      loginPanel_(new LoginPanel(&host.boardView())), settingsPanel_(new SettingsPanel(host.overlay())),
+      removeNamePanel_(new RemoveNamePanel(host.overlay())), fadePanel_(new FadePanel(&host.boardView())) {
+    pause_ = [guard = QPointer<QObject>(this)] {
+        return mm::waitWithEvents(1, [&] { return guard.isNull(); });
+    };
     loginPanel_->move(LoginPanelPos);
     settingsPanel_->move((host.overlay()->width() - settingsPanel_->width()) / 2, 70);
     settingsPanel_->hide();

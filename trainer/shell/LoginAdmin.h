@@ -23,7 +23,8 @@ class LoginAdmin : public QObject {
     Q_OBJECT
 public:
     // adminName: the reserved name that unlocks the admin options (lower case).
-    LoginAdmin(LoginAdminHost& host, const QString& adminName, store::ResultStore store = store::ResultStore());
+    LoginAdmin(LoginAdminHost& host, const QString& adminName,
+               store::ResultStore store = store::ResultStore());
 
     LoginPanel& loginPanel() { return *loginPanel_; }
     SettingsPanel& settingsPanel() { return *settingsPanel_; }
