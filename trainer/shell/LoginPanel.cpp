@@ -36,8 +36,9 @@ LoginPanel::LoginPanel(QWidget* parent)
     resize(picture_.size());
 
     logintext_->setObjectName(QStringLiteral("logintext"));
-    logintext_->setGeometry(26, 20, 370, 30);
-    logintext_->setStyleSheet(QStringLiteral("color: #1b5e20; font: bold 17px 'Liberation Sans';"));
+    logintext_->setGeometry(48, 18, 350, 30);
+    logintext_->setStyleSheet(
+        QStringLiteral("color: #1b5e20; background: transparent; font: bold 17px 'Liberation Sans';"));
 
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));
     nameEdit_->setEditable(true);
@@ -47,6 +48,7 @@ LoginPanel::LoginPanel(QWidget* parent)
     nameEdit_->setStyleSheet(QStringLiteral("QComboBox { font: 18px 'Liberation Sans'; color: #0d47a1;"
                                             " background: white; border: 3px solid #66bb6a;"
                                             " border-radius: 10px; padding-left: 8px; }"
+                                            "QComboBox::down-arrow { image: url(:/login/droparrow.png); }"
                                             "QComboBox:focus { border-color: #ff9800; }"
                                             "QComboBox::drop-down { width: 30px; border: none; }"));
     nameEdit_->lineEdit()->setValidator(new NameValidator(nameEdit_));

@@ -20,7 +20,8 @@ RemoveNamePanel::RemoveNamePanel(QWidget* parent)
     rtext1_->setGeometry(0, 40, 470, 56);
     rtext1_->setAlignment(Qt::AlignCenter);
     rtext1_->setWordWrap(true);
-    rtext1_->setStyleSheet(QStringLiteral("color: #1b5e20; font: bold 20px 'Liberation Sans';"));
+    rtext1_->setStyleSheet(
+        QStringLiteral("color: #1b5e20; background: transparent; font: bold 20px 'Liberation Sans';"));
 
     rnamecombo_->setObjectName(QStringLiteral("rnamecombo"));
     rnamecombo_->setGeometry(55, 100, 360, 40);
@@ -28,6 +29,7 @@ RemoveNamePanel::RemoveNamePanel(QWidget* parent)
     rnamecombo_->setStyleSheet(QStringLiteral("QComboBox { font: 18px 'Liberation Sans'; color: #0d47a1;"
                                               " background: white; border: 3px solid #66bb6a;"
                                               " border-radius: 10px; padding-left: 8px; }"
+                                              "QComboBox::down-arrow { image: url(:/login/droparrow.png); }"
                                               "QComboBox:focus { border-color: #ff9800; }"
                                               "QComboBox::drop-down { width: 30px; border: none; }"));
 

@@ -67,7 +67,8 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     heading_->setObjectName(QStringLiteral("settingsheading"));
     heading_->setGeometry(20, 16, 512, 48);
     heading_->setAlignment(Qt::AlignCenter);
-    heading_->setStyleSheet(QStringLiteral("color: white; font: bold 28px 'Liberation Sans';"));
+    heading_->setStyleSheet(
+        QStringLiteral("color: white; background: transparent; font: bold 28px 'Liberation Sans';"));
 
     for (int i = 0; i < 3; ++i) {
         const int top = CheckTop + i * CheckStep;
@@ -77,7 +78,8 @@ SettingsPanel::SettingsPanel(QWidget* parent)
         labels_[i] = new QLabel(this);
         labels_[i]->setObjectName(QStringLiteral("checkbox%1").arg(i + 1));
         labels_[i]->setGeometry(108, top, 400, 40);
-        labels_[i]->setStyleSheet(QStringLiteral("color: #1b5e20; font: bold 20px 'Liberation Sans';"));
+        labels_[i]->setStyleSheet(
+            QStringLiteral("color: #1b5e20; background: transparent; font: bold 20px 'Liberation Sans';"));
         frames_[i] = new CheckFrame(i + 1, this, this);
         frames_[i]->setGeometry(46, top - 4, 462, 48);
         setChecked(i + 1, false);
@@ -89,9 +91,10 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     for (int tag = 1; tag <= 4; ++tag) {
         auto* link = new HoverLink(QStringLiteral("option%1").arg(tag), tag, this);
         link->setGeometry(64, OptionTop + (tag - 1) * OptionStep, 440, 28);
-        link->setStyleSheet(QStringLiteral("QLabel { color: #0d47a1; font: bold 19px 'Liberation Sans'; }"
-                                           "QLabel:disabled { color: #9e9e9e; }"
-                                           "QLabel:focus { color: #e65100; }"));
+        link->setStyleSheet(QStringLiteral(
+            "QLabel { color: #0d47a1; background: transparent; font: bold 19px 'Liberation Sans'; }"
+            "QLabel:disabled { color: #9e9e9e; }"
+            "QLabel:focus { color: #e65100; }"));
         connect(link, &HoverLink::hovered, this, &SettingsPanel::underlineOnly);
         connect(link, &HoverLink::clicked, this, &SettingsPanel::optionClicked);
         options_[tag - 1] = link;
