@@ -383,3 +383,20 @@ TEST_F(LoginAdminScreen, RemovingTheLoggedInUserLogsOut) {
     EXPECT_TRUE(child("loginpanel")->isVisible());
     EXPECT_FALSE(loginList().contains("Keeperbox"));
 }
+
+TEST_F(LoginAdminScreen, LongAndNonLatinNamesShowWhatWasStored) {
+    QStringList words;
+    for (int i = 0; i < 150; ++i)
+        words << QString("w%1").arg(i);
+    login(words.join(' '));
+    EXPECT_TRUE(host.loggedIn);
+    const qint64 longKey = host.userKey();
+
+    admin.Logout();
+    login(QString::fromUtf8("Ζωή 小明"));
+    EXPECT_EQ(host.userName(), "??? ??"); // no Windows-1252 bytes for these letters
+    admin.Logout();
+    EXPECT_EQ(loginList().size(), 2);
+    login(words.join(' '));
+    EXPECT_EQ(host.userKey(), longKey);
+}
