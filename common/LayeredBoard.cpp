@@ -151,9 +151,18 @@ std::optional<int> LayeredBoard::topLayerAt(QPoint boardPoint, int minAlpha) con
 void LayeredBoard::compose(QPainter& painter, const QRect& dirty) const {
     const QRect area = dirty & rect();
     if (area.isEmpty()) return;
+    if (painter.opacity() < 1.0) {
+        // The board fades as one picture, so layers do not show through each other.
+        QImage part(area.size(), QImage::Format_RGB32);
+        QPainter partPainter(&part);
+        partPainter.translate(-area.topLeft());
+        compose(partPainter, area);
+        partPainter.end();
+        painter.drawImage(area.topLeft(), part);
+        return;
+    }
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
-    painter.setOpacity(1.0);
     const QRect bgArea = area & background_.rect();
     if (bgArea != area) painter.fillRect(area, Qt::black);
     if (!bgArea.isEmpty()) painter.drawImage(bgArea.topLeft(), background_, bgArea);

@@ -69,7 +69,8 @@ public:
     std::optional<int> topLayerAt(QPoint boardPoint, int minAlpha = 1) const;
 
     // Draws the part `dirty` of the board (board coordinates) with the painter, which must be set up so
-    // that board coordinates map to where the board is drawn.
+    // that board coordinates map to where the board is drawn. The painter's opacity fades the whole
+    // board over what is already there.
     void compose(QPainter& painter, const QRect& dirty) const;
     // The whole board as an RGB32 picture.
     QImage render() const;

@@ -186,4 +186,13 @@ TEST(LayeredBoard, ComposesOnlyTheDirtyPart) {
     expectColour(target.pixel(120, 120), Qt::white, "inside, background");
     expectColour(target.pixel(10, 10), Qt::green, "outside the dirty part");
     expectColour(target.pixel(160, 160), Qt::green, "outside the dirty part");
+
+    // The painter's opacity fades the whole board.
+    target.fill(Qt::black);
+    painter.begin(&target);
+    painter.setOpacity(0.5);
+    board.compose(painter, board.rect());
+    painter.end();
+    expectColour(target.pixel(10, 10), QColor(128, 0, 0), "faded layer");
+    expectColour(target.pixel(400, 400), QColor(128, 128, 128), "faded background");
 }

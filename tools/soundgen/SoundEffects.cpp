@@ -3,6 +3,7 @@
 #include "WavFile.h"
 
 #include <QDir>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -16,7 +17,8 @@ constexpr Envelope kStruck{0.002, 0.08, 0.0, 0.02};
 constexpr Envelope kPlucked{0.004, 0.06, 0.35, 0.03};
 constexpr Envelope kHeld{0.01, 0.25, 0.7, 0.06};
 
-// A bright bell: FM with an octave-related modulator whose brightness dies away.
+// A bright bell: FM with an inharmonic modulator whose brightness dies away; high bells get fewer
+// overtones so they sparkle without turning shrill.
 Tone bell(double start, double midi, double length, double gain = 1) {
     Tone t;
     t.start = start;
@@ -25,7 +27,7 @@ Tone bell(double start, double midi, double length, double gain = 1) {
     t.gain = gain;
     t.env = {0.002, length * 0.45, 0.0, 0.03};
     t.fmRatio = 3.5;
-    t.fmIndex = 1.6;
+    t.fmIndex = 1.6 * std::min(1.0, 1200 / t.hz);
     t.fmDecay = 12;
     return t;
 }
@@ -93,6 +95,7 @@ Sound book() {
     s.add(hiss(0.0, 0.26, 1200, 5000, 0.9, {0.12, 0.05, 0.3, 0.08}), rng);
     s.add(hiss(0.22, 0.08, 2500, 1500, 1.2, {0.002, 0.02, 0.0, 0.02}, 0.6), rng);
     s.add(sweep(0.22, 0.18, 140, 70, Wave::Sine, {0.002, 0.05, 0.0, 0.04}, 0.7));
+    s.lowPass(7000);
     return s;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+typedef struct _Mix_Music Mix_Music;
+
+namespace mm {
+
+// A MIDI tune played once (never looped) through SDL2_mixer with a General MIDI soundfont. No device,
+// no soundfont or a file that cannot be played all mean silence: every call then does nothing.
+// Like a media player, stop() keeps the place: play() goes on from there until rewind().
+// Only one tune sounds at a time in the process; a tune that starts ends any other.
+class MidiMusic {
+public:
+    MidiMusic();
+    ~MidiMusic();
+    MidiMusic(const MidiMusic&) = delete;
+    MidiMusic& operator=(const MidiMusic&) = delete;
+
+    // Loads the file, closing the tune before; false when it cannot be played.
+    bool open(const QString& path);
+    bool isOpen() const { return music_ != nullptr; }
+    void close();
+
+    void play();
+    void pause();
+    void resume();
+    void stop();
+    void rewind();
+    bool isPlaying() const;
+
+private:
+    bool isCurrent() const;
+
+    Mix_Music* music_ = nullptr;
+    bool held_ = false; // paused or stopped part-way, so play() goes on
+};
+
+} // namespace mm
