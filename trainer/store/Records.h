@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 #include <array>
+#include <cstring>
 
 namespace store {
 
@@ -11,6 +13,25 @@ namespace store {
 // ignored when read. Timestamps are days since 1899-12-30 in local time (mm::toDelphiDateTime).
 
 inline constexpr qint64 kNoUser = -1;
+
+namespace detail {
+
+template <class T> T get(const char* in, int offset) {
+    return qFromLittleEndian<T>(in + offset);
+}
+
+inline double getDouble(const char* in, int offset) {
+    const quint64 bits = get<quint64>(in, offset);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+inline quint8 byteAt(const char* in, int offset) {
+    return quint8(in[offset]);
+}
+
+} // namespace detail
 
 // One user of "times_tables.stu". The names are Windows-1252 bytes, at most 40 each.
 struct tstudent {
@@ -80,7 +101,58 @@ struct ttableanswer {
 };
 
 // The user key and timestamp of an encoded tprogress, tanswer or ttableanswer, read in place.
-qint64 RecordUserKey(const char* bytes);
-double RecordTimestamp(const char* bytes);
+inline qint64 RecordUserKey(const char* bytes) {
+    return detail::get<qint64>(bytes, 0);
+}
+
+inline double RecordTimestamp(const char* bytes) {
+    return detail::getDouble(bytes, 8);
+}
+
+// The decoders are inline so that the queries' loops read only the fields they use.
+
+inline tprogress tprogress::decode(const char* in) {
+    using namespace detail;
+    tprogress r;
+    r.userKey = get<qint64>(in, 0);
+    r.timestamp = getDouble(in, 8);
+    r.kind = byteAt(in, 16);
+    r.sessionKey = get<qint64>(in, 24);
+    r.correct = get<qint32>(in, 32);
+    r.wrong = get<qint32>(in, 36);
+    r.difficulty = byteAt(in, 40);
+    r.reactionMs = get<qint32>(in, 44);
+    r.score = get<qint32>(in, 48);
+    return r;
+}
+
+inline tanswer tanswer::decode(const char* in) {
+    using namespace detail;
+    tanswer r;
+    r.userKey = get<qint64>(in, 0);
+    r.timestamp = getDouble(in, 8);
+    r.kind = byteAt(in, 16);
+    r.sessionKey = get<qint64>(in, 24);
+    r.first = byteAt(in, 32);
+    r.second = byteAt(in, 33);
+    r.correct = byteAt(in, 34) != 0;
+    for (int i = 0; i < 5; ++i)
+        r.further[size_t(i)] = byteAt(in, 35 + i);
+    return r;
+}
+
+inline ttableanswer ttableanswer::decode(const char* in) {
+    using namespace detail;
+    ttableanswer r;
+    r.userKey = get<qint64>(in, 0);
+    r.timestamp = getDouble(in, 8);
+    r.kind = byteAt(in, 16);
+    r.sessionKey = get<qint64>(in, 24);
+    r.table = byteAt(in, 32);
+    r.multiplier = byteAt(in, 33);
+    r.correct = byteAt(in, 34) != 0;
+    r.reactionMs = get<qint32>(in, 36);
+    return r;
+}
 
 } // namespace store

@@ -4,6 +4,8 @@
 #include "DataFolders.h"
 #include "Folders.h"
 
+#include <QFileInfo>
+
 namespace store {
 namespace {
 
@@ -15,7 +17,7 @@ QString settingsPath() {
 
 void LoadSettings(TablesSettings& settings) {
     const auto file = mm::openNoFollow(settingsPath(), QIODevice::ReadOnly);
-    if (!file) {
+    if (!file || !QFileInfo(settingsPath()).isFile()) {
         settings = {true, true, true};
         return;
     }

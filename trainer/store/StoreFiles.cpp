@@ -10,6 +10,12 @@
 #include <unistd.h>
 
 namespace store {
+namespace {
+
+// Bytes fetched from a file at a time, in whole blocks.
+constexpr qsizetype kReadAhead = 256 * 1024;
+
+} // namespace
 
 RecordReader::RecordReader(int recordSize, int blockRecords)
     : recordSize_(recordSize), blockRecords_(blockRecords) {}
@@ -19,22 +25,37 @@ RecordReader::~RecordReader() = default;
 bool RecordReader::open(const QString& path) {
     file_ = mm::openNoFollow(path, QIODevice::ReadOnly | QIODevice::Unbuffered);
     done_ = !file_;
-    if (file_) buffer_.resize(qsizetype(recordSize_) * blockRecords_);
+    failed_ = false;
+    block_ = next_ = filled_ = 0;
+    if (file_) {
+        const qsizetype blockBytes = qsizetype(recordSize_) * blockRecords_;
+        buffer_.resize(blockBytes * qMax<qsizetype>(1, kReadAhead / blockBytes));
+    }
     return bool(file_);
 }
 
 int RecordReader::readBlock() {
-    if (done_) return 0;
-    const qsizetype want = buffer_.size();
-    qsizetype got = 0;
-    while (got < want) {
-        const qint64 n = file_->read(buffer_.data() + got, want - got);
-        if (n < 0) failed_ = true;
-        if (n <= 0) break;
-        got += n;
+    if (next_ == filled_) {
+        if (done_) return 0;
+        filled_ = 0;
+        while (filled_ < buffer_.size()) {
+            const qint64 n = file_->read(buffer_.data() + filled_, buffer_.size() - filled_);
+            if (n < 0) failed_ = true;
+            if (n <= 0) break;
+            filled_ += n;
+        }
+        if (filled_ < buffer_.size()) done_ = true;
+        next_ = 0;
     }
-    if (got < want) done_ = true;
-    return int(got / recordSize_);
+    const qsizetype blockBytes = qsizetype(recordSize_) * blockRecords_;
+    const qsizetype size = qMin(blockBytes, filled_ - next_);
+    block_ = next_;
+    next_ += size;
+    if (size < blockBytes) { // a short block ends the file
+        done_ = true;
+        next_ = filled_;
+    }
+    return int(size / recordSize_);
 }
 
 bool AppendRecord(const QString& path, const QByteArray& record) {

@@ -20,7 +20,8 @@ inline constexpr int kUserBlock = 101;
 inline constexpr int kResultBlock = 257;
 
 // Reads a file of fixed-size records from its start in blocks of whole records. A trailing partial
-// record is ignored; reading stops at the first short block. Symbolic links are not followed.
+// record is ignored; reading stops at the first short block. Symbolic links are not followed. Several
+// blocks are fetched from the file at a time, which is what keeps large files fast.
 class RecordReader {
 public:
     RecordReader(int recordSize, int blockRecords);
@@ -29,7 +30,9 @@ public:
     bool open(const QString& path);
     // Reads the next block; returns its number of whole records, 0 at the end.
     int readBlock();
-    const char* record(int index) const { return buffer_.constData() + qsizetype(index) * recordSize_; }
+    const char* record(int index) const {
+        return buffer_.constData() + block_ + qsizetype(index) * recordSize_;
+    }
     // True when a read failed before the end of the file.
     bool failed() const { return failed_; }
 
@@ -39,6 +42,9 @@ private:
     bool done_ = false;
     bool failed_ = false;
     QByteArray buffer_;
+    qsizetype block_ = 0; // start of the current block in the buffer
+    qsizetype next_ = 0;  // start of the next block
+    qsizetype filled_ = 0;
     std::unique_ptr<QFile> file_;
 };
 

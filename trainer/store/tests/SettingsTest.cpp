@@ -18,6 +18,11 @@ TEST(Settings, NoFileTurnsEverythingOn) {
     TablesSettings s;
     LoadSettings(s);
     EXPECT_TRUE(s.musicIntros && s.gameSounds && s.fullscreen);
+    // A folder of that name cannot be read: the same as no file.
+    ASSERT_TRUE(QDir().mkpath(settingsFile()));
+    TablesSettings t;
+    LoadSettings(t);
+    EXPECT_TRUE(t.musicIntros && t.gameSounds && t.fullscreen);
 }
 
 TEST(Settings, EachByteSetsOnlyItsOwnSetting) {
