@@ -76,4 +76,78 @@
         <translation>Terug</translation>
     </message>
 </context>
+<context>
+    <name>Tmenuform</name>
+    <message>
+        <source>Games</source>
+        <translation>Speletjies</translation>
+    </message>
+    <message>
+        <source>Workbook/Test</source>
+        <translation>Werkboek/Toets</translation>
+    </message>
+    <message>
+        <source>Settings/Admin</source>
+        <translation>Verstellings/Admin</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Verslag</translation>
+    </message>
+    <message>
+        <source>Learn/Practice</source>
+        <translation>Leer my tafels</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Gaan uit</translation>
+    </message>
+    <message>
+        <source>You are logged in as:</source>
+        <translation>Jy is ingeteken as:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Is jy seker jy wil heeltemal uit die program gaan?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Learn your Tables</source>
+        <translation>Leer jou Tafels</translation>
+    </message>
+    <message>
+        <source>Interactive &amp; Printable Times Tables Chart</source>
+        <translation>Interaktiewe en Uitdrukbare Maaltafel-Tabel</translation>
+    </message>
+    <message>
+        <source>Printable Flash Cards</source>
+        <translation>Uitdrukbare Flitskaarte</translation>
+    </message>
+    <message>
+        <source>%1x Table</source>
+        <translation>%1x Tafel</translation>
+    </message>
+    <message>
+        <source>Adjusting display resolution...</source>
+        <translation>Skermresolusie word aangepas...</translation>
+    </message>
+</context>
+<context>
+    <name>Tsplashform</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Program word gelaai...</translation>
+    </message>
+</context>
 </TS>

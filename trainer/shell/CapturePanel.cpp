@@ -1,0 +1,36 @@
+#include "CapturePanel.h"
+
+#include <QPainter>
+
+namespace shell {
+
+CapturePanel::CapturePanel(QWidget* window) : QWidget(window), stage_(new QWidget(this)) {
+    stage_->setFixedSize(800, 600);
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
+}
+
+void CapturePanel::showOverWindow() {
+    hide();
+    capture_ = parentWidget()->grab();
+    showAgain();
+}
+
+void CapturePanel::showAgain() {
+    setGeometry(parentWidget()->rect());
+    show();
+    raise();
+}
+
+void CapturePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.setOpacity(CaptureOpacity / 255.0);
+    painter.drawPixmap(rect(), capture_);
+}
+
+void CapturePanel::resizeEvent(QResizeEvent*) {
+    stage_->move((width() - stage_->width()) / 2, (height() - stage_->height()) / 2);
+}
+
+} // namespace shell

@@ -1,0 +1,532 @@
+#include "Tmenuform.h"
+
+#include "BoardView.h"
+#include "CapturePanel.h"
+#include "Language.h"
+#include "MenuBoard.h"
+#include "PictureButton.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using shell::MenuHover;
+
+namespace {
+
+QImage picture(const char* name) {
+    return QImage(QStringLiteral(":/shell/%1.png").arg(QLatin1String(name)));
+}
+
+QPixmap pixmap(const QString& name) {
+    return QPixmap(QStringLiteral(":/shell/%1.png").arg(name));
+}
+
+mm::PictureButton* roundButton(QWidget* parent, const char* objectName, const QString& pictures) {
+    auto* button = new mm::PictureButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setPictures(pixmap(pictures), pixmap(pictures + "_hover"), pixmap(pictures + "_down"));
+    return button;
+}
+
+QLabel* panelText(QWidget* parent, const char* objectName, int pixelSize, bool bold, QColor colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(objectName));
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+double screenPpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+} // namespace
+
+Tmenuform::Tmenuform(const QString& programFolder, QWidget* parent)
+    : QWidget(parent), programFolder_(programFolder), clouds_(222, 222) {
+    setObjectName(QStringLiteral("menuform"));
+    setWindowTitle(QStringLiteral("Multiply Meadow"));
+    setFixedSize(800, 600);
+
+    store::LoadSettings(settings_);
+    if (settings_.gameSounds) sounds_.load(programFolder_ + QStringLiteral("soundfx/"));
+
+    board_ = new mm::BoardView(this);
+    board_->setObjectName(QStringLiteral("board"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(board_);
+    connect(board_, &mm::BoardView::boardMouseMove, this, &Tmenuform::boardMouseMove);
+    connect(board_, &mm::BoardView::boardLeave, this, &Tmenuform::boardMouseLeave);
+    connect(board_, &mm::BoardView::boardMousePress, this, [this](QPoint p, Qt::MouseButton button) {
+        if (button == Qt::LeftButton) boardMouseDown(p);
+    });
+
+    const std::pair<QTimer*, const char*> timers[] = {
+        {&animatetimer, "animatetimer"},           {&movecloudstimer, "movecloudstimer"},
+        {&fadeincloudtimer, "fadeincloudtimer"},   {&fadeoutcloudtimer, "fadeoutcloudtimer"},
+        {&delayfadeouttimer, "delayfadeouttimer"}, {&closetimer, "closetimer"}};
+    for (auto [timer, name] : timers) {
+        timer->setParent(this);
+        timer->setObjectName(QLatin1String(name));
+    }
+    animatetimer.setInterval(MenuHover::FirstAnimateDelay);
+    movecloudstimer.setInterval(shell::CloudDrift::Interval);
+    fadeincloudtimer.setInterval(MenuHover::FadeInterval);
+    fadeoutcloudtimer.setInterval(MenuHover::FadeInterval);
+    delayfadeouttimer.setInterval(MenuHover::HoldTime);
+    delayfadeouttimer.setSingleShot(true);
+    closetimer.setSingleShot(true);
+    connect(&animatetimer, &QTimer::timeout, this, &Tmenuform::animatetimerTimer);
+    connect(&movecloudstimer, &QTimer::timeout, this, &Tmenuform::movecloudstimerTimer);
+    connect(&fadeincloudtimer, &QTimer::timeout, this, &Tmenuform::fadeincloudtimerTimer);
+    connect(&fadeoutcloudtimer, &QTimer::timeout, this, &Tmenuform::fadeoutcloudtimerTimer);
+    connect(&delayfadeouttimer, &QTimer::timeout, this, &Tmenuform::delayfadeouttimerTimer);
+    connect(&closetimer, &QTimer::timeout, this, &Tmenuform::closetimerTimer);
+
+    respanel = panelText(this, "respanel", 20, true, Qt::white);
+    respanel->setAutoFillBackground(true);
+    QPalette black = respanel->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    respanel->setPalette(black);
+    respanel->setAlignment(Qt::AlignCenter);
+    respanel->hide();
+
+    buildBoard();
+    buildExitPanel();
+    buildLearnPanel();
+    retranslate();
+    movecloudstimer.start();
+    boardReady_ = true;
+}
+
+Tmenuform::~Tmenuform() {
+    stopAllTimers();
+}
+
+void Tmenuform::buildBoard() {
+    mm::LayeredBoard& b = board_->board();
+    b.setBackground(picture("background"));
+    for (const shell::MenuLayer& layer : shell::menuLayers())
+        b.addLayer(layer.tag, picture(layer.picture), QPoint(layer.left, layer.top), layer.opacity);
+}
+
+void Tmenuform::buildExitPanel() {
+    darkpanel = new shell::CapturePanel(this);
+    darkpanel->setObjectName(QStringLiteral("darkpanel"));
+    exitpanel = new QLabel(darkpanel->stage());
+    exitpanel->setObjectName(QStringLiteral("exitpanel"));
+    exitpanel->setPixmap(pixmap(QStringLiteral("exitpanel")));
+    exitpanel->setGeometry(180, 190, 440, 220);
+    exittext = panelText(exitpanel, "exittext", 24, true, QColor(0x1b, 0x52, 0x99));
+    exittext->setGeometry(30, 24, 380, 96);
+    exittext->setAlignment(Qt::AlignCenter);
+    exittext->setWordWrap(true);
+    yesbut = roundButton(exitpanel, "yesbut", QStringLiteral("yesbut"));
+    yesbut->move(110, 126);
+    nobut = roundButton(exitpanel, "nobut", QStringLiteral("nobut"));
+    nobut->move(258, 126);
+    connect(yesbut, &QAbstractButton::clicked, this, &Tmenuform::yesbutClick);
+    connect(nobut, &QAbstractButton::clicked, this, &Tmenuform::nobutClick);
+    darkpanel->installEventFilter(this);
+}
+
+void Tmenuform::buildLearnPanel() {
+    darkpanel2 = new shell::CapturePanel(this);
+    darkpanel2->setObjectName(QStringLiteral("darkpanel2"));
+    QWidget* stage = darkpanel2->stage();
+    Image2 = new QLabel(stage);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(pixmap(QStringLiteral("learnpanel")));
+    Image2->setGeometry(100, 50, 600, 500);
+    Image2->setMouseTracking(true);
+    Image2->installEventFilter(this);
+
+    const QColor blue(0x1b, 0x52, 0x99), green(0x2a, 0x7a, 0x33);
+    titleheading = panelText(stage, "titleheading", 30, true, QColor(0xc0, 0x4a, 0x1c));
+    titleheading->setGeometry(100, 60, 588, 50);
+    titleheading->setAlignment(Qt::AlignCenter);
+    lt1x = panelText(stage, "lt1x", 22, true, blue);
+    lt1x->setGeometry(130, 130, 540, 40);
+    lt1x->setAlignment(Qt::AlignCenter);
+    flashcardslabel = panelText(stage, "flashcardslabel", 24, true, green);
+    flashcardslabel->setGeometry(130, 200, 540, 36);
+    flashcardslabel->setAlignment(Qt::AlignCenter);
+    for (int table = 2; table <= 12; ++table) {
+        const QByteArray name = "lt" + QByteArray::number(table) + "x";
+        QLabel* link = panelText(stage, name.constData(), 22, true, blue);
+        const int i = table - 2;
+        link->setGeometry(165 + (i % 3) * 160, 250 + (i / 3) * 50, 150, 40);
+        link->setAlignment(Qt::AlignCenter);
+        link->setProperty("tag", table);
+        ltx[i] = link;
+    }
+    for (QLabel* link : ltx) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->installEventFilter(this);
+    }
+    lt1x->setCursor(Qt::PointingHandCursor);
+    lt1x->installEventFilter(this);
+    learnbackbut = roundButton(stage, "learnbackbut", QStringLiteral("backbut"));
+    learnbackbut->move(600, 460);
+    connect(learnbackbut, &QAbstractButton::clicked, this, &Tmenuform::learnbackbutClick);
+    darkpanel2->installEventFilter(this);
+}
+
+void Tmenuform::retranslate() {
+    exittext->setText(tr("Are you sure you want to exit?"));
+    yesbut->setText(tr("Yes"));
+    nobut->setText(tr("No"));
+    titleheading->setText(tr("Learn your Tables"));
+    lt1x->setText(tr("Interactive & Printable Times Tables Chart"));
+    flashcardslabel->setText(tr("Printable Flash Cards"));
+    for (int table = 2; table <= 12; ++table)
+        ltx[table - 2]->setText(tr("%1x Table").arg(table));
+    learnbackbut->setText(tr("Back"));
+    respanel->setText(tr("Adjusting display resolution..."));
+    for (QLabel* label : {exittext, titleheading, lt1x, flashcardslabel})
+        label->setAccessibleName(label->text());
+    for (QLabel* link : ltx)
+        link->setAccessibleName(link->text());
+    if (hover_.shown() != -1 && hover_.loggedIn()) drawCaption();
+}
+
+void Tmenuform::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void Tmenuform::setLanguageLetter(QChar letter) {
+    language_ = letter.toUpper() == 'A' ? QChar('A') : QChar('E');
+    mm::setLanguage(language_, QStringLiteral("tables"));
+    retranslate();
+}
+
+void Tmenuform::setLoggedIn(const QString& name, qint64 key) {
+    userName_ = name;
+    userKey_ = key;
+    hover_.setLoggedIn(true);
+    board_->board().setLayerOpacity(shell::HeadLayer, 0);
+}
+
+void Tmenuform::setLoggedOut() {
+    hover_.setLoggedIn(false);
+    hover_.clearCaption();
+    fadeincloudtimer.stop();
+    fadeoutcloudtimer.stop();
+    delayfadeouttimer.stop();
+    board_->board().setLayerOpacity(shell::CaptionLayer, 0);
+    board_->board().setLayerOpacity(shell::HeadLayer, 255);
+}
+
+// ---- sound and music
+
+void Tmenuform::PlaySound(int index) {
+    sounds_.play(index, settings_.gameSounds);
+}
+
+void Tmenuform::pauseMusic() {
+    sounds_.pauseMusic();
+}
+
+void Tmenuform::stopMusic() {
+    sounds_.stopMusic();
+}
+
+void Tmenuform::rewindAndPlayMusic() {
+    if (!settings_.musicIntros) return;
+    sounds_.rewindMusic();
+    sounds_.playMusic();
+}
+
+// ---- start-up
+
+void Tmenuform::FormActivate(const std::function<QChar()>& runSplash) {
+    if (activated_) return;
+    activated_ = true;
+    const QScreen* screen = this->screen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    if (settings_.fullscreen) {
+        respanel->setGeometry(rect());
+        respanel->show();
+        respanel->raise();
+        if (screenTooSmall(area.size())) {
+            showInformation(
+                tr("This program requires a screen resolution of at least 800x600 @ 16bit colour. "
+                   "Please update your display drivers."));
+            closetimer.start(1000);
+            return;
+        }
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        board_->setScaledToFit(true);
+        showFullScreen();
+    }
+
+    setLanguageLetter(runSplash());
+
+    if (!settings_.fullscreen)
+        move(area.x() + (area.width() - 800) / 2, area.y() + (area.height() - 600) / 2);
+    respanel->hide();
+
+    if (settings_.musicIntros) {
+        const QString tune = programFolder_ + QStringLiteral("intro.mid");
+        if (QFileInfo(tune).isFile() && sounds_.openMusic(tune)) sounds_.playMusic();
+    }
+}
+
+void Tmenuform::showInformation(const QString& text) {
+    QMessageBox::information(this, windowTitle(), text);
+}
+
+void Tmenuform::bringForward() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+// ---- the board
+
+void Tmenuform::showFrames() {
+    for (int hotspot = 1; hotspot <= 7; ++hotspot) {
+        const int frame = hover_.frameOf(hotspot);
+        if (layerFrames_[hotspot - 1] == frame) continue;
+        layerFrames_[hotspot - 1] = frame;
+        const QByteArray name = shell::framePicture(hotspot, frame).toLatin1();
+        board_->board().setLayerImage(hotspot, picture(name.constData()));
+    }
+}
+
+void Tmenuform::drawCaption() {
+    QImage cloud = picture("cl3").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Draw at the screen's density so that the point sizes of the rule keep their pixel size.
+    const double ppi = screenPpi();
+    cloud.setDotsPerMeterX(qRound(ppi / 0.0254));
+    cloud.setDotsPerMeterY(qRound(ppi / 0.0254));
+    QPainter painter(&cloud);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+    auto font = [ppi](int n) {
+        QFont f(QStringLiteral("Arial"));
+        f.setStyleHint(QFont::SansSerif);
+        f.setPointSize(std::max(1, int(n / ppi)));
+        return f;
+    };
+    const int shown = hover_.shown();
+    const QString caption = QCoreApplication::translate("Tmenuform", shell::menuHotspot(shown).caption);
+    if (shown == shell::UserHotspot) {
+        const QFont first = font(1344), second = font(1152);
+        const int h1 = QFontMetrics(first, &cloud).height(), h2 = QFontMetrics(second, &cloud).height();
+        const int top = cloud.height() / 2 - h1 / 2 - 19;
+        painter.setFont(first);
+        painter.drawText(QRect(0, top, cloud.width(), h1), Qt::AlignHCenter | Qt::AlignTop, caption);
+        painter.setFont(second);
+        painter.drawText(QRect(0, top + h1, cloud.width(), h2), Qt::AlignHCenter | Qt::AlignTop, userName_);
+    } else {
+        painter.setFont(font(1536));
+        painter.drawText(cloud.rect(), Qt::AlignCenter, caption);
+    }
+    painter.end();
+    mm::LayeredBoard& b = board_->board();
+    b.setLayerImage(shell::CaptionLayer, cloud);
+    b.setLayerOpacity(shell::CaptionLayer, hover_.captionAlpha());
+}
+
+void Tmenuform::boardMouseMove(QPoint p) {
+    if (!boardReady_) return;
+    const MenuHover::Change change = hover_.moveTo(p);
+    board_->setCursor(hover_.handCursor() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (change.caption) drawCaption();
+    if (change.frames) showFrames();
+    if (change.animationStarted)
+        animatetimer.start(MenuHover::FirstAnimateDelay);
+    else if (!hover_.animating())
+        animatetimer.stop();
+    switch (hover_.fade()) {
+    case MenuHover::Fade::In:
+        delayfadeouttimer.stop();
+        fadeoutcloudtimer.stop();
+        if (!fadeincloudtimer.isActive()) fadeincloudtimer.start();
+        break;
+    case MenuHover::Fade::Out:
+        fadeincloudtimer.stop();
+        delayfadeouttimer.stop();
+        if (!fadeoutcloudtimer.isActive()) fadeoutcloudtimer.start();
+        break;
+    default:
+        break;
+    }
+}
+
+void Tmenuform::boardMouseLeave() {
+    if (!boardReady_) return;
+    hover_.leave();
+    boardMouseMove(QPoint(-1, -1));
+}
+
+void Tmenuform::boardMouseDown(QPoint p) {
+    if (!boardReady_) return;
+    const int hotspot = hover_.clickTarget(p);
+    if (hotspot != -1) actOn(hotspot);
+}
+
+void Tmenuform::actOn(int hotspot) {
+    hover_.resetFrames();
+    animatetimer.stop();
+    showFrames();
+    static constexpr int sounds[] = {2, 1, 8, 7, 8, 5, 0};
+    PlaySound(sounds[hotspot - 1]);
+    switch (hotspot) {
+    case 5:
+        movecloudstimer.stop();
+        showLearnPanel();
+        break;
+    case shell::ExitHotspot:
+        movecloudstimer.stop();
+        pauseMusic();
+        stopMusic();
+        showExitConfirmation();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- timers
+
+void Tmenuform::animatetimerTimer() {
+    if (!hover_.animateStep()) {
+        animatetimer.stop();
+        return;
+    }
+    showFrames();
+    animatetimer.setInterval(MenuHover::AnimateInterval);
+}
+
+void Tmenuform::movecloudstimerTimer() {
+    clouds_.tick();
+    mm::LayeredBoard& b = board_->board();
+    b.moveLayer(shell::Cloud1Layer, QPoint(int(clouds_.left(0)), shell::CloudDrift::Top));
+    b.moveLayer(shell::Cloud2Layer, QPoint(int(clouds_.left(1)), shell::CloudDrift::Top));
+}
+
+void Tmenuform::fadeincloudtimerTimer() {
+    hover_.fadeInStep();
+    board_->board().setLayerOpacity(shell::CaptionLayer, hover_.captionAlpha());
+    if (hover_.fade() != MenuHover::Fade::In) fadeincloudtimer.stop();
+    if (hover_.fade() == MenuHover::Fade::Hold) delayfadeouttimer.start();
+}
+
+void Tmenuform::delayfadeouttimerTimer() {
+    hover_.holdDone();
+    if (hover_.fade() == MenuHover::Fade::Out) fadeoutcloudtimer.start();
+}
+
+void Tmenuform::fadeoutcloudtimerTimer() {
+    hover_.fadeOutStep();
+    board_->board().setLayerOpacity(shell::CaptionLayer, hover_.captionAlpha());
+    if (hover_.fade() != MenuHover::Fade::Out) fadeoutcloudtimer.stop();
+}
+
+void Tmenuform::closetimerTimer() {
+    stopAllTimers();
+    close();
+}
+
+void Tmenuform::stopAllTimers() {
+    for (QTimer* timer : {&animatetimer, &movecloudstimer, &fadeincloudtimer, &fadeoutcloudtimer,
+                          &delayfadeouttimer, &closetimer})
+        timer->stop();
+}
+
+void Tmenuform::closeEvent(QCloseEvent* event) {
+    stopAllTimers();
+    sounds_.stopMusic();
+    event->accept();
+}
+
+// ---- exit confirmation
+
+void Tmenuform::showExitConfirmation() {
+    confirmMode = 0;
+    exittext->setText(tr("Are you sure you want to exit?"));
+    exitpanel->show();
+    darkpanel->showOverWindow();
+    nobut->setFocus();
+}
+
+void Tmenuform::yesbutClick() {
+    if (confirmMode == 0) closetimer.start(500);
+}
+
+void Tmenuform::nobutClick() {
+    PlaySound(3);
+    if (confirmMode != 0) return;
+    darkpanel->hide();
+    movecloudstimer.start();
+    if (settings_.musicIntros) sounds_.resumeMusic();
+}
+
+// ---- "Learn your Tables"
+
+void Tmenuform::showLearnPanel() {
+    retranslate();
+    underlineLink(nullptr);
+    darkpanel2->showOverWindow();
+    learnbackbut->setFocus();
+}
+
+void Tmenuform::lt1xClick() {
+    PlaySound(0);
+}
+
+void Tmenuform::learnbackbutClick() {
+    darkpanel2->hide();
+    movecloudstimer.start();
+}
+
+void Tmenuform::underlineLink(QLabel* link) {
+    for (QLabel* label : ltx) {
+        QFont f = label->font();
+        f.setUnderline(label == link);
+        label->setFont(f);
+    }
+    QFont f = lt1x->font();
+    f.setUnderline(lt1x == link);
+    lt1x->setFont(f);
+}
+
+bool Tmenuform::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == darkpanel && type == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        nobutClick();
+        return true;
+    }
+    if (watched == darkpanel2 && type == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        learnbackbutClick();
+        return true;
+    }
+    if (watched == Image2 && type == QEvent::MouseMove) underlineLink(nullptr);
+    auto* label = qobject_cast<QLabel*>(watched);
+    const bool isLink = label && (label == lt1x || std::find(ltx.begin(), ltx.end(), label) != ltx.end());
+    if (isLink && (type == QEvent::Enter || type == QEvent::MouseMove)) underlineLink(label);
+    if (label == lt1x && type == QEvent::MouseButtonRelease) lt1xClick();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "CloudDrift.h"
+#include "MenuHover.h"
+#include "Settings.h"
+#include "TrainerHost.h"
+#include "TrainerSounds.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+namespace mm {
+class BoardView;
+class PictureButton;
+} // namespace mm
+
+namespace shell {
+class CapturePanel;
+}
+
+// The trainer's main window: the animated menu board with its seven hotspots, drifting clouds and
+// caption cloud, the exit confirmation and the "Learn your Tables" panel. It owns the state every
+// other screen reads (TrainerHost).
+class Tmenuform : public QWidget, public TrainerHost {
+    Q_OBJECT
+public:
+    // programFolder ends in '/'. Loads the settings and, when game sounds are on, the sound table;
+    // a damaged sound file throws mm::WaveError.
+    explicit Tmenuform(const QString& programFolder, QWidget* parent = nullptr);
+    ~Tmenuform() override;
+
+    // TrainerHost
+    QChar languageLetter() const override { return language_; }
+    QString userName() const override { return userName_; }
+    qint64 userKey() const override { return userKey_; }
+    store::TablesSettings& settings() override { return settings_; }
+    QString programFolder() const override { return programFolder_; }
+    QWidget* mainWindow() override { return this; }
+    void PlaySound(int index) override;
+    void pauseMusic() override;
+    void stopMusic() override;
+    void rewindAndPlayMusic() override;
+
+    // The language chosen by the splash step; every text of the window follows it.
+    void setLanguageLetter(QChar letter);
+    // Logged in: every hotspot reacts and the owl leaves the board. Logged out: only Exit reacts.
+    void setLoggedIn(const QString& name, qint64 key);
+    void setLoggedOut();
+    bool loggedIn() const { return hover_.loggedIn(); }
+
+    // Start-up after the window is created: the display check, the splash (runSplash shows it and
+    // returns the language letter), the centred 800 x 600 window and the intro tune.
+    void FormActivate(const std::function<QChar()>& runSplash);
+    // Another start of the program asked this one to come forward.
+    void bringForward();
+
+    mm::BoardView* board() const { return board_; }
+    const shell::MenuHover& hover() const { return hover_; }
+    const shell::CloudDrift& clouds() const { return clouds_; }
+    const TrainerSounds& sounds() const { return sounds_; }
+    // True when the screen is too small for the 800 x 600 scene.
+    static bool screenTooSmall(QSize screen) { return screen.width() < 800 || screen.height() < 600; }
+
+    // Board mouse handlers (board coordinates).
+    void boardMouseMove(QPoint p);
+    void boardMouseLeave();
+    void boardMouseDown(QPoint p);
+
+    // Timers, by their names.
+    QTimer animatetimer, movecloudstimer, fadeincloudtimer, fadeoutcloudtimer, delayfadeouttimer, closetimer;
+    void animatetimerTimer();
+    void movecloudstimerTimer();
+    void fadeincloudtimerTimer();
+    void fadeoutcloudtimerTimer();
+    void delayfadeouttimerTimer();
+    void closetimerTimer();
+
+    // Exit confirmation (shared confirmation panel on the capture overlay `darkpanel`).
+    shell::CapturePanel* darkpanel;
+    QLabel* exitpanel;
+    QLabel* exittext;
+    mm::PictureButton* yesbut;
+    mm::PictureButton* nobut;
+    int confirmMode = 0; // what Yes does: 0 exit
+    void showExitConfirmation();
+    void yesbutClick();
+    void nobutClick();
+
+    // "Learn your Tables" panel.
+    shell::CapturePanel* darkpanel2;
+    QLabel* Image2;
+    QLabel* titleheading;
+    QLabel* lt1x;
+    QLabel* flashcardslabel;
+    std::array<QLabel*, 11> ltx{}; // lt2x .. lt12x
+    mm::PictureButton* learnbackbut;
+    void showLearnPanel();
+    void lt1xClick();
+    void learnbackbutClick();
+    // The link under the mouse is underlined, no other; nullptr (the panel picture) removes them all.
+    void underlineLink(QLabel* link);
+
+    // Shown while the window covers the screen before the display check.
+    QLabel* respanel;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildBoard();
+    void buildExitPanel();
+    void buildLearnPanel();
+    void retranslate();
+    void showFrames();
+    void drawCaption();
+    void actOn(int hotspot);
+    void stopAllTimers();
+    void showInformation(const QString& text);
+
+    QString programFolder_;
+    QChar language_ = 'E';
+    QString userName_ = QStringLiteral("keeperbox");
+    qint64 userKey_ = 0;
+    store::TablesSettings settings_;
+    TrainerSounds sounds_;
+    bool boardReady_ = false;
+    bool activated_ = false;
+    mm::BoardView* board_;
+    shell::MenuHover hover_;
+    shell::CloudDrift clouds_;
+    std::array<int, 7> layerFrames_{1, 1, 1, 1, 1, 1, 1};
+};

@@ -1,0 +1,37 @@
+// The times-tables trainer: one copy per user, the splash, then the main menu.
+#include "Folders.h"
+#include "InstanceGuard.h"
+#include "Tmenuform.h"
+#include "Tsplashform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <memory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tables"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Multiply Meadow"));
+
+    shell::InstanceGuard guard;
+    if (!guard.claim()) return 0;
+
+    std::unique_ptr<Tmenuform> menu;
+    try {
+        menu = std::make_unique<Tmenuform>(mm::programFolder());
+    } catch (const SoundLoadError& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Multiply Meadow"), e.message());
+        return 1;
+    }
+    QObject::connect(&guard, &shell::InstanceGuard::comeForward, menu.get(), &Tmenuform::bringForward);
+    menu->show();
+    QTimer::singleShot(0, menu.get(), [&menu] {
+        menu->FormActivate([&menu] {
+            Tsplashform splash(menu->programFolder(), menu.get());
+            splash.exec();
+            return splash.languageLetter();
+        });
+    });
+    return app.exec();
+}

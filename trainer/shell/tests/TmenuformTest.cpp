@@ -1,0 +1,318 @@
+#include "Tmenuform.h"
+#include "AudioDevice.h"
+#include "BoardView.h"
+#include "CapturePanel.h"
+#include "Language.h"
+#include "MenuBoard.h"
+#include "PictureButton.h"
+#include "Settings.h"
+#include "SoundFiles.h"
+#include "TestFolders.h"
+#include "Tsplashform.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QPoint games{380, 450}, settingsBox{300, 470}, report{500, 530}, exitBall{120, 370}, nowhere{10, 10};
+
+// A short, valid 16-bit mono PCM wave file.
+QByteArray waveFile() {
+    QByteArray samples(1600, '\0');
+    for (int i = 0; i < 800; ++i)
+        qToLittleEndian<qint16>(qint16((i % 40 - 20) * 500), samples.data() + 2 * i);
+    QByteArray out = "RIFF";
+    auto u32 = [&out](quint32 v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&out](quint16 v) { out.append(reinterpret_cast<const char*>(&v), 2); };
+    u32(36 + samples.size());
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1), u16(1), u32(8000), u32(16000), u16(2), u16(16);
+    out += "data";
+    u32(samples.size());
+    return out + samples;
+}
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder = mmtest::scratchDir() + "/tables/"; }
+    void TearDown() override { mm::setLanguage('E', "tables"); }
+
+    void saveSettings(bool music, bool sounds, bool fullscreen) {
+        ASSERT_TRUE(store::SaveSettings(store::TablesSettings{music, sounds, fullscreen}));
+    }
+    void writeSounds(const QStringList& leaveOut = {}) {
+        for (const QString& name : shell::soundEffectNames()) {
+            if (!leaveOut.contains(name)) {
+                ASSERT_TRUE(mmtest::writeFile(folder + "soundfx/" + name, waveFile()));
+            }
+        }
+    }
+    std::unique_ptr<Tmenuform> makeMenu() { return std::make_unique<Tmenuform>(folder); }
+
+    static QImage picture(const QString& name) {
+        return QImage(":/shell/" + name + ".png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    static QImage layer(Tmenuform& menu, int tag) { return menu.board()->board().layerImage(tag); }
+
+    QString folder;
+};
+
+} // namespace
+
+TEST_F(MenuTest, BoardStartsWithAllLayersAndMovingClouds) {
+    saveSettings(false, false, false);
+    auto menu = makeMenu();
+    const mm::LayeredBoard& board = menu->board()->board();
+    EXPECT_EQ(board.tags(), (QVector<int>{200, 100, 101, 7, 3, 1, 2, 5, 4, 6, 300}));
+    EXPECT_EQ(board.layerRect(300), QRect(164, 11, 473, 589));
+    EXPECT_EQ(board.layerOpacity(200), 0);
+    EXPECT_TRUE(menu->movecloudstimer.isActive());
+    EXPECT_EQ(menu->movecloudstimer.interval(), 150);
+    for (const char* name : {"animatetimer", "movecloudstimer", "fadeincloudtimer", "fadeoutcloudtimer",
+                             "delayfadeouttimer", "closetimer"})
+        EXPECT_NE(menu->findChild<QTimer*>(name), nullptr) << name;
+    EXPECT_EQ(menu->userName(), "keeperbox");
+    EXPECT_EQ(menu->userKey(), 0);
+}
+
+TEST_F(MenuTest, LoggedOutOnlyExitReacts) {
+    saveSettings(false, false, false);
+    auto menu = makeMenu();
+    menu->boardMouseMove(games);
+    EXPECT_EQ(menu->board()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(layer(*menu, 1), picture("b1"));
+    EXPECT_FALSE(menu->animatetimer.isActive());
+    menu->boardMouseDown(games); // nothing opens
+    EXPECT_FALSE(menu->darkpanel->isVisibleTo(menu.get()));
+
+    menu->boardMouseMove(exitBall);
+    EXPECT_EQ(menu->board()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(layer(*menu, 6), picture("e2"));
+    EXPECT_FALSE(menu->fadeincloudtimer.isActive());
+    EXPECT_EQ(menu->board()->board().layerOpacity(200), 0);
+}
+
+TEST_F(MenuTest, CaptionFollowsTheMouseFromHotspotToHotspot) {
+    saveSettings(false, false, false);
+    auto menu = makeMenu();
+    menu->setLoggedIn("Anna", 42);
+    EXPECT_EQ(menu->board()->board().layerOpacity(shell::HeadLayer), 0);
+    menu->boardMouseMove(settingsBox);
+    EXPECT_TRUE(menu->fadeincloudtimer.isActive());
+    const QImage settingsCaption = layer(*menu, 200);
+    EXPECT_NE(settingsCaption, picture("cl3")); // text drawn on the cloud
+    for (int i = 0; i < 25; ++i)
+        menu->fadeincloudtimerTimer();
+    EXPECT_EQ(menu->board()->board().layerOpacity(200), 255);
+    EXPECT_TRUE(menu->delayfadeouttimer.isActive());
+
+    menu->boardMouseMove(report);
+    EXPECT_NE(layer(*menu, 200), settingsCaption); // replaced at once
+    EXPECT_FALSE(menu->delayfadeouttimer.isActive());
+    EXPECT_EQ(layer(*menu, 3), picture("t1"));
+    EXPECT_EQ(layer(*menu, 4), picture("c2"));
+
+    menu->boardMouseMove(games); // animated: frames 1, 2, 3, 1
+    EXPECT_TRUE(menu->animatetimer.isActive());
+    EXPECT_EQ(menu->animatetimer.interval(), 50);
+    menu->animatetimerTimer();
+    EXPECT_EQ(layer(*menu, 1), picture("b2"));
+    EXPECT_EQ(menu->animatetimer.interval(), 200);
+    menu->animatetimerTimer();
+    EXPECT_EQ(layer(*menu, 1), picture("b3"));
+
+    menu->boardMouseMove(nowhere);
+    EXPECT_EQ(layer(*menu, 1), picture("b1"));
+    EXPECT_FALSE(menu->animatetimer.isActive());
+    EXPECT_TRUE(menu->fadeoutcloudtimer.isActive());
+}
+
+TEST_F(MenuTest, CloudReappearsAtTheRightEdge) {
+    saveSettings(false, false, false);
+    auto menu = makeMenu();
+    for (int i = 0; i < 342; ++i)
+        menu->movecloudstimerTimer();
+    EXPECT_EQ(menu->board()->board().layerPos(shell::Cloud1Layer), QPoint(-222, 1));
+    menu->movecloudstimerTimer();
+    EXPECT_EQ(menu->board()->board().layerPos(shell::Cloud1Layer), QPoint(800, 1));
+    EXPECT_EQ(menu->board()->board().layerPos(shell::Cloud2Layer), QPoint(600 - 343, 1));
+}
+
+TEST_F(MenuTest, ExitConfirmationInBothLanguages) {
+    saveSettings(false, false, false);
+    auto menu = makeMenu();
+    menu->show();
+    struct Case {
+        QChar letter;
+        const char* text;
+    };
+    for (const Case& c : {Case{'E', "Are you sure you want to exit?"},
+                          Case{'A', "Is jy seker jy wil heeltemal uit die program gaan?"}}) {
+        menu->setLanguageLetter(c.letter);
+        menu->boardMouseMove(exitBall);
+        menu->boardMouseDown(exitBall);
+        EXPECT_TRUE(menu->darkpanel->isVisible());
+        EXPECT_FALSE(menu->darkpanel->capture().isNull());
+        EXPECT_FALSE(menu->movecloudstimer.isActive());
+        EXPECT_EQ(menu->exittext->text(), c.text);
+        EXPECT_EQ(menu->confirmMode, 0);
+        menu->nobutClick();
+        EXPECT_FALSE(menu->darkpanel->isVisible());
+        EXPECT_TRUE(menu->movecloudstimer.isActive());
+    }
+    menu->boardMouseDown(exitBall);
+    menu->yesbutClick();
+    EXPECT_TRUE(menu->closetimer.isActive());
+    EXPECT_EQ(menu->closetimer.interval(), 500);
+    EXPECT_TRUE(menu->isVisible());
+    menu->closetimerTimer();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(menu->movecloudstimer.isActive());
+}
+
+TEST_F(MenuTest, LearnPanelTextsUnderlinesAndBack) {
+    saveSettings(false, false, false);
+    auto menu = makeMenu();
+    menu->show();
+    menu->setLoggedIn("Anna", 42);
+    struct Case {
+        QChar letter;
+        const char *title, *chart, *cards, *two, *twelve;
+    };
+    for (const Case& c : {Case{'E', "Learn your Tables", "Interactive & Printable Times Tables Chart",
+                               "Printable Flash Cards", "2x Table", "12x Table"},
+                          Case{'A', "Leer jou Tafels", "Interaktiewe en Uitdrukbare Maaltafel-Tabel",
+                               "Uitdrukbare Flitskaarte", "2x Tafel", "12x Tafel"}}) {
+        menu->setLanguageLetter(c.letter);
+        menu->boardMouseMove({590, 420});
+        menu->boardMouseDown({590, 420});
+        ASSERT_TRUE(menu->darkpanel2->isVisible());
+        EXPECT_EQ(menu->findChild<QLabel*>("titleheading")->text(), c.title);
+        EXPECT_EQ(menu->findChild<QLabel*>("lt1x")->text(), c.chart);
+        EXPECT_EQ(menu->findChild<QLabel*>("flashcardslabel")->text(), c.cards);
+        EXPECT_EQ(menu->findChild<QLabel*>("lt2x")->text(), c.two);
+        EXPECT_EQ(menu->findChild<QLabel*>("lt12x")->text(), c.twelve);
+        menu->learnbackbutClick();
+        EXPECT_FALSE(menu->darkpanel2->isVisible());
+        EXPECT_TRUE(menu->movecloudstimer.isActive());
+    }
+    QLabel* seven = menu->findChild<QLabel*>("lt7x");
+    menu->underlineLink(seven);
+    EXPECT_TRUE(seven->font().underline());
+    EXPECT_FALSE(menu->lt1x->font().underline());
+    menu->underlineLink(menu->lt1x);
+    EXPECT_FALSE(seven->font().underline());
+    EXPECT_TRUE(menu->lt1x->font().underline());
+    menu->underlineLink(nullptr);
+    EXPECT_FALSE(menu->lt1x->font().underline());
+}
+
+TEST_F(MenuTest, SoundTableAndPlaySound) {
+    saveSettings(false, true, false);
+    writeSounds();
+    auto menu = makeMenu();
+    EXPECT_EQ(menu->sounds().count(), 28);
+    if (mm::AudioDevice::instance().isOpen()) {
+        menu->PlaySound(19);
+        EXPECT_TRUE(menu->sounds().effects().isPlaying(19));
+    }
+    menu->PlaySound(40); // beyond the table: nothing, no crash
+    menu->PlaySound(-1);
+    menu->settings().gameSounds = false;
+    menu->PlaySound(5);
+    EXPECT_FALSE(menu->sounds().effects().isPlaying(5));
+}
+
+TEST_F(MenuTest, SoundsOffAtStartStaySilent) {
+    saveSettings(false, false, false);
+    writeSounds();
+    auto menu = makeMenu();
+    EXPECT_EQ(menu->sounds().count(), 0);
+    menu->settings().gameSounds = true;
+    menu->PlaySound(3);
+    EXPECT_FALSE(menu->sounds().effects().isPlaying(3));
+}
+
+TEST_F(MenuTest, MissingSoundFileShiftsTheTable) {
+    saveSettings(false, true, false);
+    writeSounds({"pop.wav"});
+    auto menu = makeMenu();
+    EXPECT_EQ(menu->sounds().count(), 27);
+}
+
+TEST_F(MenuTest, DamagedWaveFileStopsTheStartWithItsText) {
+    saveSettings(false, true, false);
+    writeSounds();
+    const QString broken = folder + "soundfx/ok.wav";
+    ASSERT_TRUE(mmtest::writeFile(broken, QByteArray("RIFF\x04\0\0\0JUNK", 12)));
+    try {
+        makeMenu();
+        FAIL() << "no error";
+    } catch (const SoundLoadError& e) {
+        EXPECT_EQ(e.text, "Not a wave file!");
+        EXPECT_EQ(e.file, broken);
+        EXPECT_TRUE(e.message().contains(broken));
+    }
+}
+
+TEST_F(MenuTest, StartUpWithoutIntroTuneIsSilentAndTakesTheSplashLanguage) {
+    saveSettings(true, false, false);
+    auto menu = makeMenu();
+    menu->show();
+    menu->FormActivate([] { return QChar('A'); });
+    EXPECT_EQ(menu->languageLetter(), QChar('A'));
+    EXPECT_FALSE(menu->sounds().music().isOpen());
+    EXPECT_FALSE(menu->respanel->isVisible());
+    EXPECT_EQ(menu->size(), QSize(800, 600));
+}
+
+TEST_F(MenuTest, FullscreenScalesTheSceneWithoutChangingTheDisplay) {
+    saveSettings(false, false, true);
+    auto menu = makeMenu();
+    menu->show();
+    menu->FormActivate([] { return QChar('E'); });
+    EXPECT_TRUE(menu->board()->isScaledToFit());
+    EXPECT_TRUE(menu->windowState() & Qt::WindowFullScreen);
+    EXPECT_FALSE(menu->closetimer.isActive());
+    EXPECT_TRUE(Tmenuform::screenTooSmall({640, 480}));
+    EXPECT_TRUE(Tmenuform::screenTooSmall({1024, 599}));
+    EXPECT_FALSE(Tmenuform::screenTooSmall({800, 600}));
+}
+
+TEST_F(MenuTest, SplashReadsTheLanguageAndClosesAfterFourSeconds) {
+    struct Case {
+        const char* ini;
+        QChar letter;
+        const char* loading;
+    };
+    for (const Case& c :
+         {Case{"LANGUAGE=Afrikaans\r\n", 'A', "Program word gelaai..."}, Case{nullptr, 'E', "Loading..."}}) {
+        QFile::remove(folder + "TT_PROGPARAM.INI");
+        if (c.ini) {
+            ASSERT_TRUE(mmtest::writeFile(folder + "TT_PROGPARAM.INI", c.ini));
+        }
+        Tsplashform splash(folder);
+        splash.show();
+        EXPECT_EQ(splash.languageLetter(), c.letter);
+        EXPECT_EQ(splash.loadlabel->text(), c.loading);
+        EXPECT_TRUE(splash.closetimer.isActive());
+        EXPECT_EQ(splash.closetimer.interval(), 4000);
+        splash.closetimerTimer();
+        EXPECT_EQ(splash.result(), QDialog::Accepted);
+        EXPECT_FALSE(splash.isVisible());
+    }
+}
+
+TEST_F(MenuTest, ComesForwardWhenAsked) {
+    saveSettings(false, false, false);
+    auto menu = makeMenu();
+    menu->show();
+    menu->showMinimized();
+    menu->bringForward();
+    EXPECT_FALSE(menu->isMinimized());
+    EXPECT_TRUE(menu->isVisible());
+}
