@@ -17,6 +17,7 @@
 #include "PictureButton.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
@@ -43,7 +44,8 @@ LoginAdmin::LoginAdmin(LoginAdminHost& host, const QString& adminName, store::Re
     pause_ = [guard = QPointer<QObject>(this)] {
         return mm::waitWithEvents(1, [&] { return guard.isNull(); });
     };
-    loginPanel_->move(LoginPanelPos);
+    host.boardView().installEventFilter(this);
+    placeLoginPanel();
     settingsPanel_->move((host.overlay()->width() - settingsPanel_->width()) / 2, 70);
     settingsPanel_->hide();
     removeNamePanel_->hide();
@@ -54,6 +56,22 @@ LoginAdmin::LoginAdmin(LoginAdminHost& host, const QString& adminName, store::Re
     connect(settingsPanel_, &SettingsPanel::okbut1Clicked, this, &LoginAdmin::okbut1Click);
     connect(removeNamePanel_, &RemoveNamePanel::okbutClicked, this, &LoginAdmin::okbutClick);
     connect(removeNamePanel_, &RemoveNamePanel::backbutClicked, this, &LoginAdmin::backbutClick);
+}
+
+void LoginAdmin::placeLoginPanel() {
+    const QRect scene = host_.boardView().sceneRect();
+    const QSize board = host_.boardView().board().size();
+    loginPanel_->move(scene.x() + LoginPanelPos.x() * scene.width() / board.width(),
+                      scene.y() + LoginPanelPos.y() * scene.height() / board.height());
+}
+
+bool LoginAdmin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &host_.boardView() && event->type() == QEvent::Resize) placeLoginPanel();
+    return QObject::eventFilter(watched, event);
+}
+
+void LoginAdmin::retranslate() {
+    loginPanel_->setPrompt(loginPrompt());
 }
 
 bool LoginAdmin::isAdmin() const {
@@ -70,7 +88,7 @@ void LoginAdmin::FillUserLists() {
 }
 
 void LoginAdmin::showLoginPanel() {
-    loginPanel_->setPrompt(loginPrompt());
+    retranslate();
     loginPanel_->show();
     loginPanel_->raise();
     loginPanel_->nameEdit()->setFocus(Qt::OtherFocusReason);
@@ -98,7 +116,7 @@ void LoginAdmin::Login() {
         board.setLayerOpacity(Cloud1Layer, 5);
         board.setLayerOpacity(Cloud2Layer, 5);
     });
-    host_.setLoggedIn(true);
+    host_.markLoggedIn(true);
     host_.startClouds();
     for (int opacity = 5; opacity <= 245; opacity += 10) {
         board.setLayerOpacity(Cloud1Layer, opacity);
@@ -117,7 +135,7 @@ void LoginAdmin::logoutSteps() {
     host_.stopClouds();
     mm::LayeredBoard& board = host_.boardView().board();
     crossFade([&board] { board.setLayerOpacity(HeadLayer, 255); });
-    host_.setLoggedIn(false);
+    host_.markLoggedIn(false);
     host_.startClouds();
     FillUserLists();
     showLoginPanel();
@@ -212,7 +230,8 @@ void LoginAdmin::applyView() {
     case AdminView::Confirm:
         removeNamePanel_->hide();
         settingsPanel_->setItemsVisible(false);
-        host_.showConfirmation(flow_.confirmMode() == 4 ? removedQuestion(removedName_)
+        host_.showConfirmation(flow_.confirmMode(), flow_.confirmMode() == 4
+                                                        ? removedQuestion(removedName_)
                                                         : confirmQuestion(flow_.confirmMode()));
         break;
     case AdminView::RemoveName:
@@ -236,6 +255,7 @@ void LoginAdmin::showRemoveName() {
 }
 
 void LoginAdmin::yesbutClick() {
+    if (!asksConfirmation()) return;
     bool success = true;
     switch (flow_.yesTask()) {
     case AdminTask::ClearHighscores:
@@ -256,6 +276,7 @@ void LoginAdmin::yesbutClick() {
 }
 
 void LoginAdmin::nobutClick() {
+    if (!asksConfirmation()) return;
     host_.trainer().PlaySound(SoundNo);
     flow_.no();
     applyView();

@@ -35,6 +35,8 @@ public:
     void FillUserLists();
     // Sets the prompt for the current language and shows the login panel (logged out).
     void showLoginPanel();
+    // The prompt of the login panel in the current language.
+    void retranslate();
     void Login();
     // Hotspot 7, after its sound.
     void Logout();
@@ -56,7 +58,11 @@ public:
     // replace it.
     void setFadePause(std::function<bool()> pause) { pause_ = std::move(pause); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void placeLoginPanel();
     void showSettingsView();
     void showRemoveName();
     void applyView();

@@ -26,7 +26,7 @@ public:
     // The current user, as shown under hotspot 7 and read by the other screens.
     virtual void setCurrentUser(const QString& name, qint64 key) = 0;
     // Logged in: every hotspot reacts; logged out: only Exit.
-    virtual void setLoggedIn(bool loggedIn) = 0;
+    virtual void markLoggedIn(bool loggedIn) = 0;
 
     // The shared overlay `darkpanel` over a capture of the window at opacity 50; the settings and
     // remove-name panels are its children. freshBackground: capture the window again, else keep the
@@ -34,8 +34,9 @@ public:
     virtual QWidget* overlay() = 0;
     virtual void showOverlay(bool freshBackground) = 0;
     virtual void hideOverlay() = 0;
-    // The shared confirmation panel on the overlay, asking `question` with Yes and No.
-    virtual void showConfirmation(const QString& question) = 0;
+    // The shared confirmation panel on the overlay, asking `question` with Yes and No; confirmMode
+    // (1..4) tells what Yes does.
+    virtual void showConfirmation(int confirmMode, const QString& question) = 0;
     virtual void hideConfirmation() = 0;
 
     // Fullscreen switched on or off in the settings.

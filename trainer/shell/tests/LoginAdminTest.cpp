@@ -70,7 +70,7 @@ public:
         name_ = name;
         key_ = key;
     }
-    void setLoggedIn(bool on) override { loggedIn = on; }
+    void markLoggedIn(bool on) override { loggedIn = on; }
     QWidget* overlay() override { return overlay_; }
     void showOverlay(bool fresh) override {
         if (fresh) ++captures;
@@ -78,7 +78,8 @@ public:
         overlay_->raise();
     }
     void hideOverlay() override { overlay_->hide(); }
-    void showConfirmation(const QString& question) override {
+    void showConfirmation(int mode, const QString& question) override {
+        confirmMode = mode;
         exittext_->setText(question);
         exittext_->show();
     }
@@ -96,6 +97,7 @@ public:
     bool cloudsRunning = false;
     int captionsCleared = 0;
     int captures = 0;
+    int confirmMode = 0;
 
 private:
     mm::BoardView view_;
@@ -347,6 +349,7 @@ TEST_F(LoginAdminScreen, RemovingNamesOneAfterAnother) {
     child<QComboBox>("rnamecombo")->setCurrentIndex(1);
     click("okbut");
     EXPECT_EQ(host.question(), "Bob has been removed from the database. Do you want to remove another?");
+    EXPECT_EQ(host.confirmMode, 4);
     EXPECT_FALSE(child("removenamepanel")->isVisible());
     EXPECT_EQ(store::ResultStore().FindUserKey("Bob"), -1);
 
