@@ -150,7 +150,11 @@ endfunction()
 # ":/i18n/<name>_<language code>.qm" (see common/Language.h). The target `update_translations` refreshes
 # the .ts files from the tr() texts of the sources.
 function(mm_add_translations target)
-  cmake_parse_arguments(ARG "" "" "TS_FILES" ${ARGN})
-  qt_add_translations(${target} TS_FILES ${ARG_TS_FILES} RESOURCE_PREFIX /i18n
+  cmake_parse_arguments(ARG "" "" "TS_FILES;SOURCES" ${ARGN})
+  set(sources)
+  if(ARG_SOURCES)
+    set(sources SOURCES ${ARG_SOURCES})
+  endif()
+  qt_add_translations(${target} TS_FILES ${ARG_TS_FILES} ${sources} RESOURCE_PREFIX /i18n
     LUPDATE_OPTIONS -locations none)
 endfunction()

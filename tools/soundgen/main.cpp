@@ -1,5 +1,5 @@
 // mm_soundgen <folder>: writes the trainer's sound effects as WAV files into <folder>, creating it.
-#include "SoundEffects.h"
+#include "EffectDesigns.h"
 
 #include <QDir>
 #include <cstdio>

@@ -3,11 +3,12 @@
 #include "AdminName.h"
 #include "BoardView.h"
 #include "CapturePanel.h"
-#include "Language.h"
 #include "LoginAdmin.h"
 #include "LoginPanel.h"
 #include "MenuBoard.h"
 #include "PictureButton.h"
+#include "TrainerLanguage.h"
+#include "Twbform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -221,7 +222,7 @@ void Tmenuform::changeEvent(QEvent* event) {
 
 void Tmenuform::setLanguageLetter(QChar letter) {
     language_ = letter.toUpper() == 'A' ? QChar('A') : QChar('E');
-    mm::setLanguage(language_, QStringLiteral("tables"));
+    trainer::setTrainerLanguage(language_);
     retranslate();
 }
 
@@ -418,6 +419,10 @@ void Tmenuform::actOn(int hotspot) {
     static constexpr int sounds[] = {2, 1, 8, 7, 8, 5, 0};
     PlaySound(sounds[hotspot - 1]);
     switch (hotspot) {
+    case 2:
+        movecloudstimer.stop();
+        openWorksheet();
+        break;
     case 3:
         movecloudstimer.stop();
         loginAdmin_->ShowSettings();
@@ -439,6 +444,18 @@ void Tmenuform::actOn(int hotspot) {
     default:
         break;
     }
+}
+
+// The worksheet, modal, with the intro tune stopped; afterwards the tune starts again from the top.
+void Tmenuform::openWorksheet() {
+    pauseMusic();
+    stopMusic();
+    {
+        Twbform wbform(*this, this);
+        wbform.exec();
+    }
+    rewindAndPlayMusic();
+    movecloudstimer.start();
 }
 
 // ---- timers

@@ -144,6 +144,7 @@ private:
     void showFrames();
     void drawCaption();
     void actOn(int hotspot);
+    void openWorksheet();
     void stopAllTimers();
     void showInformation(const QString& text);
 

@@ -1,7 +1,7 @@
 #include "Tsplashform.h"
 
-#include "Language.h"
 #include "ProgParam.h"
+#include "TrainerLanguage.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -49,7 +49,7 @@ void Tsplashform::FormActivate() {
     if (activated_) return;
     activated_ = true;
     language_ = shell::readProgParamLanguage(programFolder_);
-    mm::setLanguage(language_, QStringLiteral("tables"));
+    trainer::setTrainerLanguage(language_);
     loadlabel->setText(tr("Loading..."));
     loadlabel->setAccessibleName(loadlabel->text());
     closetimer.start();

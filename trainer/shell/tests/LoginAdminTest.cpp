@@ -13,6 +13,7 @@
 #include "StoreFiles.h"
 #include "TestFolders.h"
 #include "TrainerHost.h"
+#include "TrainerLanguage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -117,7 +118,7 @@ struct LoginAdminScreen : testing::Test {
         admin.FillUserLists();
         admin.showLoginPanel();
     }
-    ~LoginAdminScreen() override { mm::setLanguage(u'E', QString()); }
+    ~LoginAdminScreen() override { trainer::setTrainerLanguage(u'E'); }
 
     void login(const QString& typed) {
         admin.loginPanel().nameEdit()->setEditText(typed);
@@ -318,7 +319,7 @@ TEST_F(LoginAdminScreen, ClearingHistoryAndUsersStaysOnTheQuestionWhenThereIsNot
     EXPECT_TRUE(QFile::exists(dataFile("tables_00000001.tdw")));
     EXPECT_FALSE(host.cloudsRunning); // Yes does not restart them
 
-    mm::setLanguage(u'A', "tables");
+    trainer::setTrainerLanguage(u'A');
     admin.ShowSettings();
     click("option3");
     EXPECT_EQ(host.question(), "Is jy seker jy wil al die name uit die databasis verwyder?");

@@ -9,8 +9,11 @@
 #include "SoundFiles.h"
 #include "TestFolders.h"
 #include "Tsplashform.h"
+#include "Twbform.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <memory>
@@ -315,4 +318,37 @@ TEST_F(MenuTest, ComesForwardWhenAsked) {
     menu->bringForward();
     EXPECT_FALSE(menu->isMinimized());
     EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(MenuTest, WorkbookOpensTheWorksheetModallyWithTheTuneStopped) {
+    // A one-note tune of a few seconds.
+    QByteArray track = QByteArray::fromHex("00903c40") + QByteArray::fromHex("8f0080") +
+                       QByteArray::fromHex("3c40") + QByteArray::fromHex("00ff2f00");
+    QByteArray tune = QByteArray::fromHex("4d546864000000060000000100604d54726b");
+    const quint32 length = qToBigEndian<quint32>(quint32(track.size()));
+    tune += QByteArray(reinterpret_cast<const char*>(&length), 4) + track;
+    ASSERT_TRUE(mmtest::writeFile(folder + "intro.mid", tune));
+    saveSettings(true, false, false);
+    auto menu = makeMenu();
+    menu->show();
+    menu->FormActivate([] { return QChar('A'); });
+    menu->setLoggedIn("Anna", 42);
+    ASSERT_TRUE(menu->sounds().music().isPlaying());
+
+    bool opened = false, musicDuring = true;
+    QTimer::singleShot(0, [&] {
+        auto* wbform = qobject_cast<Twbform*>(QApplication::activeModalWidget());
+        ASSERT_NE(wbform, nullptr);
+        opened = true;
+        musicDuring = menu->sounds().music().isPlaying();
+        EXPECT_EQ(wbform->findChild<QWidget*>("title_a")->isVisibleTo(wbform), true);
+        EXPECT_FALSE(menu->movecloudstimer.isActive());
+        wbform->closetimerTimer();
+    });
+    menu->boardMouseMove({150, 480});
+    menu->boardMouseDown({150, 480});
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(musicDuring);
+    EXPECT_TRUE(menu->sounds().music().isPlaying());
+    EXPECT_TRUE(menu->movecloudstimer.isActive());
 }

@@ -1,4 +1,4 @@
-#include "SoundEffects.h"
+#include "EffectDesigns.h"
 
 #include "TestFolders.h"
 

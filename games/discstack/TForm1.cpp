@@ -1,0 +1,447 @@
+#include "TForm1.h"
+
+#include "BoardView.h"
+#include "ButtonLooks.h"
+#include "DiscstackTexts.h"
+#include "FontSize.h"
+#include "PictureButton.h"
+#include "WaitWithEvents.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+using namespace discstack;
+
+namespace {
+
+constexpr int kHighlightTag = 100;
+
+mm::FrameConfig discstackFrame() {
+    mm::FrameConfig c;
+    c.params = mm::findGameParams(u"" MM_DELIVERABLE);
+    c.markerName = QStringLiteral("menuball");
+    c.markerAlign = mm::MarkerAlign::SidewaysToLeft;
+    c.staging = mm::Staging::GameOwn;
+    return c;
+}
+
+QPixmap picture(const QString& name) {
+    return QPixmap(QStringLiteral(":/discstack/%1.png").arg(name));
+}
+
+QFont labelFont(int size) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(mm::fontSizeFor(96 * size));
+    f.setBold(true);
+    return f;
+}
+
+QImage highlightFor(int disc) {
+    QImage image(discWidth(disc) + 4, kDiscHeight + 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawRect(QRectF(1, 1, image.width() - 2, image.height() - 2));
+    return image;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
+    board()->board().setBackground(QImage(QStringLiteral(":/discstack/background.png")));
+    for (int d = 1; d <= kDiscs; ++d) {
+        discImages_[size_t(d - 1)] = QImage(QStringLiteral(":/discstack/disc%1.png").arg(d));
+        highlightImages_[size_t(d - 1)] = highlightFor(d);
+        board()->board().addLayer(d, discImages_[size_t(d - 1)], {kHiddenLeft, kBottomTop});
+        board()->board().setLayerVisible(d, false);
+    }
+    board()->board().addLayer(kHighlightTag, highlightImages_[0], {});
+    board()->board().setLayerVisible(kHighlightTag, false);
+
+    dragPicture()->setPixmap(picture("titlebar"));
+    dragPicture()->setGeometry(0, 0, 800, 56);
+    minButton()->move(714, 10);
+    closeButton()->move(756, 10);
+    logo()->move(24, 64);
+
+    auto setupButton = [](mm::PictureButton* b, const char* pic, const QString& text, QPoint at) {
+        b->setText(text);
+        b->setAccessibleName(text);
+        mm::setButtonLooks(b, picture(QString::fromLatin1(pic)));
+        b->move(at);
+    };
+    setupButton(beginButton(), "beginbut", texts::newGame, {210, 150});
+    setupButton(topTenButton(), "puntebut", texts::topTen, {405, 150});
+    oplosbut_ = new mm::PictureButton(this);
+    oplosbut_->setObjectName(QStringLiteral("oplosbut"));
+    setupButton(oplosbut_, "oplosbut", texts::showMe, {600, 150});
+    oplosbut_->setEnabled(false);
+    connect(oplosbut_, &QAbstractButton::clicked, this, &TForm1::oplosbutClick);
+    for (QWidget* w : {static_cast<QWidget*>(oplosbut_), static_cast<QWidget*>(topTenButton())})
+        w->installEventFilter(this);
+
+    playfield_ = new QFrame(this);
+    playfield_->setObjectName(QStringLiteral("playfield"));
+    playfield_->setGeometry(20, 260, 755, 305);
+    playfield_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    puntepanel_ = new QFrame(this);
+    puntepanel_->setObjectName(QStringLiteral("puntepanel"));
+    puntepanel_->setGeometry(20, 224, 755, 41);
+    moveslabel_ = new QLabel(puntepanel_);
+    moveslabel_->setObjectName(QStringLiteral("moveslabel"));
+    moveslabel_->setGeometry(12, 0, 250, 41);
+    pausehint_ = new QLabel(texts::pauseHint, puntepanel_);
+    pausehint_->setObjectName(QStringLiteral("pausehint"));
+    pausehint_->setGeometry(262, 0, 300, 41);
+    pausehint_->setAlignment(Qt::AlignCenter);
+    scorelabel_ = new QLabel(puntepanel_);
+    scorelabel_->setObjectName(QStringLiteral("scorelabel"));
+    scorelabel_->setGeometry(562, 0, 180, 41);
+    scorelabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* l : {moveslabel_, scorelabel_})
+        l->setFont(labelFont(14));
+    pausehint_->setFont(labelFont(10));
+    pausehint_->hide();
+    scorelabel_->hide();
+
+    hoepanel_ = new QLabel(texts::howToPlay, this);
+    hoepanel_->setObjectName(QStringLiteral("hoepanel"));
+    hoepanel_->setGeometry(puntepanel_->geometry());
+    hoepanel_->setAlignment(Qt::AlignCenter);
+    hoepanel_->setFont(labelFont(16));
+    hoepanel_->setStyleSheet(QStringLiteral("background: #2e9e4f; color: white; border-radius: 8px;"));
+
+    mousetracker_ = new QLabel(this);
+    mousetracker_->setObjectName(QStringLiteral("mousetracker"));
+    mousetracker_->setAccessibleName(QStringLiteral("Pegs"));
+    mousetracker_->setGeometry(kPlayArea);
+    mousetracker_->setMouseTracking(true);
+    mousetracker_->installEventFilter(this);
+    setPlayAreaPicture(QStringLiteral("howtoplay"));
+
+    levelPanel()->setPixmap(picture("difpanel"));
+    levelPanel()->adjustSize();
+    levelPanel()->move(165, 290);
+    for (int i = 0; i < 3; ++i) {
+        mm::setButtonLooks(option(i), picture(QStringLiteral("option%1").arg(i + 1)));
+        option(i)->move(20 + 150 * i, 60);
+    }
+    marker()->setPixmap(picture("menuball"));
+    marker()->adjustSize();
+    marker()->move(20, 204);
+    topTenPanel()->move(320, 92);
+    gelukPanel()->move(24, 200);
+
+    pointstimer_ = new QTimer(this);
+    pointstimer_->setObjectName(QStringLiteral("pointstimer"));
+    pointstimer_->setInterval(1000);
+    connect(pointstimer_, &QTimer::timeout, this, &TForm1::pointstimerTimer);
+
+    setColours(false);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setColours(bool demonstration) {
+    const QString colour = demonstration ? QStringLiteral("#00e5ff") : QStringLiteral("#ffd400");
+    playfield_->setStyleSheet(
+        QStringLiteral("#playfield { border: 2px solid %1; background: transparent; }").arg(colour));
+    puntepanel_->setStyleSheet(
+        QStringLiteral("#puntepanel { background: %1; border-radius: 8px; } QLabel { color: #203040; }")
+            .arg(colour));
+}
+
+void TForm1::setPlayAreaPicture(const QString& name) {
+    playAreaPicture_ = name;
+    mousetracker_->setPixmap(name.isEmpty() ? QPixmap() : picture(name));
+}
+
+void TForm1::setGameButtonsEnabled(bool enabled) {
+    beginButton()->setEnabled(enabled);
+    topTenButton()->setEnabled(enabled);
+    oplosbut_->setEnabled(enabled);
+}
+
+bool TForm1::highlightShown() const {
+    return board()->board().isLayerVisible(kHighlightTag);
+}
+
+void TForm1::syncDiscs() {
+    mm::LayeredBoard& b = board()->board();
+    for (int d = 1; d <= kDiscs; ++d) {
+        const bool shown = game_.board().shown(d);
+        if (shown) b.moveLayer(d, game_.board().pos(d));
+        b.setLayerVisible(d, shown);
+    }
+    if (game_.draggedDisc() != 0)
+        b.moveLayer(kHighlightTag, game_.board().pos(game_.draggedDisc()) - QPoint(2, 2));
+}
+
+void TForm1::showHighlight(int disc) {
+    mm::LayeredBoard& b = board()->board();
+    if (b.layerImage(kHighlightTag).size() != highlightImages_[size_t(disc - 1)].size())
+        b.setLayerImage(kHighlightTag, highlightImages_[size_t(disc - 1)]);
+    b.moveLayer(kHighlightTag, game_.board().pos(disc) - QPoint(2, 2));
+    b.setLayerVisible(kHighlightTag, true);
+}
+
+void TForm1::hideHighlight() {
+    board()->board().setLayerVisible(kHighlightTag, false);
+}
+
+void TForm1::bringToFront(int disc) {
+    mm::LayeredBoard& b = board()->board();
+    b.addLayer(disc, discImages_[size_t(disc - 1)], game_.board().pos(disc));
+    b.addLayer(kHighlightTag, highlightImages_[size_t(disc - 1)], game_.board().pos(disc) - QPoint(2, 2));
+    mousetracker_->raise();
+}
+
+void TForm1::option1Click(int discs) {
+    if (!findLevel(discs)) return;
+    game_.start(discs);
+    hideHighlight();
+    syncDiscs();
+    levelPanel()->hide();
+    oplosbut_->setEnabled(true);
+    puntepanel_->show();
+    moveslabel_->setText(texts::moves(0, game_.level().minimum));
+    setColours(false);
+    scorelabel_->setText(texts::score(game_.score()));
+    pointstimer_->start();
+    setPlayAreaPicture({});
+    hoepanel_->hide();
+    pausehint_->show();
+    scorelabel_->show();
+}
+
+void TForm1::mousetrackerMouseMove(QPoint pos) {
+    levelPanel()->hide();
+    if (game_.dragging()) {
+        if (game_.draggedDisc() == 0) return;
+        bool limited = false;
+        const QPoint back = game_.dragTo(pos, &limited);
+        syncDiscs();
+        if (limited) QCursor::setPos(mousetracker_->mapToGlobal(back));
+        return;
+    }
+    if (!game_.playing()) return;
+    const int disc = game_.hover(pos);
+    if (disc != 0) {
+        showHighlight(disc);
+        mousetracker_->setCursor(Qt::PointingHandCursor);
+    } else {
+        hideHighlight();
+        mousetracker_->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void TForm1::mousetrackerMouseDown(QPoint pos) {
+    if (!game_.playing() || game_.dragging()) return;
+    const int disc = game_.pick(pos);
+    if (disc == 0) {
+        hideHighlight();
+        return;
+    }
+    showHighlight(disc);
+    bringToFront(disc);
+}
+
+void TForm1::mousetrackerMouseUp(QPoint) {
+    const int disc = game_.draggedDisc();
+    const DropResult result = game_.drop();
+    syncDiscs();
+    switch (result) {
+    case DropResult::None:
+        return;
+    case DropResult::OffPegs:
+    case DropResult::Illegal:
+        hideHighlight();
+        return;
+    case DropResult::Placed:
+    case DropResult::Moved:
+        moveslabel_->setText(texts::moves(game_.moves(), game_.level().minimum));
+        showHighlight(disc);
+        return;
+    case DropResult::Solved:
+        moveslabel_->setText(texts::moves(game_.moves(), game_.level().minimum));
+        solved();
+        return;
+    }
+}
+
+void TForm1::solved() {
+    hideHighlight();
+    pointstimer_->stop();
+    pausehint_->hide();
+    if (game_.practice()) {
+        // A stack completed after a demonstration does not count: offer a new game instead.
+        beginbutClick();
+        return;
+    }
+    scorelabel_->setText(texts::score(game_.score()));
+    const bool enters = rankScore(game_.score()) > 0;
+    gelukPanel()->show();
+    showTopTen(enters);
+    gelukPanel()->raise();
+    QPointer<TForm1> guard(this);
+    const bool full = mm::waitWithEvents(3000, [&] { return guard.isNull() || closeRequested_; });
+    if (guard.isNull()) return;
+    gelukPanel()->hide();
+    if (full && enters && namePending()) nameEdit()->setFocus();
+}
+
+void TForm1::setMainButtonsEnabled(bool enabled) {
+    GameFrame::setMainButtonsEnabled(enabled);
+    oplosbut_->setEnabled(enabled && (game_.playing() || game_.score() == -1));
+}
+
+void TForm1::nameStored() {
+    game_.setScore(-1);
+}
+
+void TForm1::pointstimerTimer() {
+    switch (game_.tick()) {
+    case TickResult::Stopped:
+        pointstimer_->stop();
+        return;
+    case TickResult::Counted:
+        scorelabel_->setText(texts::score(game_.score()));
+        return;
+    case TickResult::TimeOut:
+        pointstimer_->stop();
+        syncDiscs();
+        hideHighlight();
+        scorelabel_->setText(texts::score(0));
+        setPlayAreaPicture(QStringLiteral("gameover"));
+        pausehint_->hide();
+        return;
+    }
+}
+
+void TForm1::FormKeyDown(int key) {
+    if (key != Qt::Key_F12 || levelPanel()->isVisible() || topTenPanel()->isVisible() || solving_) return;
+    switch (game_.togglePause(pointstimer_->isActive())) {
+    case PauseResult::None:
+        return;
+    case PauseResult::Paused:
+        pointstimer_->stop();
+        syncDiscs();
+        hideHighlight();
+        pausehint_->hide();
+        setPlayAreaPicture(QStringLiteral("pause"));
+        setGameButtonsEnabled(false);
+        return;
+    case PauseResult::Resumed:
+        pointstimer_->start();
+        pausehint_->show();
+        setPlayAreaPicture({});
+        setGameButtonsEnabled(true);
+        return;
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F12) {
+        FormKeyDown(event->key());
+        return;
+    }
+    GameFrame::keyPressEvent(event);
+}
+
+void TForm1::WaitWithMessages(int ms) {
+    mm::waitWithEvents(ms, [this] { return closeRequested_; });
+}
+
+void TForm1::DrawModel() {
+    game_.board() = tower_.toBoard();
+    syncDiscs();
+    if (closeRequested_) return;
+    board()->repaint();
+    WaitWithMessages(demoStepMs_);
+}
+
+void TForm1::oplosbutClick() {
+    if (!game_.started() || solving_) return;
+    QPointer<TForm1> guard(this);
+    setGameButtonsEnabled(false);
+    game_.beginDemonstration();
+    hideHighlight();
+    setColours(true);
+    pointstimer_->stop();
+    scorelabel_->hide();
+    pausehint_->hide();
+    setPlayAreaPicture({});
+
+    const int n = game_.level().discs;
+    const int minimum = game_.level().minimum;
+    solving_ = true;
+    tower_.reset(n);
+    moveslabel_->setText(texts::moves(0, minimum));
+    DrawModel();
+    if (guard.isNull()) return;
+    tower_.moveTower(n, 0, 1, 2, [&](int made) {
+        if (guard.isNull()) return;
+        moveslabel_->setText(texts::moves(made, minimum));
+        DrawModel();
+    });
+    if (guard.isNull()) return;
+    solving_ = false;
+
+    if (closeRequested_) {
+        close();
+        return;
+    }
+    game_.endDemonstration(tower_.toBoard(), tower_.moveCount());
+    setColours(false);
+    setGameButtonsEnabled(true);
+}
+
+void TForm1::closebutClick() {
+    closeRequested_ = true;
+    if (!solving_) close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (solving_) {
+        // The demonstration finishes its moves without pauses, then closes the window.
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
+    GameFrame::closeEvent(event);
+}
+
+void TForm1::FormClose() {
+    pointstimer_->stop();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (const auto* mouse = watched == mousetracker_ ? dynamic_cast<const QMouseEvent*>(event) : nullptr) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton) mousetrackerMouseDown(mouse->position().toPoint());
+            return true;
+        case QEvent::MouseMove:
+            mousetrackerMouseMove(mouse->position().toPoint());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (mouse->button() == Qt::LeftButton) mousetrackerMouseUp(mouse->position().toPoint());
+            return true;
+        default:
+            break;
+        }
+    } else if ((watched == oplosbut_ || watched == topTenButton()) &&
+               (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
+        levelPanel()->hide();
+    }
+    return GameFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "DiscstackModel.h"
+#include "GameFrame.h"
+#include "TowerModel.h"
+
+#include <QImage>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+// The disc puzzle's main window on the game frame.
+class TForm1 : public mm::GameFrame {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Handlers, pointer positions in play-area coordinates.
+    void option1Click(int discs);
+    void mousetrackerMouseDown(QPoint pos);
+    void mousetrackerMouseMove(QPoint pos);
+    void mousetrackerMouseUp(QPoint pos);
+    void pointstimerTimer();
+    void FormKeyDown(int key);
+    void oplosbutClick();
+    void closebutClick() override;
+
+    // The demonstration's pieces.
+    void DrawModel();
+    void WaitWithMessages(int ms);
+    // The demonstration's pause between moves (1200 ms; tests make it shorter).
+    void setDemonstrationStep(int ms) { demoStepMs_ = ms; }
+
+    const discstack::DiscstackGame& game() const { return game_; }
+    discstack::DiscstackGame& game() { return game_; }
+    bool solving() const { return solving_; }
+    bool closeRequested() const { return closeRequested_; }
+
+    QLabel* movesLabel() const { return moveslabel_; }
+    QLabel* scoreLabel() const { return scorelabel_; }
+    QLabel* pauseHint() const { return pausehint_; }
+    QLabel* captionPanel() const { return hoepanel_; }
+    QLabel* playArea() const { return mousetracker_; }
+    QFrame* scoreBar() const { return puntepanel_; }
+    QFrame* playField() const { return playfield_; }
+    QTimer* pointsTimer() const { return pointstimer_; }
+    mm::PictureButton* demoButton() const { return oplosbut_; }
+    // Which picture the play area shows: "howtoplay", "pause", "gameover" or empty.
+    QString playAreaPicture() const { return playAreaPicture_; }
+    bool highlightShown() const;
+
+protected:
+    void StartGame(int levelCode) override { option1Click(levelCode); }
+    int currentScore() const override { return game_.score(); }
+    void setMainButtonsEnabled(bool enabled) override;
+    void nameStored() override;
+    void FormClose() override;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void solved();
+    void syncDiscs();
+    void showHighlight(int disc);
+    void hideHighlight();
+    void bringToFront(int disc);
+    void setPlayAreaPicture(const QString& name);
+    void setColours(bool demonstration);
+    void setGameButtonsEnabled(bool enabled);
+
+    discstack::DiscstackGame game_;
+    discstack::TowerModel tower_;
+    std::array<QImage, discstack::kDiscs> discImages_;
+    std::array<QImage, discstack::kDiscs> highlightImages_;
+    QString playAreaPicture_;
+
+    mm::PictureButton* oplosbut_;
+    QFrame* playfield_;
+    QFrame* puntepanel_;
+    QLabel* moveslabel_;
+    QLabel* scorelabel_;
+    QLabel* pausehint_;
+    QLabel* hoepanel_;
+    QLabel* mousetracker_;
+    QTimer* pointstimer_;
+
+    bool solving_ = false;
+    bool closeRequested_ = false;
+    int demoStepMs_ = 1200;
+};

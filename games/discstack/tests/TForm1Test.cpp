@@ -1,0 +1,192 @@
+#include "TForm1.h"
+#include "BoardView.h"
+#include "PictureButton.h"
+#include "TestFolders.h"
+#include "TowerModel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace discstack;
+
+namespace {
+
+// The form on a good display, its scores kept in the test's folders.
+class DiscstackForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.topTen().setLocations({{mmtest::scratchDir() + "/", false}, {mmtest::sharedDir() + "/", true}});
+        form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
+        form.setDemonstrationStep(0);
+        form.show();
+        form.FormActivate();
+    }
+    void start(int discs) {
+        form.beginbutClick();
+        form.optionClick(discs - 4);
+    }
+    // The play-area point over the top disc of a peg.
+    QPoint top(int peg) const {
+        const int h = std::max(form.game().board().countsOnPegs(0)[size_t(peg)], 1);
+        return QPoint(kPegBase[size_t(peg)] + 100, kBottomTop - kDiscHeight * (h - 1) + 16) -
+               kPlayArea.topLeft();
+    }
+    void move(int from, int to) {
+        const QPoint p = top(from);
+        form.mousetrackerMouseMove(p);
+        form.mousetrackerMouseDown(p);
+        form.mousetrackerMouseMove(p + QPoint(kPegBase[size_t(to)] - kPegBase[size_t(from)], -40));
+        form.mousetrackerMouseUp(p);
+    }
+
+    TForm1 form;
+};
+
+TEST_F(DiscstackForm, StartsEachLevelWithItsLabels) {
+    EXPECT_EQ(form.playAreaPicture(), "howtoplay");
+    EXPECT_TRUE(form.captionPanel()->isVisible());
+    EXPECT_EQ(form.captionPanel()->text(), "<< HOW TO PLAY >>");
+    EXPECT_FALSE(form.demoButton()->isEnabled());
+    for (auto [discs, label, score] : {std::tuple{4, "No. of moves: 0 (15)", "Score: 2000"},
+                                       {5, "No. of moves: 0 (31)", "Score: 5000"},
+                                       {6, "No. of moves: 0 (63)", "Score: 7000"}}) {
+        start(discs);
+        EXPECT_EQ(form.levelCode(), discs);
+        EXPECT_EQ(form.movesLabel()->text(), label);
+        EXPECT_EQ(form.scoreLabel()->text(), score);
+        EXPECT_EQ(form.pauseHint()->text(), "<< Press F12 to pause the game >>");
+        EXPECT_TRUE(form.pauseHint()->isVisible());
+        EXPECT_FALSE(form.captionPanel()->isVisible());
+        EXPECT_TRUE(form.pointsTimer()->isActive());
+        EXPECT_TRUE(form.demoButton()->isEnabled());
+        EXPECT_EQ(form.playAreaPicture(), "");
+        EXPECT_TRUE(form.board()->board().isLayerVisible(discs));
+        EXPECT_FALSE(form.board()->board().isLayerVisible(discs + 1));
+    }
+}
+
+TEST_F(DiscstackForm, HoverPickAndDropsBackInPlace) {
+    start(4);
+    form.mousetrackerMouseMove(top(0));
+    EXPECT_TRUE(form.highlightShown());
+    form.mousetrackerMouseMove(top(1));
+    EXPECT_FALSE(form.highlightShown());
+    // Lifted and dropped back on its own place: no move.
+    form.mousetrackerMouseDown(top(0));
+    form.mousetrackerMouseMove(top(0) + QPoint(20, -50));
+    EXPECT_EQ(form.board()->board().layerPos(1), QPoint(132, 331));
+    form.mousetrackerMouseUp({});
+    EXPECT_EQ(form.movesLabel()->text(), "No. of moves: 0 (15)");
+    EXPECT_EQ(form.board()->board().layerPos(1), QPoint(112, 381));
+    move(0, 1);
+    EXPECT_EQ(form.movesLabel()->text(), "No. of moves: 1 (15)");
+    move(0, 1); // disc 2 onto disc 1
+    EXPECT_EQ(form.movesLabel()->text(), "No. of moves: 1 (15)");
+    EXPECT_FALSE(form.highlightShown());
+}
+
+TEST_F(DiscstackForm, SolvingStoresTheScoreWithItsBonusOnce) {
+    start(4);
+    TowerModel m;
+    m.reset(4);
+    m.moveTower(4, 0, 2, 1, nullptr);
+    for (int i = 0; i < m.moveCount(); ++i)
+        move(m.sources()[size_t(i)], m.targets()[size_t(i)]);
+    // The congratulations picture stayed up for its 3000 ms and is gone again.
+    EXPECT_FALSE(form.gelukPanel()->isVisible());
+    EXPECT_FALSE(form.pointsTimer()->isActive());
+    EXPECT_FALSE(form.pauseHint()->isVisible());
+    EXPECT_EQ(form.scoreLabel()->text(), "Score: 2200");
+    ASSERT_TRUE(form.topTenPanel()->isVisible());
+    ASSERT_TRUE(form.namePanel()->isVisible());
+    EXPECT_FALSE(form.demoButton()->isEnabled());
+    QTest::keyClicks(form.nameEdit(), "thandi");
+    QTest::keyClick(form.nameEdit(), Qt::Key_Return);
+    EXPECT_EQ(form.game().score(), -1);
+    EXPECT_EQ(form.nameGrid()->item(0, 1)->text(), "THANDI");
+    EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), "Easy");
+    EXPECT_EQ(form.nameGrid()->item(0, 3)->text(), "2200");
+    QTest::mouseClick(form.okButton(), Qt::LeftButton);
+    EXPECT_FALSE(form.topTenPanel()->isVisible());
+    EXPECT_TRUE(form.beginButton()->isEnabled());
+    EXPECT_TRUE(form.demoButton()->isEnabled()); // the score is -1
+    EXPECT_EQ(mmtest::readFile(mmtest::sharedDir() + "/Discstack.dat").size(), 40);
+}
+
+TEST_F(DiscstackForm, F12PausesOnlyAGameInPlay) {
+    form.FormKeyDown(Qt::Key_F12); // before any game
+    EXPECT_EQ(form.playAreaPicture(), "howtoplay");
+    start(5);
+    form.beginbutClick(); // level panel open
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(form.option(2), &enter);
+    EXPECT_TRUE(form.levelPanel()->isVisible());
+    EXPECT_EQ(form.marker()->x(), form.option(2)->x());
+    QTest::keyClick(&form, Qt::Key_F12);
+    EXPECT_FALSE(form.game().paused());
+    form.levelPanel()->hide();
+
+    QTest::keyClick(&form, Qt::Key_F12);
+    EXPECT_TRUE(form.game().paused());
+    EXPECT_EQ(form.playAreaPicture(), "pause");
+    EXPECT_FALSE(form.pointsTimer()->isActive());
+    EXPECT_FALSE(form.pauseHint()->isVisible());
+    EXPECT_FALSE(form.beginButton()->isEnabled());
+    EXPECT_FALSE(form.demoButton()->isEnabled());
+    QTest::keyClick(&form, Qt::Key_F12);
+    EXPECT_FALSE(form.game().paused());
+    EXPECT_EQ(form.playAreaPicture(), "");
+    EXPECT_TRUE(form.pointsTimer()->isActive());
+    EXPECT_TRUE(form.topTenButton()->isEnabled());
+
+    // The clock runs out after 1000 ticks at this level; then F12 does nothing.
+    for (int i = 0; i < 999; ++i)
+        form.pointstimerTimer();
+    EXPECT_EQ(form.scoreLabel()->text(), "Score: 5");
+    form.pointstimerTimer();
+    EXPECT_EQ(form.scoreLabel()->text(), "Score: 0");
+    EXPECT_EQ(form.playAreaPicture(), "gameover");
+    EXPECT_FALSE(form.topTenPanel()->isVisible());
+    QTest::keyClick(&form, Qt::Key_F12);
+    EXPECT_EQ(form.playAreaPicture(), "gameover");
+}
+
+TEST_F(DiscstackForm, DemonstrationOfSixDiscsThenPractice) {
+    start(6);
+    form.pointstimerTimer();
+    form.oplosbutClick();
+    EXPECT_EQ(form.movesLabel()->text(), "No. of moves: 63 (63)");
+    EXPECT_EQ(form.game().board().countsOnPegs(0), (std::array<int, 3>{0, 0, 6}));
+    EXPECT_EQ(form.board()->board().layerPos(6), discPlace(6, 2, 0));
+    EXPECT_FALSE(form.scoreLabel()->isVisible());
+    EXPECT_FALSE(form.pointsTimer()->isActive());
+    EXPECT_TRUE(form.beginButton()->isEnabled());
+    EXPECT_TRUE(form.demoButton()->isEnabled());
+    EXPECT_TRUE(form.game().playing());
+
+    // Lifting the top disc and putting it back completes the stack; it does not count.
+    move(2, 2);
+    EXPECT_FALSE(form.topTenPanel()->isVisible());
+    EXPECT_TRUE(form.levelPanel()->isVisible());
+    EXPECT_EQ(form.game().score(), 6991);
+    EXPECT_FALSE(QFile::exists(mmtest::sharedDir() + "/Discstack.dat"));
+}
+
+TEST_F(DiscstackForm, CloseDuringTheDemonstrationFinishesItWithoutPauses) {
+    start(6);
+    form.setDemonstrationStep(1200);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(100, &form, [this] { form.closebutClick(); });
+    form.oplosbutClick();
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(form.movesLabel()->text(), "No. of moves: 63 (63)");
+    EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,393 @@
+#include "GameFrame.h"
+
+#include "BoardView.h"
+#include "ButtonLooks.h"
+#include "FontSize.h"
+#include "MakerSite.h"
+#include "PictureButton.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QValidator>
+
+namespace mm {
+namespace {
+
+// Turns every typed or pasted letter into a capital; any length is accepted.
+class CapitalsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+QPixmap shellPicture(const char* name) {
+    return QPixmap(QStringLiteral(":/gameshell/%1.png").arg(QLatin1StringView(name)));
+}
+
+PictureButton* makeButton(QWidget* parent, const QString& name, const QString& hint) {
+    auto* b = new PictureButton(parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAccessibleName(hint);
+    return b;
+}
+
+} // namespace
+
+GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
+    : QWidget(parent), config_(config), topTen_(*config.params, scoreLocations()) {
+    const ShellTexts& texts = shellTexts(params().language);
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QString::fromUtf8(params().displayName));
+    if (config_.borderless) setWindowFlag(Qt::FramelessWindowHint);
+    setFixedSize(config_.size);
+
+    board_ = new BoardView(this, config_.size);
+    board_->setObjectName(QStringLiteral("board"));
+    board_->move(0, 0);
+
+    dragPicture_ = new QLabel(this);
+    dragPicture_->setObjectName(QStringLiteral("titlebar"));
+    dragPicture_->setAccessibleName(QString::fromUtf8(params().displayName));
+    dragPicture_->installEventFilter(this);
+
+    closebut_ = makeButton(this, config_.closeName, texts.close);
+    setButtonLooks(closebut_, shellPicture("closebut"));
+    connect(closebut_, &QAbstractButton::clicked, this, &GameFrame::closebutClick);
+    minbut_ = makeButton(this, config_.minName, texts.minimise);
+    setButtonLooks(minbut_, shellPicture("minbut"));
+    connect(minbut_, &QAbstractButton::clicked, this, &GameFrame::minbutClick);
+    eplogo_ = makeButton(this, config_.logoName, texts.logo);
+    setButtonLooks(eplogo_, shellPicture("eplogo"));
+    connect(eplogo_, &QAbstractButton::clicked, this, &GameFrame::eplogoClick);
+
+    beginbut_ = makeButton(this, config_.beginName, QString());
+    beginbut_->setEnabled(false);
+    connect(beginbut_, &QAbstractButton::clicked, this, &GameFrame::beginbutClick);
+    puntebut_ = makeButton(this, config_.topTenName, QString());
+    puntebut_->setEnabled(false);
+    connect(puntebut_, &QAbstractButton::clicked, this, &GameFrame::puntebutClick);
+
+    difpanel_ = new QLabel(this);
+    difpanel_->setObjectName(config_.levelPanelName);
+    difpanel_->hide();
+    for (int i = 0; i < 3; ++i) {
+        auto* o = makeButton(difpanel_, config_.optionNames[size_t(i)], texts.levelNames[i]);
+        o->setProperty("Tag", params().levelCodes[size_t(i)]);
+        o->installEventFilter(this);
+        connect(o, &QAbstractButton::clicked, this, [this, i] { optionClick(i); });
+        options_[size_t(i)] = o;
+    }
+    marker_ = new QLabel(difpanel_);
+    marker_->setObjectName(config_.markerName);
+    marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    marker_->hide();
+
+    gelukpanel_ = new QLabel(this);
+    gelukpanel_->setObjectName(QStringLiteral("gelukpanel"));
+    gelukpanel_->setPixmap(shellPicture("gelukpanel"));
+    gelukpanel_->setAccessibleName(QStringLiteral("Well done!"));
+    gelukpanel_->adjustSize();
+    gelukpanel_->move(20, 150);
+    gelukpanel_->hide();
+
+    toptenpanel_ = new QLabel(this);
+    toptenpanel_->setObjectName(QStringLiteral("toptenpanel"));
+    toptenpanel_->setPixmap(shellPicture("toptenpanel"));
+    toptenpanel_->adjustSize();
+    toptenpanel_->move((config_.size.width() - toptenpanel_->width()) / 2 + 150, 90);
+    toptenpanel_->hide();
+
+    nameGrid_ = new QTableWidget(TopTen::kRanks, 4, toptenpanel_);
+    nameGrid_->setObjectName(QStringLiteral("nameGrid"));
+    nameGrid_->setAccessibleName(QStringLiteral("Top ten"));
+    nameGrid_->verticalHeader()->hide();
+    nameGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    nameGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    nameGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    nameGrid_->setShowGrid(true);
+    nameGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nameGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nameGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    nameGrid_->verticalHeader()->setDefaultSectionSize(27);
+    nameGrid_->horizontalHeader()->setFixedHeight(29);
+    const int widths[4] = {57, 205, 80, 81};
+    for (int c = 0; c < 4; ++c)
+        nameGrid_->setColumnWidth(c, widths[c]);
+    QFont gridFont(QStringLiteral("DejaVu Sans"));
+    gridFont.setPointSize(fontSizeFor(96 * 11));
+    nameGrid_->setFont(gridFont);
+    nameGrid_->setStyleSheet(
+        QStringLiteral("QTableWidget { background: #ffffff; gridline-color: #9fd0f0; border: 2px solid "
+                       "#1c8fd6; color: #203040; }"
+                       "QHeaderView::section { background: #1c8fd6; color: white; font-weight: bold; border: "
+                       "0; padding: 2px; }"
+                       "QTableWidget::item:selected { background: #ffe680; color: #203040; }"));
+    nameGrid_->setGeometry(17, 58, 57 + 205 + 80 + 81 + 4, 29 + 27 * TopTen::kRanks + 4);
+    nameGrid_->setHorizontalHeaderLabels(gridHeadings(params()));
+
+    namePanel_ = new QLabel(toptenpanel_);
+    namePanel_->setObjectName(QStringLiteral("namePanel"));
+    namePanel_->setStyleSheet(QStringLiteral(
+        "#namePanel { background: #fff3b0; border: 3px solid #f07800; border-radius: 14px; }"));
+    namePanel_->setGeometry(nameGrid_->x(), nameGrid_->y(), nameGrid_->width(), 104);
+    namePanel_->hide();
+    nameCaption_ = new QLabel(texts.typeYourName, namePanel_);
+    nameCaption_->setObjectName(QStringLiteral("nameCaption"));
+    QFont captionFont(QStringLiteral("DejaVu Sans"));
+    captionFont.setPointSize(fontSizeFor(96 * 15));
+    captionFont.setBold(true);
+    nameCaption_->setFont(captionFont);
+    nameCaption_->setStyleSheet(QStringLiteral("color: #c85a00;"));
+    nameCaption_->setAlignment(Qt::AlignCenter);
+    nameCaption_->setGeometry(10, 8, namePanel_->width() - 20, 34);
+    nameEdit_ = new QLineEdit(namePanel_);
+    nameEdit_->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit_->setAccessibleName(texts.typeYourName);
+    nameEdit_->setValidator(new CapitalsValidator(nameEdit_));
+    nameEdit_->setMaxLength(32767);
+    nameEdit_->setFont(captionFont);
+    nameEdit_->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: white; border: 2px solid #1c8fd6; border-radius: 8px; padding: 2px 8px; }"));
+    nameEdit_->setGeometry(30, 50, namePanel_->width() - 60, 40);
+    nameCaption_->setBuddy(nameEdit_);
+
+    okbut_ = makeButton(toptenpanel_, QString::fromLatin1(params().okButtonName), texts.ok);
+    okbut_->setText(texts.ok);
+    setButtonLooks(okbut_, shellPicture("okbut"));
+    okbut_->move((toptenpanel_->width() - okbut_->width()) / 2,
+                 toptenpanel_->height() - okbut_->height() - 14);
+    connect(okbut_, &QAbstractButton::clicked, this, &GameFrame::okbutClick);
+    connect(nameEdit_, &QLineEdit::returnPressed, okbut_, &QAbstractButton::click);
+
+    geluktimer_ = new QTimer(this);
+    geluktimer_->setObjectName(QStringLiteral("geluktimer"));
+    geluktimer_->setSingleShot(true);
+    connect(geluktimer_, &QTimer::timeout, gelukpanel_, &QWidget::hide);
+    highscoretimer_ = new QTimer(this);
+    highscoretimer_->setObjectName(QStringLiteral("highscoretimer"));
+    highscoretimer_->setSingleShot(true);
+    connect(highscoretimer_, &QTimer::timeout, this, [this] { showTopTen(true); });
+
+    displayInfo_ = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? DisplayInfo{screen->logicalDotsPerInch(), screen->size()} : DisplayInfo{};
+    };
+    warn_ = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(params().displayName), text, QMessageBox::Ok);
+        box.exec();
+    };
+    openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+GameFrame::~GameFrame() = default;
+
+DisplayInfo GameFrame::currentDisplay() const {
+    return displayInfo_();
+}
+
+void GameFrame::FormActivate() {
+    if (activated_) return;
+    activated_ = true;
+    const DisplayInfo display = currentDisplay();
+    const QString problem = displayProblem(display);
+    if (!problem.isEmpty()) {
+        setMinimumSize(0, 0);
+        setGeometry(display.size.width() / 2, display.size.height() / 2, 0, 0);
+        warn_(problem);
+        close();
+        return;
+    }
+    gameStartUp();
+    beginbut_->setEnabled(true);
+    puntebut_->setEnabled(true);
+    beginbut_->setFocus();
+}
+
+void GameFrame::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (activated_) return;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // Some sessions never activate a window; the check then runs once the window is up.
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void GameFrame::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void GameFrame::closeEvent(QCloseEvent* event) {
+    FormClose();
+    geluktimer_->stop();
+    highscoretimer_->stop();
+    event->accept();
+}
+
+bool GameFrame::eventFilter(QObject* watched, QEvent* event) {
+    const auto* mouse = watched == dragPicture_ ? dynamic_cast<const QMouseEvent*>(event) : nullptr;
+    if (mouse && config_.borderless) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            dragging_ = true;
+            grab_ = mouse->position().toPoint();
+            return true;
+        case QEvent::MouseMove:
+            if (dragging_) move(pos() + mouse->position().toPoint() - grab_);
+            return true;
+        case QEvent::MouseButtonRelease:
+            dragging_ = false;
+            return true;
+        default:
+            break;
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        if (watched == options_[size_t(i)] &&
+            (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
+            moveMarkerTo(i);
+    return QWidget::eventFilter(watched, event);
+}
+
+void GameFrame::beginbutClick() {
+    beforeLevelPanel();
+    difpanel_->show();
+    difpanel_->raise();
+}
+
+void GameFrame::moveMarkerTo(int i) {
+    const QRect o = options_[size_t(i)]->geometry();
+    QPoint p = marker_->pos();
+    switch (config_.markerAlign) {
+    case MarkerAlign::CentreLevel:
+        p.setY(o.top() + (o.height() - marker_->height()) / 2);
+        break;
+    case MarkerAlign::LeftAndCentre:
+        p = QPoint(o.left(), o.top() + (o.height() - marker_->height()) / 2);
+        break;
+    case MarkerAlign::SidewaysToLeft:
+        p.setX(o.left());
+        break;
+    case MarkerAlign::TopAtCentreLess7:
+        p.setY(o.center().y() - 7);
+        break;
+    }
+    marker_->move(p);
+    marker_->show();
+}
+
+void GameFrame::optionClick(int i) {
+    difpanel_->hide();
+    levelCode_ = options_[size_t(i)]->property("Tag").toInt();
+    StartGame(levelCode_);
+}
+
+void GameFrame::setMainButtonsEnabled(bool enabled) {
+    beginbut_->setEnabled(enabled);
+    puntebut_->setEnabled(enabled);
+}
+
+void GameFrame::puntebutClick() {
+    setMainButtonsEnabled(false);
+    topTen_.load();
+    FillTopTenGrid();
+    namePending_ = false;
+    namePanel_->hide();
+    gelukpanel_->hide();
+    toptenpanel_->show();
+    toptenpanel_->raise();
+    okbut_->setFocus();
+}
+
+void GameFrame::okbutClick() {
+    if (namePending_) {
+        const QString name = nameEdit_->text();
+        if (name.isEmpty() && !params().emptyNameAccepted) return;
+        topTen_.appendScore(name, currentScore(), levelCode_, QDateTime::currentDateTime());
+        namePending_ = false;
+        namePanel_->hide();
+        topTen_.load();
+        FillTopTenGrid();
+        nameStored();
+        okbut_->setFocus();
+        return;
+    }
+    toptenpanel_->hide();
+    gelukpanel_->hide();
+    setMainButtonsEnabled(true);
+}
+
+void GameFrame::eplogoClick() {
+    openUrl_(QUrl(QString::fromLatin1(kMakerSite)));
+}
+
+void GameFrame::closebutClick() {
+    close();
+}
+
+void GameFrame::minbutClick() {
+    showMinimized();
+}
+
+int GameFrame::rankScore(int score) {
+    topTen_.load();
+    return topTen_.rankOfScore(score);
+}
+
+void GameFrame::showTopTen(bool withName) {
+    setMainButtonsEnabled(false);
+    FillTopTenGrid();
+    namePending_ = withName;
+    namePanel_->setVisible(withName);
+    toptenpanel_->show();
+    toptenpanel_->raise();
+    if (gelukpanel_->isVisible()) gelukpanel_->raise();
+    if (withName) {
+        nameEdit_->clear();
+        nameEdit_->setFocus();
+    } else {
+        okbut_->setFocus();
+    }
+}
+
+void GameFrame::FillTopTenGrid() {
+    nameGrid_->clearContents();
+    nameGrid_->setHorizontalHeaderLabels(topTen_.headings());
+    const auto rows = topTen_.rows();
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(rows[r][c]);
+            item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            nameGrid_->setItem(int(r), c, item);
+        }
+}
+
+int GameFrame::EndOfGame(int score) {
+    const int rank = rankScore(score);
+    if (rank <= 0 || config_.staging == Staging::GameOwn) return rank;
+    gelukpanel_->show();
+    gelukpanel_->raise();
+    if (config_.staging == Staging::GelukTimer) {
+        showTopTen(true);
+        geluktimer_->start(config_.stagingMs);
+    } else {
+        highscoretimer_->start(config_.stagingMs);
+    }
+    return rank;
+}
+
+} // namespace mm

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "DisplayCheck.h"
+#include "GameParams.h"
+#include "TopTen.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QTimer;
+class QUrl;
+
+namespace mm {
+
+class BoardView;
+class PictureButton;
+
+// How the level marker follows the option under the mouse.
+enum class MarkerAlign {
+    CentreLevel,      // vertical centre on the option's vertical centre
+    LeftAndCentre,    // also its left edge on the option's left edge
+    SidewaysToLeft,   // only sideways, its left edge to the option's left edge
+    TopAtCentreLess7, // its top at the option's vertical centre less 7 pixels
+};
+
+// How a game that ends with a table-worthy score shows the congratulations and the name entry.
+enum class Staging {
+    GelukTimer,  // all at once; geluktimer hides the congratulations after stagingMs
+    DelayedName, // the congratulations first; highscoretimer shows table and name entry after stagingMs
+    GameOwn,     // the game stages it itself with rankScore() and showTopTen()
+};
+
+// The frame pieces that differ between the game programs.
+struct FrameConfig {
+    const GameParams* params = nullptr;
+    QString beginName = QStringLiteral("beginbut");
+    QString topTenName = QStringLiteral("puntebut");
+    QString levelPanelName = QStringLiteral("difpanel");
+    std::array<QString, 3> optionNames{QStringLiteral("option1"), QStringLiteral("option2"),
+                                       QStringLiteral("option3")};
+    QString markerName = QStringLiteral("arrcursor");
+    QString logoName = QStringLiteral("eplogo");
+    QString closeName = QStringLiteral("closebut");
+    QString minName = QStringLiteral("minbut");
+    MarkerAlign markerAlign = MarkerAlign::CentreLevel;
+    Staging staging = Staging::GelukTimer;
+    int stagingMs = 5000;
+    bool borderless = true;
+    QSize size{800, 600};
+};
+
+// The main window every game program is built on: a picture board of the window's size, a drag
+// picture along the top (borderless games), close and minimise pictures, the logo, the begin button
+// with the level panel, the top-ten button with the top-ten panel, name entry and congratulations,
+// and the display check on the first activation. A game derives from it, places and paints the
+// pieces, and implements StartGame and currentScore.
+class GameFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit GameFrame(const FrameConfig& config, QWidget* parent = nullptr);
+    ~GameFrame() override;
+
+    const FrameConfig& config() const { return config_; }
+    const GameParams& params() const { return *config_.params; }
+    TopTen& topTen() { return topTen_; }
+
+    BoardView* board() const { return board_; }
+    QLabel* dragPicture() const { return dragPicture_; }
+    PictureButton* closeButton() const { return closebut_; }
+    PictureButton* minButton() const { return minbut_; }
+    PictureButton* logo() const { return eplogo_; }
+    PictureButton* beginButton() const { return beginbut_; }
+    PictureButton* topTenButton() const { return puntebut_; }
+    QLabel* levelPanel() const { return difpanel_; }
+    PictureButton* option(int i) const { return options_[size_t(i)]; }
+    QLabel* marker() const { return marker_; }
+    QLabel* topTenPanel() const { return toptenpanel_; }
+    QTableWidget* nameGrid() const { return nameGrid_; }
+    QLabel* namePanel() const { return namePanel_; }
+    QLineEdit* nameEdit() const { return nameEdit_; }
+    PictureButton* okButton() const { return okbut_; }
+    QLabel* gelukPanel() const { return gelukpanel_; }
+    QTimer* gelukTimer() const { return geluktimer_; }
+    QTimer* highscoreTimer() const { return highscoretimer_; }
+
+    int levelCode() const { return levelCode_; }
+    bool activated() const { return activated_; }
+    bool namePending() const { return namePending_; }
+
+    // Replaces where the display check's facts, warnings and web pages go (tests, other platforms).
+    void setDisplayInfoSource(std::function<DisplayInfo()> source) { displayInfo_ = std::move(source); }
+    void setWarningPresenter(std::function<void(const QString&)> warn) { warn_ = std::move(warn); }
+    void setUrlOpener(std::function<bool(const QUrl&)> open) { openUrl_ = std::move(open); }
+
+    // The display check, on the first activation only.
+    void FormActivate();
+
+    void beginbutClick();
+    void optionClick(int i);
+    void puntebutClick();
+    void okbutClick();
+    void eplogoClick();
+    virtual void closebutClick();
+    void minbutClick();
+
+    // LoadTopTen, then RankOfScore.
+    int rankScore(int score);
+    // Fills the grid and shows the top-ten panel; with name entry the name box is emptied, shown and
+    // focused, and the name is pending until OK.
+    void showTopTen(bool withName);
+    void FillTopTenGrid();
+    // The ranking flow at the end of a game with a result, staged as configured. Returns the rank.
+    int EndOfGame(int score);
+
+protected:
+    // A level option was clicked (its level code is stored already).
+    virtual void StartGame(int levelCode) = 0;
+    // The score stored when a name is confirmed.
+    virtual int currentScore() const = 0;
+    // The game's own start-up after a passed display check.
+    virtual void gameStartUp() {}
+    // Before the level panel opens.
+    virtual void beforeLevelPanel() {}
+    // The game's buttons while the top-ten panel is shown (false) and after it closes (true).
+    virtual void setMainButtonsEnabled(bool enabled);
+    // After a confirmed name was stored.
+    virtual void nameStored() {}
+    // The window closes: stop every timer.
+    virtual void FormClose() {}
+
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void moveMarkerTo(int i);
+    DisplayInfo currentDisplay() const;
+
+    FrameConfig config_;
+    TopTen topTen_;
+    BoardView* board_;
+    QLabel* dragPicture_;
+    PictureButton* closebut_;
+    PictureButton* minbut_;
+    PictureButton* eplogo_;
+    PictureButton* beginbut_;
+    PictureButton* puntebut_;
+    QLabel* difpanel_;
+    std::array<PictureButton*, 3> options_{};
+    QLabel* marker_;
+    QLabel* toptenpanel_;
+    QTableWidget* nameGrid_;
+    QLabel* namePanel_;
+    QLabel* nameCaption_;
+    QLineEdit* nameEdit_;
+    PictureButton* okbut_;
+    QLabel* gelukpanel_;
+    QTimer* geluktimer_;
+    QTimer* highscoretimer_;
+
+    bool activated_ = false;
+    bool namePending_ = false;
+    int levelCode_ = 0;
+    bool dragging_ = false;
+    QPoint grab_;
+
+    std::function<DisplayInfo()> displayInfo_;
+    std::function<void(const QString&)> warn_;
+    std::function<bool(const QUrl&)> openUrl_;
+};
+
+} // namespace mm

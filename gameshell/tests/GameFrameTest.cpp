@@ -1,0 +1,199 @@
+#include "GameFrame.h"
+#include "BoardView.h"
+#include "PictureButton.h"
+#include "TestFolders.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The smallest game on the frame: it records the level it was started with and ends with a fixed score.
+class FakeGame : public mm::GameFrame {
+public:
+    explicit FakeGame(const char* deliverable, mm::DisplayInfo display = {})
+        : mm::GameFrame(config(deliverable)) {
+        topTen().setLocations({{mmtest::scratchDir() + "/", false}, {mmtest::sharedDir() + "/", true}});
+        setDisplayInfoSource([this, display] {
+            ++displayReads;
+            return display;
+        });
+        setWarningPresenter([this](const QString& text) { warnings << text; });
+        setUrlOpener([this](const QUrl& url) {
+            urls << url;
+            return false;
+        });
+        dragPicture()->setGeometry(0, 0, 800, 40);
+        QPixmap face(100, 40);
+        face.fill(Qt::red);
+        beginButton()->setPictures(face);
+        topTenButton()->setPictures(face);
+        topTenButton()->move(0, 100);
+        for (int i = 0; i < 3; ++i) {
+            option(i)->setPictures(face);
+            option(i)->move(20, 20 + 60 * i);
+        }
+        marker()->setGeometry(0, 0, 20, 10);
+    }
+    static mm::FrameConfig config(const char* deliverable) {
+        mm::FrameConfig c;
+        c.params = mm::findGameParams(QString::fromLatin1(deliverable));
+        c.markerAlign = mm::MarkerAlign::CentreLevel;
+        return c;
+    }
+    void StartGame(int code) override { started << code; }
+    int currentScore() const override { return score; }
+
+    int score = 0;
+    int displayReads = 0;
+    QStringList warnings;
+    QList<QUrl> urls;
+    QList<int> started;
+};
+
+TEST(GameFrameDisplay, ChecksOnceAndEndsOnABadDisplay) {
+    struct Case {
+        double dpi;
+        QSize size;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {120, {1024, 768}, mm::dpiMessage()},
+        {96, {1024, 600}, QString()},
+        {96, {800, 599}, mm::resolutionMessage()},
+        {96, {799, 600}, mm::resolutionMessage()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.width() * 10000 + c.size.height());
+        FakeGame game("discstack", {c.dpi, c.size});
+        game.show();
+        game.FormActivate();
+        game.FormActivate(); // a second activation does not check again
+        EXPECT_EQ(game.displayReads, 1);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(game.warnings.isEmpty());
+            EXPECT_TRUE(game.isVisible());
+            EXPECT_TRUE(game.beginButton()->isEnabled());
+            EXPECT_TRUE(game.topTenButton()->isEnabled());
+        } else {
+            EXPECT_EQ(game.warnings, QStringList({c.message}));
+            EXPECT_FALSE(game.isVisible());
+            EXPECT_FALSE(game.beginButton()->isEnabled());
+        }
+    }
+}
+
+TEST(GameFrameLevels, OptionsStartTheGameWithTheirLevelCode) {
+    FakeGame game("letterring");
+    game.show();
+    game.FormActivate();
+    QTest::mouseClick(game.beginButton(), Qt::LeftButton);
+    ASSERT_TRUE(game.levelPanel()->isVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(game.option(2), &enter);
+    EXPECT_TRUE(game.marker()->isVisible());
+    EXPECT_EQ(game.marker()->geometry().center().y(), game.option(2)->geometry().center().y());
+    QTest::mouseClick(game.option(1), Qt::LeftButton);
+    EXPECT_FALSE(game.levelPanel()->isVisible());
+    EXPECT_EQ(game.started, QList<int>({8}));
+    EXPECT_EQ(game.levelCode(), 8);
+}
+
+TEST(GameFrameTopTen, NameEntryStoresOnceInCapitals) {
+    FakeGame game("discstack");
+    game.show();
+    game.FormActivate();
+    QTest::mouseClick(game.option(2), Qt::LeftButton); // level 6
+    game.score = 4321;
+    ASSERT_EQ(game.EndOfGame(4321), 1);
+    EXPECT_TRUE(game.gelukPanel()->isVisible());
+    ASSERT_TRUE(game.namePanel()->isVisible());
+    EXPECT_TRUE(game.namePending());
+    EXPECT_EQ(game.namePanel()->findChild<QLabel*>("nameCaption")->text(), "Type in your name");
+    QTest::keyClicks(game.nameEdit(), "zo");
+    game.nameEdit()->insert(QString::fromUtf8("ë"));
+    QTest::keyClicks(game.nameEdit(), " van wyk");
+    EXPECT_EQ(game.nameEdit()->text(), QString::fromUtf8("ZOË VAN WYK"));
+    QTest::keyClick(game.nameEdit(), Qt::Key_Return);
+    EXPECT_FALSE(game.namePending());
+    EXPECT_FALSE(game.namePanel()->isVisible());
+    EXPECT_TRUE(game.topTenPanel()->isVisible());
+    const QTableWidget* grid = game.nameGrid();
+    EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "Level");
+    EXPECT_EQ(grid->item(0, 1)->text(), QString::fromUtf8("ZOË VAN WYK"));
+    EXPECT_EQ(grid->item(0, 2)->text(), "Hard");
+    EXPECT_EQ(grid->item(0, 3)->text(), "4321");
+    EXPECT_EQ(grid->item(1, 0), nullptr);
+
+    game.okbutClick(); // only closes the table
+    EXPECT_FALSE(game.topTenPanel()->isVisible());
+    EXPECT_TRUE(game.beginButton()->isEnabled());
+    EXPECT_EQ(mmtest::readFile(mmtest::sharedDir() + "/Discstack.dat").size(), 40);
+
+    // The gelukpanel goes after its time.
+    EXPECT_TRUE(game.gelukTimer()->isActive());
+    EXPECT_EQ(game.gelukTimer()->interval(), 5000);
+}
+
+TEST(GameFrameTopTen, EmptyNamesPerGame) {
+    for (const char* deliverable : {"discstack", "lexiduel"}) {
+        SCOPED_TRACE(deliverable);
+        const bool accepted = mm::findGameParams(QString::fromLatin1(deliverable))->emptyNameAccepted;
+        FakeGame game(deliverable);
+        game.show();
+        game.FormActivate();
+        game.score = 50;
+        ASSERT_GT(game.EndOfGame(50), 0);
+        QTest::keyClick(game.nameEdit(), Qt::Key_Enter);
+        EXPECT_EQ(game.namePending(), !accepted);
+        const mm::GameParams& p = game.params();
+        EXPECT_EQ(QFile::exists(mmtest::sharedDir() + "/" + p.scoreFile), accepted);
+        EXPECT_EQ(game.okButton()->objectName(), QString::fromLatin1(p.okButtonName));
+    }
+}
+
+TEST(GameFrameTopTen, TopTenButtonShowsTheFileWithoutNameEntry) {
+    FakeGame game("discstack");
+    game.topTen().appendScore("ann", 99, 5, QDateTime::currentDateTime());
+    game.show();
+    game.FormActivate();
+    QTest::mouseClick(game.topTenButton(), Qt::LeftButton);
+    EXPECT_TRUE(game.topTenPanel()->isVisible());
+    EXPECT_FALSE(game.namePanel()->isVisible());
+    EXPECT_FALSE(game.beginButton()->isEnabled());
+    EXPECT_EQ(game.nameGrid()->item(0, 1)->text(), "ANN");
+    EXPECT_EQ(game.nameGrid()->item(0, 2)->text(), "Medium");
+    QTest::mouseClick(game.okButton(), Qt::LeftButton);
+    EXPECT_FALSE(game.topTenPanel()->isVisible());
+    EXPECT_TRUE(game.beginButton()->isEnabled());
+}
+
+TEST(GameFrameWindow, LogoDragAndClose) {
+    FakeGame game("targetsum");
+    game.show();
+    EXPECT_EQ(game.windowTitle(), "Target Sum");
+    EXPECT_TRUE(game.windowFlags() & Qt::FramelessWindowHint);
+    QTest::mouseClick(game.logo(), Qt::LeftButton);
+    ASSERT_EQ(game.urls.size(), 1);
+    EXPECT_TRUE(game.urls[0].isValid());
+    EXPECT_EQ(game.urls[0].scheme(), "https");
+
+    const QPoint start = game.pos();
+    QTest::mousePress(game.dragPicture(), Qt::LeftButton, {}, QPoint(100, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(130, 5), game.dragPicture()->mapToGlobal(QPointF(130, 5)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(game.dragPicture(), &move);
+    QTest::mouseRelease(game.dragPicture(), Qt::LeftButton, {}, QPoint(130, 5));
+    EXPECT_EQ(game.pos(), start + QPoint(30, -5));
+
+    QTest::mouseClick(game.closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(game.isVisible());
+    EXPECT_EQ(game.nameGrid()->horizontalHeaderItem(0)->text(), "Nr.");
+}
+
+} // namespace

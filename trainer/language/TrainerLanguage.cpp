@@ -1,0 +1,11 @@
+#include "TrainerLanguage.h"
+
+#include "Language.h"
+
+namespace trainer {
+
+bool setTrainerLanguage(QChar letter) {
+    return mm::setLanguage(letter, QStringLiteral("tables"));
+}
+
+} // namespace trainer

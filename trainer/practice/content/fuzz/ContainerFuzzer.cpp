@@ -1,0 +1,47 @@
+// Feeds arbitrary bytes to the container reader: as a whole container file and, selected by the first
+// byte, past the cipher as a compressed payload ('!') or a plain stream collection ('#'); '=' checks
+// that our lh5 compressor's output decodes back to its input.
+#include "Blowfish.h"
+#include "ContentContainer.h"
+#include "ContentKeys.h"
+#include "Lh5.h"
+#include "PackedStreams.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <cstddef>
+#include <cstdint>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const QString path = QDir::tempPath() + QStringLiteral("/ecf-fuzz-%1.ecf").arg(getpid());
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArrayView rest = bytes.isEmpty() ? QByteArrayView() : QByteArrayView(bytes).sliced(1);
+    if (!bytes.isEmpty() && bytes[0] == '!') { // a compressed payload (length and lh5 data)
+        QByteArray packed("&*");
+        packed.append(tables::encipherPayload(rest, tables::streamKey()));
+        tables::unpackStreams(packed, tables::streamKey());
+        return 0;
+    }
+    if (!bytes.isEmpty() && bytes[0] == '#') { // a plain stream collection
+        tables::unpackStreams(QByteArray("--") + rest.toByteArray(), tables::streamKey());
+        return 0;
+    }
+    if (!bytes.isEmpty() && bytes[0] == '=') { // our compressor must give back what it was given
+        const auto back = tables::lh5Decompress(tables::lh5Compress(rest), rest.size());
+        if (!back || *back != rest) __builtin_trap();
+        return 0;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return 0;
+    f.close();
+    const tables::ContainerIndex index = tables::readContainerIndex(path);
+    int tried = 0;
+    for (const tables::ContainerEntryInfo& e : index.entries) {
+        if (++tried > 4) break;
+        tables::ReadContainerEntry(path, e.name);
+    }
+    tables::ReadContainerEntry(path, QStringLiteral("7x3.wav"));
+    return 0;
+}

@@ -1,0 +1,523 @@
+#include "Twbform.h"
+
+#include "BoardView.h"
+#include "FontSize.h"
+#include "LedLabel.h"
+#include "PictureButton.h"
+#include "TrainerHost.h"
+#include "WorksheetRecords.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <memory>
+
+using namespace worksheet;
+
+namespace {
+
+constexpr QRect BoardRect(488, 32, 249, 463);
+constexpr QRect ResultPanelRect(72, 216, 313, 225);
+constexpr QRgb OpaqueYellow = 0xFFFFFF00;
+constexpr QRgb PaleYellow = 0xFFFFFFDD;
+constexpr QRgb AnsweredGrey = 0xFF7F7F7F;
+constexpr QRgb LaterSilver = 0xFFC0C0C0;
+constexpr QRgb ProductRed = 0xFFFF0000;
+constexpr int CheckLayerTag = 100; // + question number
+
+QPixmap picture(const QString& name) {
+    return QPixmap(":/worksheet/" + name + ".png");
+}
+
+QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QPixmap& pixmap, QPoint pos) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setPixmap(pixmap);
+    label->setGeometry(QRect(pos, pixmap.size()));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QLabel* textLabel(QWidget* parent, const QString& objectName, QRect geometry, int pixelSize, bool bold) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+void setTextColour(QLabel* label, QColor colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+mm::PictureButton* pictureButton(QWidget* parent, const QString& objectName, const QString& base, QPoint pos,
+                                 bool hasDisabled) {
+    auto* button = new mm::PictureButton(parent);
+    button->setObjectName(objectName);
+    button->setPictures(picture(base), picture(base + "_hover"), picture(base + "_down"),
+                        hasDisabled ? picture(base + "_off") : QPixmap());
+    button->setGeometry(QRect(pos, button->sizeHint()));
+    return button;
+}
+
+QFont listFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPointSize(mm::fontSizeFor(1344));
+    return font;
+}
+
+} // namespace
+
+Twbform::Twbform(TrainerHost& host, QWidget* parent)
+    : QDialog(parent), host_(host), language_(host.languageLetter()), userKey_(host.userKey()) {
+    setObjectName("wbform");
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    ticks_ = [clock] { return clock->elapsed(); };
+    setRandom(store::ResultStore::systemRandom());
+
+    setWindowTitle(QStringLiteral("Multiply Meadow"));
+    setFixedSize(800, 600);
+    window_ = QImage(":/worksheet/wbback.png").convertToFormat(QImage::Format_ARGB32);
+    checkOn_ = QImage(":/worksheet/checkon.png");
+    checkOff_ = QImage(":/worksheet/checkoff.png");
+
+    buildControls();
+    setTexts();
+    ordercombo_->setCurrentIndex(0);
+    timelimitcombo_->setCurrentIndex(0);
+    beginbut_->setEnabled(false);
+    lockSettings(false);
+
+    // The window sees every key first.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+Twbform::~Twbform() {
+    stopTimers();
+}
+
+void Twbform::setTickSource(TickSource ticks) {
+    ticks_ = std::move(ticks);
+}
+
+void Twbform::setRandom(store::ResultStore::Random random) {
+    random_ = [random](int lo, int hi) { return lo + random(hi - lo); };
+    results_ = std::make_unique<store::ResultStore>(std::move(random));
+}
+
+void Twbform::buildControls() {
+    titleE_ = pictureLabel(this, "title_e", picture("title_e"), {20, 12});
+    titleA_ = pictureLabel(this, "title_a", picture("title_a"), {20, 12});
+
+    instruct1_ = textLabel(this, "instruct1", QRect(42, 98, 408, 112), 12, false);
+    instruct1_->setWordWrap(true);
+    instruct1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(instruct1_, QColor(0x1c, 0x3f, 0x66));
+
+    const QPixmap frame = picture("checkframe");
+    const QPixmap tick = picture("checkon_box");
+    for (int t = 1; t <= TableCount; ++t) {
+        const QPoint at(52 + (t - 1) % 4 * 100, 226 + (t - 1) / 4 * 44);
+        auto* box = new mm::PictureButton(this);
+        box->setObjectName(QString("frame%1").arg(t));
+        box->setPictures(frame);
+        box->setGeometry(QRect(at, frame.size()));
+        box->setProperty("tag", t);
+        connect(box, &QAbstractButton::clicked, this, [this, t] { frameClick(t); });
+        frames_[t - 1] = box;
+        checks_[t - 1] =
+            pictureLabel(box, QString("check%1").arg(t), tick,
+                         {(frame.width() - tick.width()) / 2, (frame.height() - tick.height()) / 2});
+        checks_[t - 1]->hide();
+        QLabel* tt =
+            textLabel(this, QString("tt%1").arg(t), QRect(at + QPoint(34, 0), QSize(58, 28)), 20, true);
+        tt->setText(QString("%1x").arg(t));
+        tt->setAccessibleName(tt->text());
+        tt->setCursor(Qt::PointingHandCursor);
+        tts_[t - 1] = tt;
+    }
+
+    orderlabel_ = textLabel(this, "orderlabel", QRect(52, 366, 176, 28), 15, true);
+    ordercombo_ = new QComboBox(this);
+    ordercombo_->setObjectName("ordercombo");
+    ordercombo_->setGeometry(236, 364, 206, 32);
+    timelimitlabel_ = textLabel(this, "timelimitlabel", QRect(52, 414, 176, 28), 15, true);
+    timelimitcombo_ = new QComboBox(this);
+    timelimitcombo_->setObjectName("timelimitcombo");
+    timelimitcombo_->setGeometry(236, 412, 206, 32);
+    for (QComboBox* combo : {ordercombo_, timelimitcombo_}) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(15);
+        combo->setFont(font);
+    }
+
+    Stopwatch_ = new mm::LedLabel(this);
+    Stopwatch_->setObjectName("Stopwatch");
+    Stopwatch_->setGeometry(166, 520, 138, 40);
+    Stopwatch_->setText("000.0");
+    Stopwatch_->setAccessibleName("Stopwatch");
+
+    beginbut_ = pictureButton(this, "beginbut", "begin", {372, 496}, true);
+    connect(beginbut_, &QAbstractButton::clicked, this, &Twbform::beginbutClick);
+    backbut_ = pictureButton(this, "backbut", "back", {30, 514}, false);
+    connect(backbut_, &QAbstractButton::clicked, this, &Twbform::backbutClick);
+
+    board_ = new mm::BoardView(this, BoardRect.size());
+    board_->setObjectName("board");
+    board_->setGeometry(BoardRect);
+    board_->board().setBackground(window_.copy(BoardRect));
+
+    pencil_ = pictureLabel(this, "pencil", picture("pencil"), {745, 262});
+
+    resultpanel_ = new QWidget(this);
+    resultpanel_->setObjectName("resultpanel");
+    resultpanel_->setGeometry(ResultPanelRect);
+    pictureLabel(resultpanel_, "rback", QPixmap::fromImage(window_.copy(ResultPanelRect)), {0, 0});
+    resultE_ = pictureLabel(resultpanel_, "result_e", picture("result_e"), {0, 0});
+    resultA_ = pictureLabel(resultpanel_, "result_a", picture("result_a"), {0, 0});
+    auto valueLabel = [this](const char* name, int y, int width) {
+        QLabel* label = textLabel(resultpanel_, name, QRect(186, y, width, 22), 15, true);
+        label->setAlignment(Qt::AlignCenter);
+        setTextColour(label, QColor(0x1c, 0x3f, 0x66));
+        return label;
+    };
+    qcorrectlabel_ = valueLabel("qcorrectlabel", 56, 80);
+    qwronglabel_ = valueLabel("qwronglabel", 80, 80);
+    percentlabel_ = valueLabel("percentlabel", 104, 80);
+    timelabel_ = valueLabel("timelabel", 128, 104);
+    rtimelabel_ = valueLabel("rtimelabel", 152, 104);
+    okbut_ = pictureButton(resultpanel_, "okbut", "ok", {112, 178}, false);
+    okbut_->setAccessibleName("OK");
+    connect(okbut_, &QAbstractButton::clicked, this, &Twbform::okbutClick);
+    resultpanel_->hide();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName("timer1");
+    timer1_->setInterval(50);
+    connect(timer1_, &QTimer::timeout, this, &Twbform::timer1Timer);
+    curtimer_ = new QTimer(this);
+    curtimer_->setObjectName("curtimer");
+    curtimer_->setInterval(333);
+    connect(curtimer_, &QTimer::timeout, this, &Twbform::curtimerTimer);
+    closetimer_ = new QTimer(this);
+    closetimer_->setObjectName("closetimer");
+    closetimer_->setInterval(1000);
+    closetimer_->setSingleShot(true);
+    connect(closetimer_, &QTimer::timeout, this, &Twbform::closetimerTimer);
+}
+
+void Twbform::setTexts() {
+    const bool english = language_ != 'A';
+    titleE_->setVisible(english);
+    titleA_->setVisible(!english);
+    titleE_->setAccessibleName(tr("Workbook / Test"));
+    titleA_->setAccessibleName(tr("Workbook / Test"));
+    resultE_->setVisible(english);
+    resultA_->setVisible(!english);
+    resultE_->setAccessibleName(tr("Your results"));
+    resultA_->setAccessibleName(tr("Your results"));
+    pencil_->setAccessibleName(tr("Pencil"));
+    board_->setAccessibleName(tr("Questions"));
+    resultpanel_->setAccessibleName(tr("Your results"));
+
+    instruct1_->setText(tr("In order to test and monitor the progress for each times table with regards to "
+                           "accuracy and reaction time, you will be given 20 questions to complete as "
+                           "quickly as possible. Select the times table(s) you want to do below, adjust the "
+                           "other settings as required and click on the GREEN button to start. "));
+    instruct1_->setAccessibleName(instruct1_->text());
+    orderlabel_->setText(tr("Order of questions"));
+    orderlabel_->setAccessibleName(orderlabel_->text());
+    timelimitlabel_->setText(tr("Time limit"));
+    timelimitlabel_->setAccessibleName(timelimitlabel_->text());
+
+    const int order = ordercombo_->currentIndex(), limit = timelimitcombo_->currentIndex();
+    ordercombo_->clear();
+    ordercombo_->addItems({tr("In sequence"), tr("Random")});
+    ordercombo_->setCurrentIndex(std::max(order, 0));
+    ordercombo_->setAccessibleName(orderlabel_->text());
+    timelimitcombo_->clear();
+    timelimitcombo_->addItems({tr("No time limit"), tr("5 minutes"), tr("4 minutes"), tr("3 minutes"),
+                               tr("2 minutes"), tr("1 minute"), tr("30 seconds")});
+    timelimitcombo_->setCurrentIndex(std::max(limit, 0));
+    timelimitcombo_->setAccessibleName(timelimitlabel_->text());
+
+    beginbut_->setToolTip(tr("Start!"));
+    beginbut_->setAccessibleName(beginbut_->toolTip());
+    backbut_->setToolTip(tr("Back to menu"));
+    backbut_->setAccessibleName(backbut_->toolTip());
+    for (int t = 1; t <= TableCount; ++t)
+        frames_[t - 1]->setAccessibleName(tts_[t - 1]->text());
+
+    qcorrectlabel_->setAccessibleName(tr("Correct"));
+    qwronglabel_->setAccessibleName(tr("Wrong"));
+    percentlabel_->setAccessibleName(tr("Percentage"));
+    timelabel_->setAccessibleName(tr("Total time"));
+    rtimelabel_->setAccessibleName(tr("Average time"));
+}
+
+void Twbform::lockSettings(bool lock) {
+    locked_ = lock;
+    const QColor colour = lock ? QColor(128, 128, 128) : QColor(Qt::black);
+    for (int t = 1; t <= TableCount; ++t) {
+        frames_[t - 1]->setEnabled(!lock);
+        setTextColour(tts_[t - 1], colour);
+    }
+    setTextColour(orderlabel_, colour);
+    setTextColour(timelimitlabel_, colour);
+    ordercombo_->setEnabled(!lock);
+    timelimitcombo_->setEnabled(!lock);
+}
+
+void Twbform::frameClick(int tag) {
+    if (locked_ || tag < 1 || tag > TableCount) return;
+    host_.PlaySound(4);
+    selected_[tag - 1] = !selected_[tag - 1];
+    checks_[tag - 1]->setVisible(selected_[tag - 1]);
+    beginbut_->setEnabled(std::find(selected_.begin(), selected_.end(), true) != selected_.end());
+}
+
+void Twbform::beginbutClick() {
+    if (locked_ || closing_ || std::find(selected_.begin(), selected_.end(), true) == selected_.end()) return;
+    const Order order = ordercombo_->currentIndex() == 0 ? Order::InSequence : Order::Random;
+    run_.start(selected_, order, timelimitcombo_->currentIndex(), now(), random_);
+    run_.setSessionKey(results_->NewSessionKey());
+    Stopwatch_->setText(run_.startText());
+    timer1_->start();
+    lockSettings(true);
+    beginbut_->setEnabled(false);
+    highlight_ = OpaqueYellow;
+    host_.PlaySound(17);
+    drawList();
+    pencil_->hide();
+    curtimer_->start();
+    setFocus();
+}
+
+void Twbform::timer1Timer() {
+    if (run_.finished() || !run_.answering()) {
+        timer1_->stop();
+        return;
+    }
+    const WorksheetRun::Tick tick = run_.tick(now());
+    Stopwatch_->setText(tick.text);
+    if (tick.expired) {
+        timer1_->stop();
+        curtimer_->stop();
+        markRun();
+    }
+}
+
+void Twbform::curtimerTimer() {
+    if (!run_.answering()) return;
+    highlight_ = highlight_ == OpaqueYellow ? PaleYellow : OpaqueYellow;
+    drawList();
+}
+
+bool Twbform::FormKeyDown(int key) {
+    if (!run_.answering()) return false;
+    WorksheetRun::KeyResult result = WorksheetRun::KeyResult::Ignored;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        result = run_.typeDigit(key - Qt::Key_0);
+    else if (key == Qt::Key_Backspace)
+        result = run_.backspace();
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        result = run_.enter(now());
+
+    switch (result) {
+    case WorksheetRun::KeyResult::Ignored:
+        break;
+    case WorksheetRun::KeyResult::Edited:
+        drawList();
+        break;
+    case WorksheetRun::KeyResult::Advanced:
+        host_.PlaySound(18);
+        drawList();
+        break;
+    case WorksheetRun::KeyResult::Finished:
+        host_.PlaySound(18);
+        timer1_->stop();
+        curtimer_->stop();
+        markRun();
+        break;
+    }
+    return true; // while answering every key belongs to the worksheet
+}
+
+void Twbform::keyPressEvent(QKeyEvent* event) {
+    if (!FormKeyDown(event->key())) QDialog::keyPressEvent(event);
+}
+
+bool Twbform::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (FormKeyDown(key->key())) return true;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        for (int t = 1; t <= TableCount; ++t)
+            if (watched == tts_[t - 1]) {
+                frameClick(t);
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Twbform::markRun() {
+    const Marks marks = run_.mark();
+    const bool stored = storeRun(*results_, run_, marks, userKey_);
+    host_.PlaySound(16);
+    if (marks.correct == QuestionCount) host_.PlaySound(19);
+
+    qcorrectlabel_->setText(QString::number(marks.correct));
+    qwronglabel_->setText(QString::number(marks.wrong));
+    percentlabel_->setText(QString::number(marks.percentage) + "%");
+    timelabel_->setText(tr("%1 sec").arg(marks.totalSecondsText()));
+    rtimelabel_->setText(marks.averageText() + " ms");
+
+    drawResults();
+    pencil_->show();
+    resultpanel_->show();
+    okbut_->setFocus();
+    if (!stored)
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Your results could not be saved. Please tell your teacher."));
+}
+
+void Twbform::okbutClick() {
+    resultpanel_->hide();
+    beginbut_->setEnabled(true);
+    lockSettings(false);
+    host_.PlaySound(6);
+    beginbut_->setFocus();
+}
+
+void Twbform::backbutClick() {
+    if (closing_) return;
+    closing_ = true;
+    timer1_->stop();
+    curtimer_->stop();
+    run_.abandon();
+    host_.PlaySound(12);
+    closetimer_->start();
+}
+
+void Twbform::closetimerTimer() {
+    done(QDialog::Rejected);
+}
+
+void Twbform::reject() {
+    // Escape and the window's close button leave like the back button.
+    backbutClick();
+}
+
+void Twbform::done(int result) {
+    stopTimers();
+    run_.abandon();
+    QDialog::done(result);
+}
+
+void Twbform::stopTimers() {
+    if (timer1_) timer1_->stop();
+    if (curtimer_) curtimer_->stop();
+    if (closetimer_) closetimer_->stop();
+}
+
+void Twbform::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = this->screen()) {
+            const QRect area = screen->geometry();
+            move(area.x() + area.width() / 2 - 400, area.y() + area.height() / 2 - 300);
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void Twbform::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && ordercombo_) setTexts();
+    QDialog::changeEvent(event);
+}
+
+void Twbform::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, window_);
+}
+
+void Twbform::drawList() {
+    mm::LayeredBoard& board = board_->board();
+    board.removeAllLayers();
+    QImage page = window_.copy(BoardRect);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(listFont());
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int h = metrics.height();
+    int y = 5;
+    for (int n = 1; n <= QuestionCount; ++n) {
+        const tquestion& q = run_.questions()[n - 1];
+        const QString shown = run_.shownQuestion(n);
+        const int w = metrics.horizontalAdvance(q.question + " = ");
+        QColor colour(Qt::black);
+        if (n < run_.current())
+            colour = QColor::fromRgba(AnsweredGrey);
+        else if (n > run_.current())
+            colour = QColor::fromRgba(LaterSilver);
+        if (n == run_.current()) {
+            painter.setPen(Qt::black);
+            painter.setBrush(QColor::fromRgba(highlight_));
+            painter.drawRect(QRect(40 + w, y - 2, 50, h + 4));
+        }
+        painter.setPen(colour);
+        painter.drawText(QRect(5, y, 35, h), Qt::AlignLeft | Qt::AlignTop, QString::number(n) + ".");
+        painter.drawText(QRect(40, y, w, h), Qt::AlignLeft | Qt::AlignTop, shown);
+        painter.drawText(QRect(43 + w, y, 60, h), Qt::AlignLeft | Qt::AlignTop, q.answer);
+        y += h;
+    }
+    painter.end();
+    board.setBackground(page);
+}
+
+void Twbform::drawResults() {
+    mm::LayeredBoard& board = board_->board();
+    board.removeAllLayers();
+    QImage page = window_.copy(BoardRect);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(listFont());
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int h = metrics.height();
+    int y = 5;
+    for (int n = 1; n <= QuestionCount; ++n) {
+        const tquestion& q = run_.questions()[n - 1];
+        const QString shown = q.question + " = ";
+        const int w = metrics.horizontalAdvance(shown);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(5, y, 35, h), Qt::AlignLeft | Qt::AlignTop, QString::number(n) + ".");
+        painter.drawText(QRect(40, y, w, h), Qt::AlignLeft | Qt::AlignTop, shown);
+        const int aw = metrics.horizontalAdvance(q.answer);
+        painter.drawText(QRect(43 + w, y, aw + 4, h), Qt::AlignLeft | Qt::AlignTop, q.answer);
+        const int x = 46 + w + aw;
+        board.addLayer(CheckLayerTag + n, q.correct ? checkOn_ : checkOff_, QPoint(x, y));
+        if (!q.correct) {
+            painter.setPen(QColor::fromRgba(ProductRed));
+            const QString product = "(" + QString::number(q.product) + ")";
+            painter.drawText(QRect(x + 18 + 4, y, metrics.horizontalAdvance(product) + 4, h),
+                             Qt::AlignLeft | Qt::AlignTop, product);
+        }
+        y += h;
+    }
+    painter.end();
+    board.setBackground(page);
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "ResultStore.h"
+#include "WorksheetRun.h"
+
+#include <QDialog>
+#include <QImage>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QTimer;
+class TrainerHost;
+
+namespace mm {
+class BoardView;
+class LedLabel;
+class PictureButton;
+} // namespace mm
+
+// The worksheet window: the child ticks tables, chooses order and time limit, answers 20 questions
+// with the keyboard against the stopwatch, and the marked run is stored for the reports.
+class Twbform : public QDialog {
+    Q_OBJECT
+public:
+    // Millisecond tick counts of a steady clock.
+    using TickSource = std::function<qint64()>;
+
+    explicit Twbform(TrainerHost& host, QWidget* parent = nullptr);
+    ~Twbform() override;
+
+    // For tests: the clock of the ticks and the random numbers of the questions and session keys.
+    void setTickSource(TickSource ticks);
+    void setRandom(store::ResultStore::Random random);
+
+    const worksheet::WorksheetRun& run() const { return run_; }
+    bool tableSelected(int table) const { return selected_[table - 1]; }
+    bool settingsLocked() const { return locked_; }
+    QRgb highlightColour() const { return highlight_; }
+
+    // Handlers.
+    void frameClick(int tag);
+    void beginbutClick();
+    void backbutClick();
+    void okbutClick();
+    void timer1Timer();
+    void curtimerTimer();
+    void closetimerTimer();
+    // A key (Qt::Key) while answering: digits, Backspace and Enter count, other keys do nothing.
+    // Returns false, leaving the key to the window, when no run is being answered.
+    bool FormKeyDown(int key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void reject() override;
+    void done(int result) override;
+
+private:
+    void buildControls();
+    void setTexts();
+    void lockSettings(bool lock);
+    void stopTimers();
+    void drawList();
+    void drawResults();
+    void markRun();
+    qint64 now() const { return ticks_(); }
+
+    TrainerHost& host_;
+    const QChar language_;
+    const qint64 userKey_;
+    TickSource ticks_;
+    worksheet::RandomInt random_;
+    std::unique_ptr<store::ResultStore> results_;
+
+    worksheet::WorksheetRun run_;
+    std::array<bool, worksheet::TableCount> selected_{};
+    bool locked_ = false;
+    bool closing_ = false;
+    bool placed_ = false;
+    QRgb highlight_ = 0xFFFFFF00;
+
+    QImage window_;
+    QImage checkOn_, checkOff_;
+
+    QLabel* titleE_ = nullptr;
+    QLabel* titleA_ = nullptr;
+    QLabel* instruct1_ = nullptr;
+    std::array<mm::PictureButton*, worksheet::TableCount> frames_{};
+    std::array<QLabel*, worksheet::TableCount> checks_{};
+    std::array<QLabel*, worksheet::TableCount> tts_{};
+    QLabel* orderlabel_ = nullptr;
+    QLabel* timelimitlabel_ = nullptr;
+    QComboBox* ordercombo_ = nullptr;
+    QComboBox* timelimitcombo_ = nullptr;
+    mm::PictureButton* beginbut_ = nullptr;
+    mm::PictureButton* backbut_ = nullptr;
+    mm::LedLabel* Stopwatch_ = nullptr;
+    mm::BoardView* board_ = nullptr;
+    QLabel* pencil_ = nullptr;
+
+    QWidget* resultpanel_ = nullptr;
+    QLabel* resultE_ = nullptr;
+    QLabel* resultA_ = nullptr;
+    QLabel* qcorrectlabel_ = nullptr;
+    QLabel* qwronglabel_ = nullptr;
+    QLabel* percentlabel_ = nullptr;
+    QLabel* timelabel_ = nullptr;
+    QLabel* rtimelabel_ = nullptr;
+    mm::PictureButton* okbut_ = nullptr;
+
+    QTimer* timer1_ = nullptr;
+    QTimer* curtimer_ = nullptr;
+    QTimer* closetimer_ = nullptr;
+};

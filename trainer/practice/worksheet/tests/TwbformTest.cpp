@@ -1,0 +1,423 @@
+#include "Twbform.h"
+
+#include "BoardView.h"
+#include "DataFolders.h"
+#include "DelphiDateTime.h"
+#include "Language.h"
+#include "LedLabel.h"
+#include "PictureButton.h"
+#include "ResultStore.h"
+#include "Settings.h"
+#include "StoreFiles.h"
+#include "TestFolders.h"
+#include "TrainerHost.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace worksheet;
+
+namespace {
+
+class FakeHost : public TrainerHost {
+public:
+    QChar languageLetter() const override { return language; }
+    QString userName() const override { return "Anna"; }
+    qint64 userKey() const override { return key; }
+    store::TablesSettings& settings() override { return settings_; }
+    QString programFolder() const override { return mmtest::scratchDir() + "/"; }
+    QWidget* mainWindow() override { return nullptr; }
+    void PlaySound(int index) override { sounds.push_back(index); }
+    void pauseMusic() override {}
+    void stopMusic() override {}
+    void rewindAndPlayMusic() override {}
+
+    QChar language = 'E';
+    qint64 key = 0x0123456789ABCDEFLL;
+    std::vector<int> sounds;
+
+private:
+    store::TablesSettings settings_;
+};
+
+store::ResultStore::Random seeded(unsigned seed) {
+    auto engine = std::make_shared<std::mt19937>(seed);
+    return [engine](int max) { return std::uniform_int_distribution<int>(0, max)(*engine); };
+}
+
+int count(const std::vector<int>& sounds, int index) {
+    return int(std::count(sounds.begin(), sounds.end(), index));
+}
+
+// A worksheet window driven offscreen with a clock the test moves.
+struct Worksheet : testing::Test {
+    Worksheet() {
+        form.setTickSource([this] { return tick; });
+        form.setRandom(seeded(2024));
+    }
+    ~Worksheet() override { mm::setLanguage(u'E', QString()); }
+
+    template <class T> T* child(const QString& name) {
+        T* w = form.findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QString text(const QString& name) { return child<QLabel>(name)->text(); }
+    void click(const QString& name) {
+        QTest::mouseClick(child<QWidget>(name), Qt::LeftButton, {}, QPoint(10, 10));
+    }
+    void tickTables(std::initializer_list<int> tables) {
+        for (int t : tables)
+            click(QString("frame%1").arg(t));
+    }
+    void type(const QString& keys) {
+        for (QChar c : keys)
+            QTest::keyClick(&form, Qt::Key(Qt::Key_0 + c.digitValue()));
+    }
+    // Answers the current question at tick `at`, rightly or wrongly.
+    void answer(bool right, qint64 at) {
+        const tquestion& q = form.run().questions()[form.run().current() - 1];
+        type(QString::number(right ? q.product : q.product + 1));
+        tick = at;
+        QTest::keyClick(&form, Qt::Key_Return);
+    }
+
+    FakeHost host;
+    qint64 tick = 100000;
+    Twbform form{host};
+};
+
+} // namespace
+
+TEST_F(Worksheet, FullRunIsMarkedAndStoredFieldByField) {
+    EXPECT_FALSE(child<QWidget>("beginbut")->isEnabled());
+    tickTables({7});
+    EXPECT_EQ(host.sounds, std::vector<int>{4});
+    EXPECT_TRUE(form.tableSelected(7));
+    EXPECT_TRUE(child<QLabel>("check7")->isVisibleTo(&form));
+    EXPECT_TRUE(child<QWidget>("beginbut")->isEnabled());
+
+    const double before = mm::toDelphiDateTime(QDateTime::currentDateTime());
+    click("beginbut");
+    EXPECT_EQ(host.sounds.back(), 17);
+    EXPECT_TRUE(form.settingsLocked());
+    EXPECT_FALSE(child<QComboBox>("ordercombo")->isEnabled());
+    EXPECT_FALSE(child<QWidget>("beginbut")->isEnabled());
+    EXPECT_FALSE(child<QWidget>("pencil")->isVisibleTo(&form));
+    EXPECT_TRUE(child<QTimer>("timer1")->isActive());
+    EXPECT_TRUE(child<QTimer>("curtimer")->isActive());
+    EXPECT_EQ(child<mm::LedLabel>("Stopwatch")->text(), "000.0");
+
+    // The stopwatch counts up from the start tick; the highlight blinks.
+    tick = 100000 + 59900;
+    form.timer1Timer();
+    EXPECT_EQ(child<mm::LedLabel>("Stopwatch")->text(), "059.9");
+    form.curtimerTimer();
+    EXPECT_EQ(form.highlightColour(), 0xFFFFFFDDu);
+    form.curtimerTimer();
+    EXPECT_EQ(form.highlightColour(), 0xFFFFFF00u);
+
+    // Question i is answered at 100000 + 1000 i; question 3 wrongly.
+    for (int i = 1; i <= 20; ++i)
+        answer(i != 3, 100000 + 1000 * i);
+    const double after = mm::toDelphiDateTime(QDateTime::currentDateTime());
+    EXPECT_TRUE(form.run().finished());
+    EXPECT_FALSE(child<QTimer>("timer1")->isActive());
+    EXPECT_FALSE(child<QTimer>("curtimer")->isActive());
+    EXPECT_EQ(count(host.sounds, 18), 20);
+    EXPECT_EQ(host.sounds.back(), 16); // 19 correct: no applause
+    EXPECT_EQ(count(host.sounds, 19), 0);
+
+    EXPECT_TRUE(child<QWidget>("resultpanel")->isVisibleTo(&form));
+    EXPECT_TRUE(child<QWidget>("result_e")->isVisibleTo(&form));
+    EXPECT_FALSE(child<QWidget>("result_a")->isVisibleTo(&form));
+    EXPECT_TRUE(child<QWidget>("pencil")->isVisibleTo(&form));
+    EXPECT_EQ(text("qcorrectlabel"), "19");
+    EXPECT_EQ(text("qwronglabel"), "1");
+    EXPECT_EQ(text("percentlabel"), "95%");
+    EXPECT_EQ(text("timelabel"), "20.00 sec");
+    EXPECT_EQ(text("rtimelabel"), "1053 ms"); // 20000 / 19 = 1052.6
+
+    // The results list: a tick or a cross after every answer.
+    const mm::LayeredBoard& board = child<mm::BoardView>("board")->board();
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_TRUE(board.hasLayer(100 + n)) << n;
+
+    // The records, read back with the store.
+    const qint64 session = form.run().sessionKey();
+    EXPECT_GE(session, 0);
+    EXPECT_LE(session, 122199976);
+    store::ResultStore results;
+    const QDateTime from = mm::fromDelphiDateTime(before), to = mm::fromDelphiDateTime(after);
+    results.LoadSessions(host.key, from, to);
+    ASSERT_EQ(results.sessions().size(), 1u);
+    const store::tprogress& p = results.sessions()[0];
+    EXPECT_EQ(p.userKey, host.key);
+    EXPECT_EQ(p.kind, 6);
+    EXPECT_EQ(p.sessionKey, session);
+    EXPECT_EQ(p.correct, 19);
+    EXPECT_EQ(p.wrong, 1);
+    EXPECT_EQ(p.difficulty, 0);
+    EXPECT_EQ(p.reactionMs, 1052);
+    EXPECT_EQ(p.score, 0);
+
+    ASSERT_TRUE(results.LoadTableHistory(7, host.key, from, to));
+    ASSERT_EQ(results.tableHistory().size(), 20u);
+    ASSERT_TRUE(results.LoadSessionAnswers(6, host.key, from, session));
+    ASSERT_EQ(results.sessionAnswers().size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        const tquestion& q = form.run().questions()[i];
+        const store::ttableanswer& t = results.tableHistory()[i];
+        EXPECT_EQ(t.userKey, host.key);
+        EXPECT_EQ(t.kind, 6);
+        EXPECT_EQ(t.sessionKey, session);
+        EXPECT_EQ(t.table, 7);
+        EXPECT_EQ(t.multiplier, q.multiplier);
+        EXPECT_EQ(t.correct, i != 2);
+        EXPECT_EQ(t.reactionMs, i == 2 ? 0 : 1000);
+        EXPECT_GE(t.timestamp, before);
+        EXPECT_LE(t.timestamp, after);
+        const store::tanswer& a = results.sessionAnswers()[i];
+        EXPECT_EQ(a.userKey, host.key);
+        EXPECT_EQ(a.kind, 6);
+        EXPECT_EQ(a.sessionKey, session);
+        EXPECT_EQ(a.first, q.left);
+        EXPECT_EQ(a.second, q.right);
+        EXPECT_EQ(a.correct, i != 2);
+        EXPECT_EQ(a.further, (std::array<quint8, 5>{}));
+    }
+    EXPECT_EQ(results.tableHistory()[0].multiplier, 1); // in sequence: 1 x 7 first
+
+    // OK returns to the settings; the list stays.
+    click("okbut");
+    EXPECT_EQ(host.sounds.back(), 6);
+    EXPECT_FALSE(child<QWidget>("resultpanel")->isVisibleTo(&form));
+    EXPECT_FALSE(form.settingsLocked());
+    EXPECT_TRUE(child<QWidget>("beginbut")->isEnabled());
+    EXPECT_TRUE(board.hasLayer(101));
+}
+
+TEST_F(Worksheet, TwentyCorrectApplaudsAndNoneCorrectAveragesZero) {
+    tickTables({2, 9});
+    child<QComboBox>("ordercombo")->setCurrentIndex(1);
+    click("beginbut");
+    for (int i = 1; i <= 20; ++i)
+        answer(true, 100000 + 500 * i);
+    EXPECT_EQ(host.sounds.back(), 19);
+    EXPECT_EQ(text("percentlabel"), "100%");
+    EXPECT_EQ(text("rtimelabel"), "500 ms");
+    const qint64 first = form.run().sessionKey();
+
+    click("okbut");
+    host.sounds.clear();
+    click("beginbut");
+    for (int i = 1; i <= 20; ++i)
+        answer(false, 200000 + 100 * i);
+    EXPECT_EQ(host.sounds.back(), 16);
+    EXPECT_EQ(text("qcorrectlabel"), "0");
+    EXPECT_EQ(text("percentlabel"), "0%");
+    EXPECT_EQ(text("rtimelabel"), "0 ms");
+
+    store::ResultStore results;
+    results.LoadSessions(host.key, QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime());
+    ASSERT_EQ(results.sessions().size(), 2u);
+    EXPECT_EQ(results.sessions()[0].sessionKey, first);
+    EXPECT_EQ(results.sessions()[1].sessionKey, form.run().sessionKey());
+    EXPECT_EQ(results.sessions()[1].reactionMs, 0);
+}
+
+TEST_F(Worksheet, KeysWhileAnswering) {
+    tickTables({5});
+    click("beginbut");
+    const QString& typed = form.run().questions()[0].answer;
+    QTest::keyClick(&form, Qt::Key_Return); // empty: nothing happens
+    EXPECT_EQ(form.run().current(), 1);
+    QTest::keyClick(&form, Qt::Key_A);
+    QTest::keyClick(&form, Qt::Key_Minus);
+    EXPECT_EQ(typed, "");
+    type("05");
+    EXPECT_EQ(typed, "5");
+    type("123");
+    EXPECT_EQ(typed, "512"); // a fourth digit is ignored
+    QTest::keyClick(&form, Qt::Key_Backspace);
+    EXPECT_EQ(typed, "51");
+    // Keys reach the worksheet wherever the focus is, and Enter does not press a focused button.
+    child<QWidget>("backbut")->setFocus();
+    QTest::keyClick(child<QWidget>("backbut"), Qt::Key_Return);
+    EXPECT_EQ(form.run().current(), 2);
+    EXPECT_FALSE(child<QTimer>("closetimer")->isActive());
+    EXPECT_EQ(host.sounds.back(), 18);
+
+    // A locked table check box does nothing.
+    host.sounds.clear();
+    form.frameClick(3);
+    EXPECT_FALSE(form.tableSelected(3));
+    EXPECT_TRUE(host.sounds.empty());
+}
+
+TEST_F(Worksheet, ThirtySecondLimitRunsOut) {
+    tickTables({4});
+    child<QComboBox>("timelimitcombo")->setCurrentIndex(6);
+    click("beginbut");
+    EXPECT_EQ(child<mm::LedLabel>("Stopwatch")->text(), "030.0");
+    answer(true, 101500);
+    tick = 100000 + 29950;
+    form.timer1Timer();
+    EXPECT_EQ(child<mm::LedLabel>("Stopwatch")->text(), "000.1");
+    EXPECT_FALSE(form.run().finished());
+
+    tick = 100000 + 30000;
+    form.timer1Timer();
+    EXPECT_EQ(child<mm::LedLabel>("Stopwatch")->text(), "000.0");
+    EXPECT_EQ(form.run().current(), 21);
+    EXPECT_FALSE(child<QTimer>("timer1")->isActive());
+    EXPECT_FALSE(child<QTimer>("curtimer")->isActive());
+    EXPECT_EQ(text("qcorrectlabel"), "1");
+    EXPECT_EQ(text("qwronglabel"), "19");
+    EXPECT_EQ(text("timelabel"), "30.00 sec");
+    EXPECT_EQ(text("rtimelabel"), "30000 ms");
+    type("7");
+    EXPECT_TRUE(form.run().questions()[1].answer.isEmpty());
+
+    store::ResultStore results;
+    ASSERT_TRUE(results.LoadTableHistory(4, host.key, QDateTime::currentDateTime().addDays(-1),
+                                         QDateTime::currentDateTime()));
+    ASSERT_EQ(results.tableHistory().size(), 20u);
+    EXPECT_EQ(results.tableHistory()[0].reactionMs, 1500);
+    for (int i = 1; i < 20; ++i) {
+        EXPECT_FALSE(results.tableHistory()[i].correct);
+        EXPECT_EQ(results.tableHistory()[i].reactionMs, 0);
+    }
+}
+
+TEST_F(Worksheet, LeavingDuringARunStoresNothing) {
+    tickTables({6});
+    click("beginbut");
+    for (int i = 1; i <= 19; ++i)
+        answer(true, 100000 + 1000 * i);
+    click("backbut");
+    EXPECT_EQ(host.sounds.back(), 12);
+    EXPECT_FALSE(child<QTimer>("timer1")->isActive());
+    EXPECT_FALSE(child<QTimer>("curtimer")->isActive());
+    EXPECT_TRUE(child<QTimer>("closetimer")->isActive());
+    answer(true, 130000); // the last answer after Back counts for nothing
+    form.closetimerTimer();
+    EXPECT_FALSE(child<QTimer>("closetimer")->isActive());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_TRUE(QDir(store::DataFolder()).entryList(QDir::Files).isEmpty());
+
+    // Closing the window by its frame leaves the same way.
+    Twbform other(host);
+    other.show();
+    QTest::mouseClick(other.findChild<QWidget*>("frame1"), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(other.findChild<QWidget*>("beginbut"), Qt::LeftButton, {}, QPoint(10, 10));
+    other.close();
+    EXPECT_FALSE(other.findChild<QTimer*>("timer1")->isActive());
+    EXPECT_FALSE(other.findChild<QTimer*>("curtimer")->isActive());
+    EXPECT_FALSE(other.run().answering());
+}
+
+TEST_F(Worksheet, TextsInBothLanguages) {
+    struct Texts {
+        QChar letter;
+        const char* order;
+        const char* limit;
+        QStringList orders;
+        QStringList limits;
+        const char* start;
+        const char* back;
+        const char* instructStart;
+        const char* seconds;
+    };
+    const Texts cases[] = {
+        {'E',
+         "Order of questions",
+         "Time limit",
+         {"In sequence", "Random"},
+         {"No time limit", "5 minutes", "4 minutes", "3 minutes", "2 minutes", "1 minute", "30 seconds"},
+         "Start!",
+         "Back to menu",
+         "In order to test and monitor the progress for each times table",
+         " sec"},
+        {'A',
+         "Volgorde van vrae",
+         "Tyd limiet",
+         {"In volgorde", "Ewekansig"},
+         {"Geen tyd limiet", "5 minute", "4 minute", "3 minute", "2 minute", "1 minuut", "30 sekondes"},
+         "Begin!",
+         "Terug na hoofblad",
+         "Om die vordering ten opsigte van akkuraatheid",
+         " sek"},
+    };
+    for (const Texts& c : cases) {
+        ASSERT_TRUE(mm::setLanguage(c.letter, "tables"));
+        host.language = c.letter;
+        Twbform f(host);
+        f.setTickSource([] { return 0; });
+        auto label = [&](const char* name) { return f.findChild<QLabel*>(name)->text(); };
+        EXPECT_EQ(label("orderlabel"), c.order);
+        EXPECT_EQ(label("timelimitlabel"), c.limit);
+        EXPECT_TRUE(label("instruct1").startsWith(c.instructStart));
+        EXPECT_EQ(label("tt12"), "12x");
+        for (const auto& [name, items] :
+             {std::pair{"ordercombo", c.orders}, std::pair{"timelimitcombo", c.limits}}) {
+            auto* combo = f.findChild<QComboBox*>(name);
+            QStringList shown;
+            for (int i = 0; i < combo->count(); ++i)
+                shown << combo->itemText(i);
+            EXPECT_EQ(shown, items);
+            EXPECT_EQ(combo->currentIndex(), 0);
+        }
+        EXPECT_EQ(f.findChild<QWidget*>("beginbut")->toolTip(), c.start);
+        EXPECT_EQ(f.findChild<QWidget*>("backbut")->toolTip(), c.back);
+        EXPECT_EQ(f.findChild<QWidget*>("title_e")->isVisibleTo(&f), c.letter == 'E');
+        EXPECT_EQ(f.findChild<QWidget*>("title_a")->isVisibleTo(&f), c.letter == 'A');
+        f.frameClick(1);
+        f.beginbutClick();
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(&f, Qt::Key_1);
+            QTest::keyClick(&f, Qt::Key_Return);
+        }
+        EXPECT_EQ(label("timelabel"), QString("0.00") + c.seconds);
+        EXPECT_EQ(f.findChild<QWidget*>("result_a")->isVisibleTo(&f), c.letter == 'A');
+    }
+}
+
+TEST_F(Worksheet, EveryControlHasAnAccessibleName) {
+    QStringList names{"ordercombo",    "timelimitcombo", "beginbut",    "backbut",       "Stopwatch",
+                      "board",         "okbut",          "resultpanel", "qcorrectlabel", "qwronglabel",
+                      "percentlabel",  "timelabel",      "rtimelabel",  "title_e",       "title_a",
+                      "result_e",      "result_a",       "pencil",      "instruct1",     "orderlabel",
+                      "timelimitlabel"};
+    for (int t = 1; t <= 12; ++t)
+        names << QString("frame%1").arg(t) << QString("tt%1").arg(t);
+    for (const QString& name : names)
+        EXPECT_FALSE(child<QWidget>(name)->accessibleName().isEmpty()) << name.toStdString();
+    EXPECT_EQ(child<QWidget>("frame7")->accessibleName(), "7x");
+}
+
+TEST_F(Worksheet, ResultsThatCannotBeStoredAreReported) {
+    // A folder where the session file belongs makes its append fail.
+    ASSERT_TRUE(QDir().mkpath(store::WritableDataFolder() + store::kSessionFile));
+    QString message;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    tickTables({8});
+    click("beginbut");
+    for (int i = 1; i <= 20; ++i)
+        answer(true, 100000 + 1000 * i);
+    EXPECT_EQ(message, "Your results could not be saved. Please tell your teacher.");
+    EXPECT_TRUE(child<QWidget>("resultpanel")->isVisibleTo(&form));
+    EXPECT_EQ(text("qcorrectlabel"), "20");
+}
