@@ -43,7 +43,9 @@ public:
     // Hotspot 3, after its sound: the settings panel over a fresh capture of the window.
     void ShowSettings();
 
-    // True while an admin question is on the shared confirmation panel: Yes and No belong here.
+    // True while the settings overlay is up; Yes and No of the shared confirmation panel (and its
+    // Escape key) then belong here, and act only while an admin question is asked.
+    bool isOpen() const { return flow_.view() != AdminView::Closed; }
     bool asksConfirmation() const { return flow_.view() == AdminView::Confirm; }
     void yesbutClick();
     void nobutClick();

@@ -522,14 +522,14 @@ void Tmenuform::showExitConfirmation() {
 }
 
 void Tmenuform::yesbutClick() {
-    if (loginAdmin_->asksConfirmation())
+    if (loginAdmin_->isOpen())
         loginAdmin_->yesbutClick();
     else if (confirmMode == 0)
         closetimer.start(500);
 }
 
 void Tmenuform::nobutClick() {
-    if (loginAdmin_->asksConfirmation()) {
+    if (loginAdmin_->isOpen()) {
         loginAdmin_->nobutClick();
         return;
     }

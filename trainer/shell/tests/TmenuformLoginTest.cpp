@@ -89,6 +89,9 @@ TEST_F(MenuLoginTest, AdminQuestionsShareTheExitPanelAndExitStillWorks) {
     EXPECT_TRUE(shows("settingspanel"));
     EXPECT_FALSE(shows("exitpanel"));
     EXPECT_EQ(child<QLabel>("option1")->text(), "Wis top-10 puntelys");
+    QTest::keyClick(menu->darkpanel, Qt::Key_Escape); // no question asked: the settings stay
+    EXPECT_TRUE(shows("settingspanel"));
+    EXPECT_TRUE(shows("darkpanel"));
 
     click("option1");
     EXPECT_TRUE(shows("exitpanel"));
