@@ -8,16 +8,21 @@ bool isBlockedNameChar(QChar c) {
            (u >= 123 && u <= 126);
 }
 
-QString cleanLoginName(const QString& typed) {
+QString stripBlockedNameChars(const QString& text) {
     QString out;
-    out.reserve(typed.size());
-    for (const QChar c : typed) {
+    out.reserve(text.size());
+    for (const QChar c : text) {
         if (isBlockedNameChar(c)) continue;
         if (c.isSpace())
             out.append(QLatin1Char(' '));
         else if (c.category() != QChar::Other_Control)
             out.append(c);
     }
+    return out;
+}
+
+QString cleanLoginName(const QString& typed) {
+    const QString out = stripBlockedNameChars(typed);
     qsizetype begin = 0, end = out.size();
     while (begin < end && out.at(begin) == QLatin1Char(' '))
         ++begin;

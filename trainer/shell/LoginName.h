@@ -7,6 +7,10 @@ namespace shell {
 // The printable ASCII punctuation except the hyphen: never part of a user name.
 bool isBlockedNameChar(QChar c);
 
+// Blocked characters and control characters deleted, other white space (tabs, line breaks of a
+// paste) turned into spaces: what the name box accepts while typing or pasting.
+QString stripBlockedNameChars(const QString& text);
+
 // A typed or pasted name made fit for login: blocked characters and control characters deleted,
 // other white space (tabs, line breaks of a paste) turned into spaces, leading and trailing spaces
 // removed. Inner runs of spaces stay; the store collapses them.

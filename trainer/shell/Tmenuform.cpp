@@ -1,7 +1,10 @@
 #include "Tmenuform.h"
 
+#include "AdminName.h"
 #include "BoardView.h"
 #include "CapturePanel.h"
+#include "LoginAdmin.h"
+#include "LoginPanel.h"
 #include "MenuBoard.h"
 #include "PictureButton.h"
 #include "TrainerLanguage.h"
@@ -110,6 +113,10 @@ Tmenuform::Tmenuform(const QString& programFolder, QWidget* parent)
     buildBoard();
     buildExitPanel();
     buildLearnPanel();
+    shell::LoginAdminHost& host = *this;
+    loginAdmin_ = std::make_unique<shell::LoginAdmin>(host, shell::readAdminName(programFolder_));
+    loginAdmin_->FillUserLists();
+    loginAdmin_->showLoginPanel();
     retranslate();
     movecloudstimer.start();
     boardReady_ = true;
@@ -117,6 +124,7 @@ Tmenuform::Tmenuform(const QString& programFolder, QWidget* parent)
 
 Tmenuform::~Tmenuform() {
     stopAllTimers();
+    loginAdmin_.reset(); // its panels live on this window
 }
 
 void Tmenuform::buildBoard() {
@@ -204,6 +212,7 @@ void Tmenuform::retranslate() {
     for (QLabel* link : ltx)
         link->setAccessibleName(link->text());
     if (hover_.shown() != -1 && hover_.loggedIn()) drawCaption();
+    if (loginAdmin_) loginAdmin_->retranslate();
 }
 
 void Tmenuform::changeEvent(QEvent* event) {
@@ -222,16 +231,15 @@ void Tmenuform::setLoggedIn(const QString& name, qint64 key) {
     userKey_ = key;
     hover_.setLoggedIn(true);
     board_->board().setLayerOpacity(shell::HeadLayer, 0);
+    loginAdmin_->loginPanel().hide();
 }
 
 void Tmenuform::setLoggedOut() {
     hover_.setLoggedIn(false);
-    hover_.clearCaption();
-    fadeincloudtimer.stop();
-    fadeoutcloudtimer.stop();
-    delayfadeouttimer.stop();
-    board_->board().setLayerOpacity(shell::CaptionLayer, 0);
+    clearCaption();
     board_->board().setLayerOpacity(shell::HeadLayer, 255);
+    loginAdmin_->FillUserLists();
+    loginAdmin_->showLoginPanel();
 }
 
 // ---- sound and music
@@ -259,9 +267,26 @@ void Tmenuform::rewindAndPlayMusic() {
 void Tmenuform::FormActivate(const std::function<QChar()>& runSplash) {
     if (activated_) return;
     activated_ = true;
-    const QScreen* screen = this->screen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
     if (settings_.fullscreen) {
+        applyFullscreen(true);
+        if (closetimer.isActive()) return;
+    }
+
+    setLanguageLetter(runSplash());
+
+    if (!settings_.fullscreen) centreWindow();
+    respanel->hide();
+
+    if (settings_.musicIntros) {
+        const QString tune = programFolder_ + QStringLiteral("intro.mid");
+        if (QFileInfo(tune).isFile() && sounds_.openMusic(tune)) sounds_.playMusic();
+    }
+}
+
+void Tmenuform::applyFullscreen(bool on) {
+    if (on) {
+        const QScreen* screen = this->screen();
+        const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
         respanel->setGeometry(rect());
         respanel->show();
         respanel->raise();
@@ -276,18 +301,19 @@ void Tmenuform::FormActivate(const std::function<QChar()>& runSplash) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         board_->setScaledToFit(true);
         showFullScreen();
+    } else {
+        showNormal();
+        board_->setScaledToFit(false);
+        setFixedSize(800, 600);
+        centreWindow();
+        respanel->hide();
     }
+}
 
-    setLanguageLetter(runSplash());
-
-    if (!settings_.fullscreen)
-        move(area.x() + (area.width() - 800) / 2, area.y() + (area.height() - 600) / 2);
-    respanel->hide();
-
-    if (settings_.musicIntros) {
-        const QString tune = programFolder_ + QStringLiteral("intro.mid");
-        if (QFileInfo(tune).isFile() && sounds_.openMusic(tune)) sounds_.playMusic();
-    }
+void Tmenuform::centreWindow() {
+    const QScreen* screen = this->screen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    move(area.x() + (area.width() - 800) / 2, area.y() + (area.height() - 600) / 2);
 }
 
 void Tmenuform::showInformation(const QString& text) {
@@ -397,6 +423,14 @@ void Tmenuform::actOn(int hotspot) {
         movecloudstimer.stop();
         openWorksheet();
         break;
+    case 3:
+        movecloudstimer.stop();
+        loginAdmin_->ShowSettings();
+        break;
+    case shell::UserHotspot:
+        movecloudstimer.stop();
+        loginAdmin_->Logout();
+        break;
     case 5:
         movecloudstimer.stop();
         showLearnPanel();
@@ -488,15 +522,65 @@ void Tmenuform::showExitConfirmation() {
 }
 
 void Tmenuform::yesbutClick() {
-    if (confirmMode == 0) closetimer.start(500);
+    if (loginAdmin_->isOpen())
+        loginAdmin_->yesbutClick();
+    else if (confirmMode == 0)
+        closetimer.start(500);
 }
 
 void Tmenuform::nobutClick() {
+    if (loginAdmin_->isOpen()) {
+        loginAdmin_->nobutClick();
+        return;
+    }
     PlaySound(3);
     if (confirmMode != 0) return;
     darkpanel->hide();
     movecloudstimer.start();
     if (settings_.musicIntros) sounds_.resumeMusic();
+}
+
+// ---- login, settings and admin
+
+void Tmenuform::clearCaption() {
+    hover_.clearCaption();
+    fadeincloudtimer.stop();
+    fadeoutcloudtimer.stop();
+    delayfadeouttimer.stop();
+    board_->board().setLayerOpacity(shell::CaptionLayer, 0);
+}
+
+void Tmenuform::setCurrentUser(const QString& name, qint64 key) {
+    userName_ = name;
+    userKey_ = key;
+}
+
+QWidget* Tmenuform::overlay() {
+    return darkpanel->stage();
+}
+
+void Tmenuform::showOverlay(bool freshBackground) {
+    if (freshBackground)
+        darkpanel->showOverWindow();
+    else
+        darkpanel->showAgain();
+}
+
+void Tmenuform::hideOverlay() {
+    darkpanel->hide();
+}
+
+void Tmenuform::showConfirmation(int mode, const QString& question) {
+    confirmMode = mode;
+    exittext->setText(question);
+    exittext->setAccessibleName(question);
+    exitpanel->show();
+    exitpanel->raise();
+    nobut->setFocus();
+}
+
+void Tmenuform::hideConfirmation() {
+    exitpanel->hide();
 }
 
 // ---- "Learn your Tables"

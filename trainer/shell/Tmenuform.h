@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CloudDrift.h"
+#include "LoginAdminHost.h"
 #include "MenuHover.h"
 #include "Settings.h"
 #include "TrainerHost.h"
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace mm {
 class BoardView;
@@ -19,12 +21,13 @@ class PictureButton;
 
 namespace shell {
 class CapturePanel;
-}
+class LoginAdmin;
+} // namespace shell
 
 // The trainer's main window: the animated menu board with its seven hotspots, drifting clouds and
 // caption cloud, the exit confirmation and the "Learn your Tables" panel. It owns the state every
 // other screen reads (TrainerHost).
-class Tmenuform : public QWidget, public TrainerHost {
+class Tmenuform : public QWidget, public TrainerHost, private shell::LoginAdminHost {
     Q_OBJECT
 public:
     // programFolder ends in '/'. Loads the settings and, when game sounds are on, the sound table;
@@ -46,10 +49,17 @@ public:
 
     // The language chosen by the splash step; every text of the window follows it.
     void setLanguageLetter(QChar letter);
-    // Logged in: every hotspot reacts and the owl leaves the board. Logged out: only Exit reacts.
+    // Logged in: every hotspot reacts and the owl leaves the board. Logged out: only Exit reacts and
+    // the login panel shows. Both at once, without the cross-fades of the login panel and hotspot 7.
     void setLoggedIn(const QString& name, qint64 key);
     void setLoggedOut();
     bool loggedIn() const { return hover_.loggedIn(); }
+
+    // The login panel, log-out, and the settings and admin panel (hotspots 3 and 7).
+    shell::LoginAdmin& loginAdmin() { return *loginAdmin_; }
+    // Fullscreen on: the window covers the screen with the scene scaled to fit (when the screen holds
+    // 800 x 600, else the resolution message and the program closes); off: the centred 800 x 600 window.
+    void applyFullscreen(bool on) override;
 
     // Start-up after the window is created: the display check, the splash (runSplash shows it and
     // returns the language letter), the centred 800 x 600 window and the intro tune.
@@ -112,6 +122,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // shell::LoginAdminHost
+    TrainerHost& trainer() override { return *this; }
+    mm::BoardView& boardView() override { return *board_; }
+    void startClouds() override { movecloudstimer.start(); }
+    void stopClouds() override { movecloudstimer.stop(); }
+    void clearCaption() override;
+    void setCurrentUser(const QString& name, qint64 key) override;
+    void markLoggedIn(bool on) override { hover_.setLoggedIn(on); }
+    QWidget* overlay() override;
+    void showOverlay(bool freshBackground) override;
+    void hideOverlay() override;
+    void showConfirmation(int mode, const QString& question) override;
+    void hideConfirmation() override;
+    void centreWindow();
+
     void buildBoard();
     void buildExitPanel();
     void buildLearnPanel();
@@ -135,4 +160,5 @@ private:
     shell::MenuHover hover_;
     shell::CloudDrift clouds_;
     std::array<int, 7> layerFrames_{1, 1, 1, 1, 1, 1, 1};
+    std::unique_ptr<shell::LoginAdmin> loginAdmin_;
 };

@@ -1,13 +1,13 @@
 #include "AdminTexts.h"
 
-#include "Language.h"
+#include "TrainerLanguage.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct AdminTexts : testing::Test {
-    ~AdminTexts() override { mm::setLanguage(u'E', QString()); }
+    ~AdminTexts() override { trainer::setTrainerLanguage(u'E'); }
 };
 
 } // namespace
@@ -19,7 +19,7 @@ TEST_F(AdminTexts, QuestionsInBothLanguages) {
               "Anna Smith has been removed from the database. Do you want to remove another?");
     EXPECT_EQ(shell::confirmQuestion(4), "");
 
-    ASSERT_TRUE(mm::setLanguage(u'A', "tables"));
+    ASSERT_TRUE(trainer::setTrainerLanguage(u'A'));
     const QString af[] = {"Is jy seker jy wil die top-10 lys wis?",
                           "Is jy seker jy wil die uitslag geskiedenis wis?",
                           "Is jy seker jy wil al die name uit die databasis verwyder?"};

@@ -1,0 +1,313 @@
+#include "LoginAdmin.h"
+
+#include "AdminClear.h"
+#include "AdminTexts.h"
+#include "BoardView.h"
+#include "FadePanel.h"
+#include "LoginAdminHost.h"
+#include "LoginName.h"
+#include "LoginPanel.h"
+#include "MenuBoard.h"
+#include "RemoveNamePanel.h"
+#include "ResultStore.h"
+#include "SettingsPanel.h"
+#include "TrainerHost.h"
+#include "WaitWithEvents.h"
+
+#include "PictureButton.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <algorithm>
+
+namespace shell {
+namespace {
+
+// Sound table indexes.
+constexpr int SoundLogout = 0;
+constexpr int SoundNo = 3;
+constexpr int SoundCheck = 4;
+constexpr int SoundOk = 6;
+constexpr int SoundBack = 9;
+
+// The login panel's place on the board: in front of the character, clear of the Exit hotspot.
+constexpr QPoint LoginPanelPos{190, 440};
+
+} // namespace
+
+LoginAdmin::LoginAdmin(LoginAdminHost& host, const QString& adminName, store::ResultStore store)
+    : host_(host), adminName_(adminName), store_(std::move(store)),
+      loginPanel_(new LoginPanel(&host.boardView())), settingsPanel_(new SettingsPanel(host.overlay())),
+      removeNamePanel_(new RemoveNamePanel(host.overlay())), fadePanel_(new FadePanel(&host.boardView())) {
+    pause_ = [guard = QPointer<QObject>(this)] {
+        return mm::waitWithEvents(1, [&] { return guard.isNull(); });
+    };
+    host.boardView().installEventFilter(this);
+    placeLoginPanel();
+    settingsPanel_->move((host.overlay()->width() - settingsPanel_->width()) / 2, 70);
+    settingsPanel_->hide();
+    removeNamePanel_->hide();
+
+    connect(loginPanel_, &LoginPanel::okbut2Clicked, this, &LoginAdmin::Login);
+    connect(settingsPanel_, &SettingsPanel::frameClicked, this, &LoginAdmin::frameClick);
+    connect(settingsPanel_, &SettingsPanel::optionClicked, this, &LoginAdmin::optionClick);
+    connect(settingsPanel_, &SettingsPanel::okbut1Clicked, this, &LoginAdmin::okbut1Click);
+    connect(removeNamePanel_, &RemoveNamePanel::okbutClicked, this, &LoginAdmin::okbutClick);
+    connect(removeNamePanel_, &RemoveNamePanel::backbutClicked, this, &LoginAdmin::backbutClick);
+}
+
+void LoginAdmin::placeLoginPanel() {
+    const QRect scene = host_.boardView().sceneRect();
+    const QSize board = host_.boardView().board().size();
+    loginPanel_->move(scene.x() + LoginPanelPos.x() * scene.width() / board.width(),
+                      scene.y() + LoginPanelPos.y() * scene.height() / board.height());
+}
+
+bool LoginAdmin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &host_.boardView() && event->type() == QEvent::Resize) placeLoginPanel();
+    return QObject::eventFilter(watched, event);
+}
+
+void LoginAdmin::retranslate() {
+    loginPanel_->setPrompt(loginPrompt());
+}
+
+bool LoginAdmin::isAdmin() const {
+    return isAdminName(host_.trainer().userName(), adminName_);
+}
+
+void LoginAdmin::FillUserLists() {
+    const int count = std::min(store_.LoadUsers(), store::ResultStore::kUserSlots);
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(store_.users()[i].displayName());
+    loginPanel_->setUsers(names);
+    removeNamePanel_->setUsers(userListPrompt(), names);
+}
+
+void LoginAdmin::showLoginPanel() {
+    retranslate();
+    loginPanel_->show();
+    loginPanel_->raise();
+    loginPanel_->nameEdit()->setFocus(Qt::OtherFocusReason);
+}
+
+void LoginAdmin::Login() {
+    const LoginDecision decision = decideLogin(loginPanel_->typedName(), adminName_);
+    TrainerHost& trainer = host_.trainer();
+    if (decision.kind == LoginDecision::Refuse) {
+        trainer.PlaySound(SoundNo);
+        loginPanel_->nameEdit()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    trainer.PlaySound(SoundOk);
+    QString name = decision.name;
+    qint64 key = trainer.userKey(); // the admin name keeps the previous user's key
+    if (decision.kind == LoginDecision::Register) key = store_.RegisterUser(name);
+    host_.setCurrentUser(name, key);
+
+    loginPanel_->hide();
+    host_.stopClouds();
+    mm::LayeredBoard& board = host_.boardView().board();
+    crossFade([&board] {
+        board.setLayerOpacity(HeadLayer, 0);
+        board.setLayerOpacity(Cloud1Layer, 5);
+        board.setLayerOpacity(Cloud2Layer, 5);
+    });
+    host_.markLoggedIn(true);
+    host_.startClouds();
+    for (int opacity = 5; opacity <= 245; opacity += 10) {
+        board.setLayerOpacity(Cloud1Layer, opacity);
+        board.setLayerOpacity(Cloud2Layer, opacity);
+        if (!pause_()) return;
+    }
+}
+
+void LoginAdmin::Logout() {
+    logoutSteps();
+}
+
+void LoginAdmin::logoutSteps() {
+    host_.clearCaption();
+    loginPanel_->hide();
+    host_.stopClouds();
+    mm::LayeredBoard& board = host_.boardView().board();
+    crossFade([&board] { board.setLayerOpacity(HeadLayer, 255); });
+    host_.markLoggedIn(false);
+    host_.startClouds();
+    FillUserLists();
+    showLoginPanel();
+}
+
+bool LoginAdmin::fadeTo(FadePanel& panel, int from, int to, int step) {
+    for (int opacity = from; step > 0 ? opacity <= to : opacity >= to; opacity += step) {
+        panel.setOpacity(opacity);
+        if (!pause_()) return false;
+    }
+    return true;
+}
+
+void LoginAdmin::crossFade(const std::function<void()>& changeBoard) {
+    mm::BoardView& view = host_.boardView();
+    QPointer<FadePanel> panel = fadePanel_;
+    panel->setGeometry(view.rect());
+    panel->setPicture(view.grab().toImage());
+    panel->setOpacity(255);
+    panel->show();
+    panel->raise();
+    const bool alive = fadeTo(*panel, 255, 15, -10);
+    changeBoard();
+    if (!alive || !panel) return;
+    QImage boardOnly(view.size(), QImage::Format_RGB32);
+    view.render(&boardOnly, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    panel->setPicture(boardOnly);
+    if (fadeTo(*panel, 0, 240, 10) && panel) panel->hide();
+}
+
+void LoginAdmin::ShowSettings() {
+    flow_.openFromBoard(isAdmin());
+    showSettingsView();
+}
+
+void LoginAdmin::showSettingsView() {
+    host_.hideConfirmation();
+    removeNamePanel_->hide();
+    settingsPanel_->setItemsVisible(true);
+    settingsPanel_->setOptionsEnabled(isAdmin());
+    pending_ = host_.trainer().settings();
+    store::LoadSettings(pending_);
+    settingsPanel_->setChecked(1, pending_.musicIntros);
+    settingsPanel_->setChecked(2, pending_.gameSounds);
+    settingsPanel_->setChecked(3, pending_.fullscreen);
+    settingsPanel_->setTexts(settingsTexts());
+    host_.showOverlay(flow_.freshBackground());
+    settingsPanel_->show();
+    settingsPanel_->raise();
+    settingsPanel_->okbut1()->setFocus(Qt::OtherFocusReason);
+}
+
+void LoginAdmin::frameClick(int tag) {
+    if (flow_.view() != AdminView::Settings) return;
+    host_.trainer().PlaySound(SoundCheck);
+    bool* flags[] = {&pending_.musicIntros, &pending_.gameSounds, &pending_.fullscreen};
+    bool& flag = *flags[tag - 1];
+    flag = !flag;
+    settingsPanel_->setChecked(tag, flag);
+}
+
+void LoginAdmin::okbut1Click() {
+    if (flow_.view() != AdminView::Settings) return;
+    flow_.ok();
+    settingsPanel_->hide();
+    host_.hideOverlay();
+    host_.startClouds();
+    store::TablesSettings& settings = host_.trainer().settings();
+    const bool fullscreenChanged = settings.fullscreen != pending_.fullscreen;
+    store::SaveSettings(pending_);
+    settings = pending_;
+    host_.trainer().PlaySound(SoundOk);
+    if (fullscreenChanged) host_.applyFullscreen(settings.fullscreen);
+}
+
+void LoginAdmin::optionClick(int tag) {
+    flow_.chooseOption(tag);
+    applyView();
+}
+
+void LoginAdmin::applyView() {
+    switch (flow_.view()) {
+    case AdminView::Closed:
+        removeNamePanel_->hide();
+        settingsPanel_->hide();
+        host_.hideConfirmation();
+        host_.hideOverlay();
+        break;
+    case AdminView::Settings:
+        showSettingsView();
+        break;
+    case AdminView::Confirm:
+        removeNamePanel_->hide();
+        settingsPanel_->setItemsVisible(false);
+        host_.showConfirmation(flow_.confirmMode(), flow_.confirmMode() == 4
+                                                        ? removedQuestion(removedName_)
+                                                        : confirmQuestion(flow_.confirmMode()));
+        break;
+    case AdminView::RemoveName:
+        showRemoveName();
+        break;
+    }
+}
+
+void LoginAdmin::showRemoveName() {
+    host_.hideConfirmation();
+    settingsPanel_->setItemsVisible(false);
+    const RemoveNameTexts texts = removeNameTexts();
+    settingsPanel_->setHeading(texts.heading);
+    removeNamePanel_->setTexts(texts.prompt);
+    QWidget* overlay = host_.overlay();
+    const QPoint headingTop = settingsPanel_->heading()->mapTo(overlay, QPoint(0, 0));
+    removeNamePanel_->move((overlay->width() - removeNamePanel_->width()) / 2, headingTop.y() + 30);
+    FillUserLists();
+    removeNamePanel_->show();
+    removeNamePanel_->raise();
+}
+
+void LoginAdmin::yesbutClick() {
+    if (!asksConfirmation()) return;
+    bool success = true;
+    switch (flow_.yesTask()) {
+    case AdminTask::ClearHighscores:
+        store::ClearGameHighscores();
+        break;
+    case AdminTask::ClearResultHistory:
+        success = store::ClearResultHistory();
+        break;
+    case AdminTask::ClearAllUsers:
+        success = store::ClearAllUsers();
+        break;
+    case AdminTask::None:
+        break;
+    }
+    const AdminView before = flow_.view();
+    flow_.yesDone(success);
+    if (flow_.view() != before) applyView();
+}
+
+void LoginAdmin::nobutClick() {
+    if (!asksConfirmation()) return;
+    host_.trainer().PlaySound(SoundNo);
+    flow_.no();
+    applyView();
+}
+
+void LoginAdmin::okbutClick() {
+    if (flow_.view() != AdminView::RemoveName) return;
+    const QString name = removeNamePanel_->selectedText();
+    if (name.isEmpty() || name.contains(QLatin1Char('<'))) return;
+    store_.RemoveUser(name);
+    FillUserLists();
+    removedName_ = name;
+    const bool current = name == host_.trainer().userName();
+    flow_.removed(current);
+    if (!current) {
+        applyView();
+        return;
+    }
+    host_.trainer().PlaySound(SoundOk);
+    removeNamePanel_->hide();
+    settingsPanel_->hide();
+    host_.hideOverlay();
+    logoutSteps();
+}
+
+void LoginAdmin::backbutClick() {
+    if (flow_.view() != AdminView::RemoveName) return;
+    removeNamePanel_->hide();
+    flow_.back();
+    host_.trainer().PlaySound(SoundBack);
+    applyView();
+}
+
+} // namespace shell

@@ -1,0 +1,88 @@
+#include "LoginPanel.h"
+
+#include "AdminTexts.h"
+#include "LoginName.h"
+#include "PanelButtons.h"
+#include "PictureButton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QValidator>
+
+namespace shell {
+namespace {
+
+// Deletes the blocked characters from whatever reaches the name box, typed or pasted.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const QString before = stripBlockedNameChars(input.left(pos));
+        input = before + stripBlockedNameChars(input.mid(pos));
+        pos = int(before.size());
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+LoginPanel::LoginPanel(QWidget* parent)
+    : QWidget(parent), picture_(QStringLiteral(":/login/loginpanel.png")), logintext_(new QLabel(this)),
+      nameEdit_(new QComboBox(this)), okbut2_(makeTickButton(this, QStringLiteral("okbut2"), okText())) {
+    setObjectName(QStringLiteral("loginpanel"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(picture_.size());
+
+    logintext_->setObjectName(QStringLiteral("logintext"));
+    logintext_->setGeometry(48, 18, 350, 30);
+    logintext_->setStyleSheet(
+        QStringLiteral("color: #1b5e20; background: transparent; font: bold 17px 'Liberation Sans';"));
+
+    nameEdit_->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit_->setEditable(true);
+    nameEdit_->setInsertPolicy(QComboBox::NoInsert);
+    nameEdit_->setMaxVisibleItems(12);
+    nameEdit_->setGeometry(26, 64, 290, 44);
+    nameEdit_->setStyleSheet(QStringLiteral("QComboBox { font: 18px 'Liberation Sans'; color: #0d47a1;"
+                                            " background: white; border: 3px solid #66bb6a;"
+                                            " border-radius: 10px; padding-left: 8px; }"
+                                            "QComboBox::down-arrow { image: url(:/login/droparrow.png); }"
+                                            "QComboBox:focus { border-color: #ff9800; }"
+                                            "QComboBox::drop-down { width: 30px; border: none; }"));
+    nameEdit_->lineEdit()->setValidator(new NameValidator(nameEdit_));
+    connect(nameEdit_->lineEdit(), &QLineEdit::returnPressed, this, &LoginPanel::okbut2Clicked);
+
+    okbut2_->move(326, 50);
+    connect(okbut2_, &QAbstractButton::clicked, this, &LoginPanel::okbut2Clicked);
+    setTabOrder(nameEdit_, okbut2_);
+}
+
+void LoginPanel::setPrompt(const QString& text) {
+    logintext_->setText(text);
+    logintext_->setAccessibleName(text);
+    nameEdit_->setAccessibleName(text);
+}
+
+void LoginPanel::setUsers(const QStringList& names) {
+    nameEdit_->clear();
+    nameEdit_->addItems(names);
+    nameEdit_->setCurrentIndex(-1);
+    nameEdit_->clearEditText();
+}
+
+QString LoginPanel::typedName() const {
+    return nameEdit_->currentText();
+}
+
+void LoginPanel::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void LoginPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    nameEdit_->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace shell

@@ -1,0 +1,406 @@
+#include "LoginAdmin.h"
+#include "AdminFlow.h"
+#include "BoardView.h"
+#include "DataFolders.h"
+#include "HoverLink.h"
+#include "Language.h"
+#include "LoginAdminHost.h"
+#include "LoginPanel.h"
+#include "MenuBoard.h"
+#include "RemoveNamePanel.h"
+#include "ResultStore.h"
+#include "SettingsPanel.h"
+#include "StoreFiles.h"
+#include "TestFolders.h"
+#include "TrainerHost.h"
+#include "TrainerLanguage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using shell::AdminView;
+using shell::LoginAdmin;
+
+namespace {
+
+// The main window as the panels see it: a real board view with the layers the fades change, the
+// overlay and a confirmation label; sounds and calls are recorded.
+class Host : public shell::LoginAdminHost, public TrainerHost {
+public:
+    Host() : overlay_(new QWidget(&view_)), exittext_(new QLabel(overlay_)) {
+        view_.resize(800, 600);
+        QImage picture(50, 50, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        view_.board().setBackground(QImage(800, 600, QImage::Format_RGB32));
+        for (int tag : {shell::Cloud1Layer, shell::Cloud2Layer, shell::HeadLayer})
+            view_.board().addLayer(tag, picture, QPoint(tag, 10));
+        overlay_->setObjectName("darkpanel");
+        overlay_->resize(800, 600);
+        overlay_->hide();
+        exittext_->setObjectName("exittext");
+        exittext_->hide();
+        view_.show();
+    }
+
+    // TrainerHost
+    QChar languageLetter() const override { return mm::languageLetter(); }
+    QString userName() const override { return name_; }
+    qint64 userKey() const override { return key_; }
+    store::TablesSettings& settings() override { return settings_; }
+    QString programFolder() const override { return mmtest::scratchDir() + "/"; }
+    QWidget* mainWindow() override { return &view_; }
+    void PlaySound(int index) override { sounds.push_back(index); }
+    void pauseMusic() override {}
+    void stopMusic() override {}
+    void rewindAndPlayMusic() override {}
+
+    // LoginAdminHost
+    TrainerHost& trainer() override { return *this; }
+    mm::BoardView& boardView() override { return view_; }
+    void startClouds() override { cloudsRunning = true; }
+    void stopClouds() override { cloudsRunning = false; }
+    void clearCaption() override { ++captionsCleared; }
+    void setCurrentUser(const QString& name, qint64 key) override {
+        name_ = name;
+        key_ = key;
+    }
+    void markLoggedIn(bool on) override { loggedIn = on; }
+    QWidget* overlay() override { return overlay_; }
+    void showOverlay(bool fresh) override {
+        if (fresh) ++captures;
+        overlay_->show();
+        overlay_->raise();
+    }
+    void hideOverlay() override { overlay_->hide(); }
+    void showConfirmation(int mode, const QString& question) override {
+        confirmMode = mode;
+        exittext_->setText(question);
+        exittext_->show();
+    }
+    void hideConfirmation() override { exittext_->hide(); }
+    void applyFullscreen(bool on) override { fullscreenCalls.push_back(on); }
+
+    int layerOpacity(int tag) { return view_.board().layerOpacity(tag); }
+    bool overlayShown() const { return overlay_->isVisible(); }
+    bool confirmationShown() const { return exittext_->isVisible(); }
+    QString question() const { return exittext_->text(); }
+
+    std::vector<int> sounds;
+    std::vector<bool> fullscreenCalls;
+    bool loggedIn = false;
+    bool cloudsRunning = false;
+    int captionsCleared = 0;
+    int captures = 0;
+    int confirmMode = 0;
+
+private:
+    mm::BoardView view_;
+    QWidget* overlay_;
+    QLabel* exittext_;
+    QString name_ = "keeperbox";
+    qint64 key_ = 0;
+    store::TablesSettings settings_;
+};
+
+struct LoginAdminScreen : testing::Test {
+    LoginAdminScreen() {
+        admin.setFadePause([this] {
+            ++fadeSteps;
+            return true;
+        });
+        admin.FillUserLists();
+        admin.showLoginPanel();
+    }
+    ~LoginAdminScreen() override { trainer::setTrainerLanguage(u'E'); }
+
+    void login(const QString& typed) {
+        admin.loginPanel().nameEdit()->setEditText(typed);
+        admin.Login();
+    }
+    QStringList loginList() const {
+        QStringList items;
+        for (int i = 0; i < admin.loginPanel().nameEdit()->count(); ++i)
+            items << admin.loginPanel().nameEdit()->itemText(i);
+        return items;
+    }
+    QStringList removeList() const {
+        QComboBox* combo = host.overlay()->findChild<QComboBox*>("rnamecombo");
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+    template <class T = QWidget> T* child(const char* name) const {
+        T* w = host.boardView().findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void click(const char* name) { QTest::mouseClick(child(name), Qt::LeftButton); }
+    static QString dataFile(const QString& name) { return store::DataFolder() + name; }
+    static void writeSettings(const char bytes[3]) {
+        ASSERT_TRUE(mmtest::writeFile(store::AllUsersDocumentsFolder() + "tables_settings.dat",
+                                      QByteArray(bytes, 3)));
+    }
+
+    mutable Host host;
+    mutable LoginAdmin admin{host, "keeperbox"};
+    int fadeSteps = 0;
+};
+
+} // namespace
+
+TEST_F(LoginAdminScreen, LogsInByNormalisedNameWithTheCrossFadeAndOutAgain) {
+    EXPECT_TRUE(child("loginpanel")->isVisible());
+    EXPECT_EQ(child<QLabel>("logintext")->text(), "Please Log-in to identify yourself...");
+
+    login("  anna   smith  ");
+    EXPECT_EQ(host.userName(), "Anna Smith");
+    EXPECT_EQ(host.userKey(), store::ResultStore().FindUserKey("Anna Smith"));
+    EXPECT_NE(host.userKey(), -1);
+    EXPECT_EQ(host.sounds, std::vector<int>{6});
+    EXPECT_TRUE(host.loggedIn);
+    EXPECT_TRUE(host.cloudsRunning);
+    EXPECT_FALSE(child("loginpanel")->isVisible());
+    EXPECT_FALSE(child("fadepanel")->isVisible());
+    EXPECT_EQ(host.layerOpacity(shell::HeadLayer), 0);
+    EXPECT_EQ(host.layerOpacity(shell::Cloud1Layer), 245);
+    EXPECT_EQ(host.layerOpacity(shell::Cloud2Layer), 245);
+    EXPECT_EQ(fadeSteps, 25 + 25 + 25); // down 255..15, up 0..240, clouds 5..245
+
+    fadeSteps = 0;
+    admin.Logout();
+    EXPECT_FALSE(host.loggedIn);
+    EXPECT_EQ(host.captionsCleared, 1);
+    EXPECT_EQ(fadeSteps, 50);
+    EXPECT_EQ(host.layerOpacity(shell::HeadLayer), 255);
+    EXPECT_TRUE(child("loginpanel")->isVisible());
+    EXPECT_EQ(loginList(), QStringList{"Anna Smith"});
+    EXPECT_EQ(admin.loginPanel().typedName(), "");
+    EXPECT_EQ(host.userName(), "Anna Smith"); // kept until the next login
+}
+
+TEST_F(LoginAdminScreen, SameUserInAnyCaseAndEnterActsAsOk) {
+    login("ANNA");
+    const qint64 key = host.userKey();
+    admin.Logout();
+    QLineEdit* edit = admin.loginPanel().nameEdit()->lineEdit();
+    QTest::keyClicks(edit, "an.n!a");
+    EXPECT_EQ(edit->text(), "anna"); // punctuation cannot be typed
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(host.loggedIn);
+    EXPECT_EQ(host.userName(), "Anna");
+    EXPECT_EQ(host.userKey(), key);
+    EXPECT_EQ(store::ResultStore().LoadUsers(), 1);
+}
+
+TEST_F(LoginAdminScreen, PastedPunctuationIsDeleted) {
+    QLineEdit* edit = admin.loginPanel().nameEdit()->lineEdit();
+    edit->insert("Jan;van\tder \"Merwe\"");
+    EXPECT_EQ(edit->text(), "Janvan der Merwe");
+}
+
+TEST_F(LoginAdminScreen, RefusesNamesWithNothingLeftAfterCleaning) {
+    for (const char* typed : {"!?;:.,", "     ", ""}) {
+        host.sounds.clear();
+        login(typed);
+        EXPECT_EQ(host.sounds, std::vector<int>{3}) << typed;
+        EXPECT_FALSE(host.loggedIn);
+        EXPECT_TRUE(child("loginpanel")->isVisible());
+        EXPECT_EQ(fadeSteps, 0);
+    }
+    EXPECT_FALSE(QFile::exists(dataFile(store::kUserFile)));
+}
+
+TEST_F(LoginAdminScreen, AdminNameLogsInWithoutAUserAndKeepsThePreviousKey) {
+    login("anna");
+    const qint64 anna = host.userKey();
+    admin.Logout();
+    login("KeeperBox");
+    EXPECT_EQ(host.userName(), "KeeperBox");
+    EXPECT_EQ(host.userKey(), anna);
+    EXPECT_EQ(store::ResultStore().LoadUsers(), 1);
+
+    admin.ShowSettings();
+    for (int tag = 1; tag <= 4; ++tag)
+        EXPECT_TRUE(admin.settingsPanel().option(tag)->isEnabled());
+}
+
+TEST_F(LoginAdminScreen, SettingsShowTheFileAndOkSavesAndApplies) {
+    login("anna");
+    writeSettings("\1\0\0");
+    admin.ShowSettings();
+    EXPECT_EQ(host.captures, 1);
+    EXPECT_TRUE(host.overlayShown());
+    EXPECT_EQ(child<QLabel>("settingsheading")->text(), "Settings/Admin");
+    EXPECT_EQ(child<QLabel>("checkbox3")->text(), "Run in fullscreen mode");
+    for (int tag = 1; tag <= 4; ++tag)
+        EXPECT_FALSE(admin.settingsPanel().option(tag)->isEnabled());
+    EXPECT_TRUE(admin.settingsPanel().isChecked(1));
+    EXPECT_FALSE(admin.settingsPanel().isChecked(2));
+
+    click("option2"); // greyed out: nothing happens
+    EXPECT_EQ(admin.flow().view(), AdminView::Settings);
+
+    click("frame2");
+    click("frame3");
+    EXPECT_TRUE(admin.settingsPanel().isChecked(3));
+    host.sounds.clear();
+    click("okbut1");
+    EXPECT_FALSE(host.overlayShown());
+    EXPECT_TRUE(host.cloudsRunning);
+    EXPECT_EQ(mmtest::readFile(store::AllUsersDocumentsFolder() + "tables_settings.dat"),
+              QByteArray("\1\1\1", 3));
+    EXPECT_TRUE(host.settings().gameSounds);
+    EXPECT_EQ(host.fullscreenCalls, std::vector<bool>{true});
+    EXPECT_EQ(host.sounds, std::vector<int>{6});
+
+    admin.ShowSettings();
+    click("okbut1"); // fullscreen unchanged: not applied again
+    EXPECT_EQ(host.fullscreenCalls, std::vector<bool>{true});
+}
+
+TEST_F(LoginAdminScreen, UnsavedToggleIsLostAfterAnAdminQuestionAnsweredNo) {
+    login("keeperbox");
+    writeSettings("\0\1\0");
+    admin.ShowSettings();
+    click("frame1");
+    click("frame2");
+    EXPECT_TRUE(admin.settingsPanel().isChecked(1));
+    QTest::mouseMove(child("option3"));
+    click("option1");
+    EXPECT_TRUE(host.confirmationShown());
+    EXPECT_EQ(host.question(), "Are you sure you want to clear the highscore list?");
+    EXPECT_FALSE(child("frame1")->isVisible());
+    EXPECT_TRUE(child("settingsheading")->isVisible());
+
+    host.sounds.clear();
+    admin.nobutClick();
+    EXPECT_EQ(host.sounds, std::vector<int>{3});
+    EXPECT_FALSE(host.confirmationShown());
+    EXPECT_FALSE(admin.settingsPanel().isChecked(1));
+    EXPECT_TRUE(admin.settingsPanel().isChecked(2));
+    EXPECT_EQ(host.captures, 1); // the background stays
+}
+
+TEST_F(LoginAdminScreen, HoveringAnOptionUnderlinesOnlyIt) {
+    login("keeperbox");
+    admin.ShowSettings();
+    auto* first = child<shell::HoverLink>("option1");
+    auto* third = child<shell::HoverLink>("option3");
+    emit first->hovered(1);
+    emit third->hovered(3);
+    EXPECT_FALSE(first->underlined());
+    EXPECT_TRUE(third->underlined());
+}
+
+TEST_F(LoginAdminScreen, ClearingHistoryAndUsersStaysOnTheQuestionWhenThereIsNothing) {
+    login("keeperbox");
+    host.stopClouds(); // as every hotspot does
+    admin.ShowSettings();
+    click("option2");
+    admin.yesbutClick();
+    EXPECT_TRUE(host.confirmationShown());
+    EXPECT_TRUE(host.overlayShown());
+
+    ASSERT_TRUE(mmtest::writeFile(dataFile(store::kSessionFile), QByteArray(56, '\0')));
+    ASSERT_TRUE(mmtest::writeFile(dataFile("tables_00000001.tda"), "x"));
+    ASSERT_TRUE(mmtest::writeFile(dataFile("tables_00000001.tdw"), "x"));
+    admin.yesbutClick();
+    EXPECT_FALSE(host.overlayShown());
+    EXPECT_FALSE(QFile::exists(dataFile(store::kSessionFile)));
+    EXPECT_FALSE(QFile::exists(dataFile("tables_00000001.tda")));
+    EXPECT_TRUE(QFile::exists(dataFile("tables_00000001.tdw")));
+    EXPECT_FALSE(host.cloudsRunning); // Yes does not restart them
+
+    trainer::setTrainerLanguage(u'A');
+    admin.ShowSettings();
+    click("option3");
+    EXPECT_EQ(host.question(), "Is jy seker jy wil al die name uit die databasis verwyder?");
+    admin.yesbutClick();
+    EXPECT_TRUE(host.confirmationShown());
+    admin.nobutClick();
+    EXPECT_EQ(admin.flow().view(), AdminView::Settings);
+    EXPECT_EQ(child<QLabel>("checkbox2")->text(), "Aktiveer byklanke in speletjies");
+}
+
+TEST_F(LoginAdminScreen, RemovingNamesOneAfterAnother) {
+    for (const char* name : {"zoe", "bob"}) {
+        login(name);
+        admin.Logout();
+    }
+    login("keeperbox");
+    admin.ShowSettings();
+    click("option4");
+    EXPECT_EQ(child<QLabel>("settingsheading")->text(), "Remove a name");
+    EXPECT_EQ(child<QLabel>("rtext1")->text(), "Select a name from the list to remove");
+    EXPECT_TRUE(child("removenamepanel")->isVisible());
+    EXPECT_FALSE(child("okbut1")->isVisible());
+    EXPECT_EQ(removeList(), (QStringList{"<Select a name from the list>", "Bob", "Zoe"}));
+
+    click("okbut"); // the prompt line removes nobody
+    EXPECT_EQ(admin.flow().view(), AdminView::RemoveName);
+
+    child<QComboBox>("rnamecombo")->setCurrentIndex(1);
+    click("okbut");
+    EXPECT_EQ(host.question(), "Bob has been removed from the database. Do you want to remove another?");
+    EXPECT_EQ(host.confirmMode, 4);
+    EXPECT_FALSE(child("removenamepanel")->isVisible());
+    EXPECT_EQ(store::ResultStore().FindUserKey("Bob"), -1);
+
+    admin.yesbutClick(); // yes: another
+    EXPECT_TRUE(child("removenamepanel")->isVisible());
+    EXPECT_EQ(removeList(), (QStringList{"<Select a name from the list>", "Zoe"}));
+    EXPECT_EQ(child<QComboBox>("rnamecombo")->currentIndex(), 0);
+
+    host.sounds.clear();
+    click("backbut");
+    EXPECT_EQ(host.sounds, std::vector<int>{9});
+    EXPECT_EQ(admin.flow().view(), AdminView::Settings);
+    EXPECT_EQ(child<QLabel>("settingsheading")->text(), "Settings/Admin");
+    EXPECT_TRUE(child("okbut1")->isVisible());
+    EXPECT_EQ(host.captures, 1);
+}
+
+TEST_F(LoginAdminScreen, RemovingTheLoggedInUserLogsOut) {
+    // A user whose name is the admin name with other letters, from before the name was reserved.
+    QString stored = "keeperbox";
+    store::ResultStore().RegisterUser(stored);
+    ASSERT_EQ(stored, "Keeperbox");
+    admin.FillUserLists();
+
+    login("Keeperbox");
+    admin.ShowSettings();
+    click("option4");
+    child<QComboBox>("rnamecombo")->setCurrentText("Keeperbox");
+    host.sounds.clear();
+    click("okbut");
+    EXPECT_EQ(host.sounds, std::vector<int>{6});
+    EXPECT_FALSE(host.overlayShown());
+    EXPECT_FALSE(host.loggedIn);
+    EXPECT_TRUE(child("loginpanel")->isVisible());
+    EXPECT_FALSE(loginList().contains("Keeperbox"));
+}
+
+TEST_F(LoginAdminScreen, LongAndNonLatinNamesShowWhatWasStored) {
+    QStringList words;
+    for (int i = 0; i < 150; ++i)
+        words << QString("w%1").arg(i);
+    login(words.join(' '));
+    EXPECT_TRUE(host.loggedIn);
+    const qint64 longKey = host.userKey();
+
+    admin.Logout();
+    login(QString::fromUtf8("Ζωή 小明"));
+    EXPECT_EQ(host.userName(), "??? ??"); // no Windows-1252 bytes for these letters
+    admin.Logout();
+    EXPECT_EQ(loginList().size(), 2);
+    login(words.join(' '));
+    EXPECT_EQ(host.userKey(), longKey);
+}

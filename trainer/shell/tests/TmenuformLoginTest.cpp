@@ -1,0 +1,131 @@
+// The login, settings and admin panels on the real main window.
+#include "BoardView.h"
+#include "CapturePanel.h"
+#include "DataFolders.h"
+#include "Language.h"
+#include "LoginAdmin.h"
+#include "MenuBoard.h"
+#include "PictureButton.h"
+#include "ResultStore.h"
+#include "Settings.h"
+#include "TestFolders.h"
+#include "Tmenuform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QPoint settingsBox{300, 470}, userBox{700, 330}, exitBall{120, 370};
+
+class MenuLoginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, false}));
+        menu = std::make_unique<Tmenuform>(mmtest::scratchDir() + "/tables/");
+        menu->show();
+        QApplication::setActiveWindow(menu.get());
+    }
+    void TearDown() override { mm::setLanguage('E', "tables"); }
+
+    template <class T = QWidget> T* child(const char* name) {
+        T* w = menu->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    bool shows(const char* name) { return child(name)->isVisibleTo(menu.get()); }
+    void clickBoard(QPoint p) {
+        menu->boardMouseMove(p);
+        menu->boardMouseDown(p);
+    }
+    void click(const char* name) { QTest::mouseClick(child(name), Qt::LeftButton); }
+    void typeAndEnter(const QString& name) {
+        QLineEdit* edit = child<QComboBox>("nameEdit")->lineEdit();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    std::unique_ptr<Tmenuform> menu;
+};
+
+} // namespace
+
+TEST_F(MenuLoginTest, LogInByTypingThenOutThroughHotspotSeven) {
+    EXPECT_TRUE(shows("loginpanel"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>("nameEdit"));
+    clickBoard(settingsBox); // logged out: nothing opens
+    EXPECT_FALSE(shows("darkpanel"));
+
+    typeAndEnter("  zoe  ");
+    EXPECT_TRUE(menu->loggedIn());
+    EXPECT_EQ(menu->userName(), "Zoe");
+    EXPECT_EQ(menu->userKey(), store::ResultStore().FindUserKey("zoe"));
+    EXPECT_FALSE(shows("loginpanel"));
+    EXPECT_FALSE(shows("fadepanel"));
+    EXPECT_EQ(menu->board()->board().layerOpacity(shell::HeadLayer), 0);
+    EXPECT_EQ(menu->board()->board().layerOpacity(shell::Cloud1Layer), 245);
+
+    clickBoard(userBox);
+    EXPECT_FALSE(menu->loggedIn());
+    EXPECT_EQ(menu->board()->board().layerOpacity(shell::HeadLayer), 255);
+    EXPECT_TRUE(shows("loginpanel"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>("nameEdit"));
+    EXPECT_EQ(child<QComboBox>("nameEdit")->itemText(0), "Zoe");
+    EXPECT_TRUE(menu->movecloudstimer.isActive());
+}
+
+TEST_F(MenuLoginTest, AdminQuestionsShareTheExitPanelAndExitStillWorks) {
+    menu->setLanguageLetter('A');
+    EXPECT_EQ(child<QLabel>("logintext")->text(), "Teken in om jouself te identifiseer...");
+    typeAndEnter("keeperbox");
+    clickBoard(settingsBox);
+    EXPECT_FALSE(menu->movecloudstimer.isActive());
+    EXPECT_TRUE(shows("darkpanel"));
+    EXPECT_TRUE(shows("settingspanel"));
+    EXPECT_FALSE(shows("exitpanel"));
+    EXPECT_EQ(child<QLabel>("option1")->text(), "Wis top-10 puntelys");
+    QTest::keyClick(menu->darkpanel, Qt::Key_Escape); // no question asked: the settings stay
+    EXPECT_TRUE(shows("settingspanel"));
+    EXPECT_TRUE(shows("darkpanel"));
+
+    click("option1");
+    EXPECT_TRUE(shows("exitpanel"));
+    EXPECT_EQ(child<QLabel>("exittext")->text(), "Is jy seker jy wil die top-10 lys wis?");
+    EXPECT_EQ(menu->confirmMode, 1);
+    ASSERT_TRUE(mmtest::writeFile(store::SharedDocumentsFolder() + "skyfloat_highscores.dat", "x"));
+    click("yesbut");
+    EXPECT_FALSE(shows("darkpanel"));
+    EXPECT_FALSE(QFile::exists(store::SharedDocumentsFolder() + "skyfloat_highscores.dat"));
+    EXPECT_FALSE(menu->closetimer.isActive());
+
+    clickBoard(exitBall);
+    EXPECT_EQ(menu->confirmMode, 0);
+    EXPECT_FALSE(shows("settingspanel"));
+    EXPECT_EQ(child<QLabel>("exittext")->text(), "Is jy seker jy wil heeltemal uit die program gaan?");
+    click("yesbut");
+    EXPECT_TRUE(menu->closetimer.isActive());
+}
+
+TEST_F(MenuLoginTest, FullscreenFromTheSettingsAndBack) {
+    typeAndEnter("anna");
+    clickBoard(settingsBox);
+    click("frame3");
+    click("okbut1");
+    EXPECT_TRUE(menu->settings().fullscreen);
+    EXPECT_TRUE(menu->board()->isScaledToFit());
+    EXPECT_TRUE(menu->windowState() & Qt::WindowFullScreen);
+
+    clickBoard(settingsBox);
+    click("frame3");
+    click("okbut1");
+    EXPECT_FALSE(menu->board()->isScaledToFit());
+    EXPECT_FALSE(menu->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(menu->size(), QSize(800, 600));
+    EXPECT_EQ(mmtest::readFile(store::AllUsersDocumentsFolder() + "tables_settings.dat"),
+              QByteArray(3, '\0'));
+}
