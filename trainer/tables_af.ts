@@ -9,14 +9,14 @@
     </message>
     <message>
         <source>&lt;Select a name from the list&gt;</source>
-        <translation>&lt;Selekteer 'n naam&gt;</translation>
+        <translation>&lt;Selekteer &apos;n naam&gt;</translation>
     </message>
     <message>
         <source>Settings/Admin</source>
         <translation>Verstellings/Admin</translation>
     </message>
     <message>
-        <source>Play music intro's</source>
+        <source>Play music intro&apos;s</source>
         <translation>Speel musiek inleidings</translation>
     </message>
     <message>
@@ -36,11 +36,11 @@
         <translation>Wis uitslag geskiedenis</translation>
     </message>
     <message>
-        <source>Remove all users' names from database</source>
+        <source>Remove all users&apos; names from database</source>
         <translation>Verwyder alle gebruikers name</translation>
     </message>
     <message>
-        <source>Remove a specific user's name</source>
+        <source>Remove a specific user&apos;s name</source>
         <translation>Verwyder spesifieke naam</translation>
     </message>
     <message>
@@ -52,20 +52,20 @@
         <translation>Is jy seker jy wil die uitslag geskiedenis wis?</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove all the users' names from the database?</source>
+        <source>Are you sure you want to remove all the users&apos; names from the database?</source>
         <translation>Is jy seker jy wil al die name uit die databasis verwyder?</translation>
     </message>
     <message>
         <source>%1 has been removed from the database. Do you want to remove another?</source>
-        <translation>%1 is van die databasis verwyder. Wil jy nog 'n naam verwyder?</translation>
+        <translation>%1 is van die databasis verwyder. Wil jy nog &apos;n naam verwyder?</translation>
     </message>
     <message>
         <source>Remove a name</source>
-        <translation>Verwyder 'n naam</translation>
+        <translation>Verwyder &apos;n naam</translation>
     </message>
     <message>
         <source>Select a name from the list to remove</source>
-        <translation>Selekteer 'n naam uit die lys om te verwyder</translation>
+        <translation>Selekteer &apos;n naam uit die lys om te verwyder</translation>
     </message>
     <message>
         <source>OK</source>
@@ -141,6 +141,10 @@
     <message>
         <source>Adjusting display resolution...</source>
         <translation>Skermresolusie word aangepas...</translation>
+    </message>
+    <message>
+        <source>This program requires a screen resolution of at least 800x600 @ 16bit colour. Please update your display drivers.</source>
+        <translation>Hierdie program het ’n skermresolusie van ten minste 800x600 @ 16-bis kleur nodig. Dateer asseblief jou skermdrywers op.</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,6 @@
 #include "SoundFiles.h"
 #include "WaveFile.h"
 
-#include <QCoreApplication>
 #include <vector>
 
 void TrainerSounds::load(const QString& soundFolder) {
@@ -17,8 +16,7 @@ void TrainerSounds::load(const QString& soundFolder) {
             throw SoundLoadError{e.text(), path};
         }
         if (!mm::AudioDevice::canConvert(waves.back()))
-            throw SoundLoadError{QCoreApplication::translate("TrainerSounds", "Unsupported wave format!"),
-                                 path};
+            throw SoundLoadError{QStringLiteral("Unsupported wave format!"), path};
     }
     for (const mm::WaveData& wave : waves)
         effects_.append(wave);
