@@ -325,6 +325,11 @@ void Tmenuform::bringForward() {
     show();
     raise();
     activateWindow();
+    // A modal screen on top (the splash, the worksheet) stays on top and keeps the keyboard.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 // ---- the board

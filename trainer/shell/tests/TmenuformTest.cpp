@@ -12,6 +12,7 @@
 #include "Twbform.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTimer>
 #include <QtEndian>
@@ -318,6 +319,20 @@ TEST_F(MenuTest, ComesForwardWhenAsked) {
     menu->bringForward();
     EXPECT_FALSE(menu->isMinimized());
     EXPECT_TRUE(menu->isVisible());
+
+    // While a modal screen (the splash, the worksheet) is up, that screen comes forward on top.
+    QDialog modal(menu.get());
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        menu->activateWindow();
+        menu->bringForward();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &modal);
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(MenuTest, WorkbookOpensTheWorksheetModallyWithTheTuneStopped) {
