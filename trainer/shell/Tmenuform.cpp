@@ -3,6 +3,7 @@
 #include "AdminName.h"
 #include "BoardView.h"
 #include "CapturePanel.h"
+#include "FontSize.h"
 #include "LoginAdmin.h"
 #include "LoginPanel.h"
 #include "MenuBoard.h"
@@ -356,7 +357,7 @@ void Tmenuform::drawCaption() {
     auto font = [ppi](int n) {
         QFont f(QStringLiteral("Arial"));
         f.setStyleHint(QFont::SansSerif);
-        f.setPointSize(std::max(1, int(n / ppi)));
+        f.setPointSize(std::max(1, mm::fontSizeFor(n, ppi)));
         return f;
     };
     const int shown = hover_.shown();
