@@ -58,7 +58,7 @@ std::unique_ptr<QFile> openNoFollow(const QString& path, QIODevice::OpenMode mod
     if (writes) flags |= O_CREAT;
     if (mode & QIODevice::Append) flags |= O_APPEND;
     if (mode & QIODevice::Truncate) flags |= O_TRUNC;
-    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
     if (fd < 0) return nullptr;
     auto file = std::make_unique<QFile>();
     if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {

@@ -20,7 +20,8 @@ QString tempFolder();
 QString programFolder();
 
 // Opens a file without following a symbolic link in its last component. Returns nullptr on failure.
-// The mode is a QIODevice open mode; WriteOnly creates the file (0600) when missing.
+// The mode is a QIODevice open mode; WriteOnly creates the file (0666 less the umask, so a group-shared data
+// folder stays shared) when missing.
 std::unique_ptr<QFile> openNoFollow(const QString& path, QIODevice::OpenMode mode);
 
 } // namespace mm
