@@ -176,7 +176,7 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
     geluktimer_ = new QTimer(this);
     geluktimer_->setObjectName(QStringLiteral("geluktimer"));
     geluktimer_->setSingleShot(true);
-    connect(geluktimer_, &QTimer::timeout, gelukpanel_, &QWidget::hide);
+    connect(geluktimer_, &QTimer::timeout, this, &GameFrame::geluktimerTimer);
     highscoretimer_ = new QTimer(this);
     highscoretimer_->setObjectName(QStringLiteral("highscoretimer"));
     highscoretimer_->setSingleShot(true);
@@ -374,6 +374,10 @@ void GameFrame::FillTopTenGrid() {
             item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             nameGrid_->setItem(int(r), c, item);
         }
+}
+
+void GameFrame::geluktimerTimer() {
+    gelukpanel_->hide();
 }
 
 int GameFrame::EndOfGame(int score) {

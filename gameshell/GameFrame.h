@@ -117,6 +117,8 @@ public:
     void FillTopTenGrid();
     // The ranking flow at the end of a game with a result, staged as configured. Returns the rank.
     int EndOfGame(int score);
+    // The congratulations picture's time is up: it goes.
+    virtual void geluktimerTimer();
 
 protected:
     // A level option was clicked (its level code is stored already).
