@@ -2,6 +2,8 @@
 
 #include "BoardView.h"
 #include "ButtonLooks.h"
+#include "FileLookup.h"
+#include "Folders.h"
 #include "FontSize.h"
 #include "MakerSite.h"
 #include "PictureButton.h"
@@ -191,6 +193,7 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
         box.exec();
     };
     openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    pageFolder_ = programFolder();
 }
 
 GameFrame::~GameFrame() = default;
@@ -333,6 +336,15 @@ void GameFrame::okbutClick() {
 
 void GameFrame::eplogoClick() {
     openUrl_(QUrl(QString::fromLatin1(kMakerSite)));
+}
+
+QString GameFrame::howToPlayPage(const QString& fileName) const {
+    return findFileNoCase(pageFolder_, fileName);
+}
+
+void GameFrame::openHowToPlayPage(const QString& fileName) {
+    const QString page = howToPlayPage(fileName);
+    if (!page.isEmpty()) openUrl_(QUrl::fromLocalFile(page));
 }
 
 void GameFrame::closebutClick() {
