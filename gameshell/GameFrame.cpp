@@ -2,6 +2,8 @@
 
 #include "BoardView.h"
 #include "ButtonLooks.h"
+#include "FileLookup.h"
+#include "Folders.h"
 #include "FontSize.h"
 #include "MakerSite.h"
 #include "PictureButton.h"
@@ -176,7 +178,7 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
     geluktimer_ = new QTimer(this);
     geluktimer_->setObjectName(QStringLiteral("geluktimer"));
     geluktimer_->setSingleShot(true);
-    connect(geluktimer_, &QTimer::timeout, gelukpanel_, &QWidget::hide);
+    connect(geluktimer_, &QTimer::timeout, this, &GameFrame::geluktimerTimer);
     highscoretimer_ = new QTimer(this);
     highscoretimer_->setObjectName(QStringLiteral("highscoretimer"));
     highscoretimer_->setSingleShot(true);
@@ -191,6 +193,7 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
         box.exec();
     };
     openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    pageFolder_ = programFolder();
 }
 
 GameFrame::~GameFrame() = default;
@@ -335,6 +338,15 @@ void GameFrame::eplogoClick() {
     openUrl_(QUrl(QString::fromLatin1(kMakerSite)));
 }
 
+QString GameFrame::howToPlayPage(const QString& fileName) const {
+    return findFileNoCase(pageFolder_, fileName);
+}
+
+void GameFrame::openHowToPlayPage(const QString& fileName) {
+    const QString page = howToPlayPage(fileName);
+    if (!page.isEmpty()) openUrl_(QUrl::fromLocalFile(page));
+}
+
 void GameFrame::closebutClick() {
     close();
 }
@@ -374,6 +386,10 @@ void GameFrame::FillTopTenGrid() {
             item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             nameGrid_->setItem(int(r), c, item);
         }
+}
+
+void GameFrame::geluktimerTimer() {
+    gelukpanel_->hide();
 }
 
 int GameFrame::EndOfGame(int score) {

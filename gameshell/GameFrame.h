@@ -97,6 +97,8 @@ public:
     void setDisplayInfoSource(std::function<DisplayInfo()> source) { displayInfo_ = std::move(source); }
     void setWarningPresenter(std::function<void(const QString&)> warn) { warn_ = std::move(warn); }
     void setUrlOpener(std::function<bool(const QUrl&)> open) { openUrl_ = std::move(open); }
+    // The folder the how-to-play pages are read from; the program folder unless replaced.
+    void setPageFolder(const QString& folder) { pageFolder_ = folder; }
 
     // The display check, on the first activation only.
     void FormActivate();
@@ -109,6 +111,13 @@ public:
     virtual void closebutClick();
     void minbutClick();
 
+    // A how-to-play page of the program folder, its name matched in any letter case; empty when the
+    // file is missing.
+    QString howToPlayPage(const QString& fileName) const;
+    // Hands the how-to-play page to the desktop to open in the default browser; a missing page or a
+    // failure does nothing.
+    void openHowToPlayPage(const QString& fileName);
+
     // LoadTopTen, then RankOfScore.
     int rankScore(int score);
     // Fills the grid and shows the top-ten panel; with name entry the name box is emptied, shown and
@@ -117,6 +126,8 @@ public:
     void FillTopTenGrid();
     // The ranking flow at the end of a game with a result, staged as configured. Returns the rank.
     int EndOfGame(int score);
+    // The congratulations picture's time is up: it goes.
+    virtual void geluktimerTimer();
 
 protected:
     // A level option was clicked (its level code is stored already).
@@ -174,6 +185,7 @@ private:
     std::function<DisplayInfo()> displayInfo_;
     std::function<void(const QString&)> warn_;
     std::function<bool(const QUrl&)> openUrl_;
+    QString pageFolder_;
 };
 
 } // namespace mm

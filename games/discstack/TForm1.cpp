@@ -30,6 +30,7 @@ mm::FrameConfig discstackFrame() {
     c.markerName = QStringLiteral("menuball");
     c.markerAlign = mm::MarkerAlign::SidewaysToLeft;
     c.staging = mm::Staging::GameOwn;
+    c.stagingMs = 3000;
     return c;
 }
 
@@ -292,11 +293,12 @@ void TForm1::solved() {
     gelukPanel()->show();
     showTopTen(enters);
     gelukPanel()->raise();
-    QPointer<TForm1> guard(this);
-    const bool full = mm::waitWithEvents(3000, [&] { return guard.isNull() || closeRequested_; });
-    if (guard.isNull()) return;
-    gelukPanel()->hide();
-    if (full && enters && namePending()) nameEdit()->setFocus();
+    gelukTimer()->start(config().stagingMs);
+}
+
+void TForm1::geluktimerTimer() {
+    GameFrame::geluktimerTimer();
+    if (namePending()) nameEdit()->setFocus();
 }
 
 void TForm1::setMainButtonsEnabled(bool enabled) {

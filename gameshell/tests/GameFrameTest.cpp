@@ -191,6 +191,15 @@ TEST(GameFrameWindow, LogoDragAndClose) {
     QTest::mouseRelease(game.dragPicture(), Qt::LeftButton, {}, QPoint(130, 5));
     EXPECT_EQ(game.pos(), start + QPoint(30, -5));
 
+    // How-to-play pages: found in any letter case, a missing one does nothing.
+    game.setPageFolder(mmtest::scratchDir());
+    ASSERT_TRUE(mmtest::writeFile(mmtest::scratchDir() + "/Numberword_ENG.htm", "<html></html>"));
+    game.openHowToPlayPage("numberword_afr.htm");
+    EXPECT_EQ(game.urls.size(), 1);
+    game.openHowToPlayPage("numberword_eng.htm");
+    ASSERT_EQ(game.urls.size(), 2);
+    EXPECT_EQ(game.urls[1], QUrl::fromLocalFile(mmtest::scratchDir() + "/Numberword_ENG.htm"));
+
     QTest::mouseClick(game.closeButton(), Qt::LeftButton);
     EXPECT_FALSE(game.isVisible());
     EXPECT_EQ(game.nameGrid()->horizontalHeaderItem(0)->text(), "Nr.");

@@ -97,8 +97,14 @@ TEST_F(DiscstackForm, SolvingStoresTheScoreWithItsBonusOnce) {
     m.moveTower(4, 0, 2, 1, nullptr);
     for (int i = 0; i < m.moveCount(); ++i)
         move(m.sources()[size_t(i)], m.targets()[size_t(i)]);
-    // The congratulations picture stayed up for its 3000 ms and is gone again.
+    // The congratulations picture stays up for 3000 ms, then the name field takes the keys.
+    EXPECT_TRUE(form.gelukPanel()->isVisible());
+    EXPECT_TRUE(form.gelukTimer()->isActive());
+    EXPECT_EQ(form.gelukTimer()->interval(), 3000);
+    form.nameEdit()->clearFocus();
+    form.geluktimerTimer();
     EXPECT_FALSE(form.gelukPanel()->isVisible());
+    EXPECT_EQ(form.focusWidget(), form.nameEdit());
     EXPECT_FALSE(form.pointsTimer()->isActive());
     EXPECT_FALSE(form.pauseHint()->isVisible());
     EXPECT_EQ(form.scoreLabel()->text(), "Score: 2200");
