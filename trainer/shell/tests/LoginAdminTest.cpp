@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -294,10 +295,21 @@ TEST_F(LoginAdminScreen, HoveringAnOptionUnderlinesOnlyIt) {
     admin.ShowSettings();
     auto* first = child<shell::HoverLink>("option1");
     auto* third = child<shell::HoverLink>("option3");
-    emit first->hovered(1);
-    emit third->hovered(3);
+    auto enter = [](QWidget* link) {
+        QEnterEvent event(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(link, &event);
+    };
+    enter(first);
+    enter(third);
     EXPECT_FALSE(first->underlined());
     EXPECT_TRUE(third->underlined());
+
+    // Greyed out for anyone else: the mouse over an option changes nothing.
+    admin.okbut1Click();
+    login("anna");
+    admin.ShowSettings();
+    enter(first);
+    EXPECT_FALSE(first->underlined());
 }
 
 TEST_F(LoginAdminScreen, ClearingHistoryAndUsersStaysOnTheQuestionWhenThereIsNothing) {
