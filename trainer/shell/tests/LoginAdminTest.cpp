@@ -411,8 +411,18 @@ TEST_F(LoginAdminScreen, LongAndNonLatinNamesShowWhatWasStored) {
     admin.Logout();
     login(QString::fromUtf8("Ζωή 小明"));
     EXPECT_EQ(host.userName(), "??? ??"); // no Windows-1252 bytes for these letters
+    const qint64 greekKey = host.userKey();
     admin.Logout();
     EXPECT_EQ(loginList().size(), 2);
     login(words.join(' '));
     EXPECT_EQ(host.userKey(), longKey);
+
+    // Picked from the list, the stored name with its '?' finds its user again.
+    admin.Logout();
+    QComboBox* names = admin.loginPanel().nameEdit();
+    names->setCurrentIndex(names->findText("??? ??"));
+    admin.Login();
+    EXPECT_EQ(host.userName(), "??? ??");
+    EXPECT_EQ(host.userKey(), greekKey);
+    EXPECT_EQ(loginList().size(), 2);
 }
