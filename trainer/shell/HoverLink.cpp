@@ -11,6 +11,12 @@ HoverLink::HoverLink(const QString& objectName, int tag, QWidget* parent) : QLab
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void HoverLink::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
 void HoverLink::setUnderlined(bool on) {
     QFont f = font();
     f.setUnderline(on);
@@ -28,7 +34,7 @@ void HoverLink::setLinkText(const QString& text) {
 
 void HoverLink::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
-    emit hovered(tag_);
+    if (isEnabled()) emit hovered(tag_); // Qt still sends Enter to a disabled widget
 }
 
 void HoverLink::mouseReleaseEvent(QMouseEvent* event) {

@@ -95,7 +95,13 @@ void LoginAdmin::showLoginPanel() {
 }
 
 void LoginAdmin::Login() {
-    const LoginDecision decision = decideLogin(loginPanel_->typedName(), adminName_);
+    const QString typed = loginPanel_->typedName();
+    LoginDecision decision = decideLogin(typed, adminName_);
+    // A name picked from the list is a stored one: taken as listed, even with the '?' that stands for a
+    // letter without a Windows-1252 byte (the filter would delete it and miss the user).
+    if (decision.kind != LoginDecision::Admin &&
+        loginPanel_->nameEdit()->findText(typed, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0)
+        decision = {LoginDecision::Register, typed};
     TrainerHost& trainer = host_.trainer();
     if (decision.kind == LoginDecision::Refuse) {
         trainer.PlaySound(SoundNo);

@@ -14,16 +14,21 @@
 namespace shell {
 namespace {
 
-// Deletes the blocked characters from whatever reaches the name box, typed or pasted.
+// Deletes the blocked characters from whatever reaches the name box, typed or pasted. A name of the
+// list stays whole: a stored name may hold '?' for a letter that has no Windows-1252 byte.
 class NameValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit NameValidator(QComboBox* names) : QValidator(names), names_(names) {}
     State validate(QString& input, int& pos) const override {
+        if (names_->findText(input, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0) return Acceptable;
         const QString before = stripBlockedNameChars(input.left(pos));
         input = before + stripBlockedNameChars(input.mid(pos));
         pos = int(before.size());
         return Acceptable;
     }
+
+private:
+    QComboBox* names_;
 };
 
 } // namespace

@@ -269,7 +269,7 @@ void Tmenuform::FormActivate(const std::function<QChar()>& runSplash) {
     if (activated_) return;
     activated_ = true;
     if (settings_.fullscreen) {
-        applyFullscreen(true);
+        switchDisplay(true);
         if (closetimer.isActive()) return;
     }
 
@@ -285,6 +285,11 @@ void Tmenuform::FormActivate(const std::function<QChar()>& runSplash) {
 }
 
 void Tmenuform::applyFullscreen(bool on) {
+    switchDisplay(on);
+    if (!closetimer.isActive()) respanel->hide();
+}
+
+void Tmenuform::switchDisplay(bool on) {
     if (on) {
         const QScreen* screen = this->screen();
         const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);

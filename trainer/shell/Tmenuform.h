@@ -57,8 +57,8 @@ public:
 
     // The login panel, log-out, and the settings and admin panel (hotspots 3 and 7).
     shell::LoginAdmin& loginAdmin() { return *loginAdmin_; }
-    // Fullscreen on: the window covers the screen with the scene scaled to fit (when the screen holds
-    // 800 x 600, else the resolution message and the program closes); off: the centred 800 x 600 window.
+    // Fullscreen switched in the settings: switchDisplay, then `respanel` goes away unless the program
+    // is closing.
     void applyFullscreen(bool on) override;
 
     // Start-up after the window is created: the display check, the splash (runSplash shows it and
@@ -135,6 +135,10 @@ private:
     void hideOverlay() override;
     void showConfirmation(int mode, const QString& question) override;
     void hideConfirmation() override;
+    // Fullscreen on: the window covers the screen with the scene scaled to fit behind `respanel` (when
+    // the screen holds 800 x 600, else the resolution message and the program closes); off: the
+    // centred 800 x 600 window.
+    void switchDisplay(bool on);
     void centreWindow();
 
     void buildBoard();

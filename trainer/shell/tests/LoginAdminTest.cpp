@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -294,10 +295,21 @@ TEST_F(LoginAdminScreen, HoveringAnOptionUnderlinesOnlyIt) {
     admin.ShowSettings();
     auto* first = child<shell::HoverLink>("option1");
     auto* third = child<shell::HoverLink>("option3");
-    emit first->hovered(1);
-    emit third->hovered(3);
+    auto enter = [](QWidget* link) {
+        QEnterEvent event(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(link, &event);
+    };
+    enter(first);
+    enter(third);
     EXPECT_FALSE(first->underlined());
     EXPECT_TRUE(third->underlined());
+
+    // Greyed out for anyone else: the mouse over an option changes nothing.
+    admin.okbut1Click();
+    login("anna");
+    admin.ShowSettings();
+    enter(first);
+    EXPECT_FALSE(first->underlined());
 }
 
 TEST_F(LoginAdminScreen, ClearingHistoryAndUsersStaysOnTheQuestionWhenThereIsNothing) {
@@ -399,8 +411,18 @@ TEST_F(LoginAdminScreen, LongAndNonLatinNamesShowWhatWasStored) {
     admin.Logout();
     login(QString::fromUtf8("Ζωή 小明"));
     EXPECT_EQ(host.userName(), "??? ??"); // no Windows-1252 bytes for these letters
+    const qint64 greekKey = host.userKey();
     admin.Logout();
     EXPECT_EQ(loginList().size(), 2);
     login(words.join(' '));
     EXPECT_EQ(host.userKey(), longKey);
+
+    // Picked from the list, the stored name with its '?' finds its user again.
+    admin.Logout();
+    QComboBox* names = admin.loginPanel().nameEdit();
+    names->setCurrentIndex(names->findText("??? ??"));
+    admin.Login();
+    EXPECT_EQ(host.userName(), "??? ??");
+    EXPECT_EQ(host.userKey(), greekKey);
+    EXPECT_EQ(loginList().size(), 2);
 }

@@ -119,6 +119,7 @@ TEST_F(MenuLoginTest, FullscreenFromTheSettingsAndBack) {
     EXPECT_TRUE(menu->settings().fullscreen);
     EXPECT_TRUE(menu->board()->isScaledToFit());
     EXPECT_TRUE(menu->windowState() & Qt::WindowFullScreen);
+    EXPECT_FALSE(shows("respanel")); // the board shows again, scaled
 
     clickBoard(settingsBox);
     click("frame3");
