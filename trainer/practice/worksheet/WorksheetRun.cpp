@@ -28,6 +28,7 @@ void WorksheetRun::start(const TableSelection& selected, Order order, int timeLi
     endTick_ = now;
     finished_ = false;
     current_ = 1;
+    entered_ = 0;
 }
 
 QString WorksheetRun::startText() const {
@@ -63,6 +64,7 @@ WorksheetRun::KeyResult WorksheetRun::enter(qint64 now) {
     tquestion& q = questions_[current_ - 1];
     if (q.answer.isEmpty()) return KeyResult::Ignored;
     q.answerTick = now;
+    entered_ = current_;
     ++current_;
     if (current_ > QuestionCount) {
         finish(now);
@@ -100,7 +102,7 @@ Marks WorksheetRun::mark() {
     for (int i = 0; i < QuestionCount; ++i) {
         tquestion& q = questions_[i];
         const int given = q.answer.isEmpty() ? -100 : q.answer.toInt();
-        q.correct = given == q.product;
+        q.correct = i < entered_ && given == q.product;
         if (q.correct) {
             marks.reactionMs[i] = q.answerTick - previousTick;
             ++marks.correct;

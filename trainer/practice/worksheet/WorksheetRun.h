@@ -49,7 +49,8 @@ public:
     // Ends a run without marking it (the window is left during a run).
     void abandon();
 
-    // Marks every answer and returns the totals; call once the run is finished.
+    // Marks every answer and returns the totals; call once the run is finished. Only answers confirmed
+    // with Enter count: one still being typed when the time ran out is wrong, with reaction time 0.
     Marks mark();
 
     // Question n (1..20) as its line shows it while answering: the question followed by " = "; in random
@@ -76,6 +77,7 @@ private:
     Questions questions_;
     Order order_ = Order::InSequence;
     int current_ = 0;
+    int entered_ = 0; // questions confirmed with Enter in this run
     bool finished_ = false;
     int limitSeconds_ = 0;
     qint64 startTick_ = 0;

@@ -145,10 +145,26 @@ TEST_F(Worksheet, FullRunIsMarkedAndStoredFieldByField) {
     EXPECT_EQ(text("timelabel"), "20.00 sec");
     EXPECT_EQ(text("rtimelabel"), "1053 ms"); // 20000 / 19 = 1052.6
 
-    // The results list: a tick or a cross after every answer.
+    // The results list: a tick after a right answer; a cross and the product in red after a wrong one.
     const mm::LayeredBoard& board = child<mm::BoardView>("board")->board();
-    for (int n = 1; n <= 20; ++n)
-        EXPECT_TRUE(board.hasLayer(100 + n)) << n;
+    const QImage checkOn(":/worksheet/checkon.png"), checkOff(":/worksheet/checkoff.png");
+    auto hasRedAfter = [&board](QRect check) {
+        const QImage page = board.background().convertToFormat(QImage::Format_RGB32);
+        for (int y = check.top(); y <= check.bottom(); ++y)
+            for (int x = check.right() + 1; x < std::min(page.width(), check.right() + 60); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return true;
+            }
+        return false;
+    };
+    for (int n = 1; n <= 20; ++n) {
+        ASSERT_TRUE(board.hasLayer(100 + n)) << n;
+        const bool right = n != 3;
+        EXPECT_EQ(board.layerImage(100 + n).convertToFormat(QImage::Format_ARGB32),
+                  (right ? checkOn : checkOff).convertToFormat(QImage::Format_ARGB32))
+            << n;
+        EXPECT_EQ(hasRedAfter(board.layerRect(100 + n)), !right) << n;
+    }
 
     // The records, read back with the store.
     const qint64 session = form.run().sessionKey();

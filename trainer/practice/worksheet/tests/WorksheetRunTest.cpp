@@ -138,7 +138,8 @@ TEST(WorksheetRun, ThirtySecondLimitRunsOutAndMarksUnansweredWrong) {
     run.enter(6000);
     type(run, "0");
     run.enter(7000);
-    type(run, "9"); // typed but not entered: still wrong
+    // The right product typed but not entered when the time runs out: unanswered, so wrong.
+    type(run, QString::number(run.questions()[2].product));
     EXPECT_FALSE(run.tick(5000 + 29999).expired);
 
     const WorksheetRun::Tick end = run.tick(5000 + 30000);
@@ -154,6 +155,8 @@ TEST(WorksheetRun, ThirtySecondLimitRunsOutAndMarksUnansweredWrong) {
     EXPECT_EQ(m.wrong, 19);
     EXPECT_EQ(m.reactionMs[0], 1000);
     EXPECT_EQ(m.reactionMs[1], 0);
+    EXPECT_FALSE(run.questions()[2].correct);
+    EXPECT_EQ(m.reactionMs[2], 0);
     EXPECT_EQ(m.totalMs, 30000);
     EXPECT_DOUBLE_EQ(m.averageMs, 30000.0);
 }
