@@ -59,6 +59,8 @@ AudioDevice& AudioDevice::instance() {
 }
 
 AudioDevice::AudioDevice() {
+    // SDL would otherwise turn SIGINT and SIGTERM into quit events nobody reads: the program must still end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_MID);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {

@@ -10,6 +10,7 @@
 
 #include <QSignalSpy>
 #include <SDL_mixer.h>
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -190,4 +191,16 @@ TEST(AudioWithoutDeviceDeathTest, EverythingIsSilentAndHarmless) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Once the device is open, a termination request still ends the program (SDL must not swallow it).
+TEST(AudioDeviceDeathTest, TerminationStillEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            mm::AudioDevice::instance();
+            std::raise(SIGTERM);
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
 }
