@@ -455,7 +455,7 @@ void Twbform::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, window_);
 }
 
-void Twbform::drawList() {
+void Twbform::drawLines(const std::function<void(QPainter&, const QFontMetrics&, int n, int y)>& drawLine) {
     mm::LayeredBoard& board = board_->board();
     board.removeAllLayers();
     QImage page = window_.copy(BoardRect);
@@ -463,9 +463,15 @@ void Twbform::drawList() {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(listFont());
     const QFontMetrics metrics = painter.fontMetrics();
-    const int h = metrics.height();
-    int y = 5;
-    for (int n = 1; n <= QuestionCount; ++n) {
+    for (int n = 1, y = 5; n <= QuestionCount; ++n, y += metrics.height())
+        drawLine(painter, metrics, n, y);
+    painter.end();
+    board.setBackground(page);
+}
+
+void Twbform::drawList() {
+    drawLines([this](QPainter& painter, const QFontMetrics& metrics, int n, int y) {
+        const int h = metrics.height();
         const tquestion& q = run_.questions()[n - 1];
         const QString shown = run_.shownQuestion(n);
         const int w = metrics.horizontalAdvance(q.question + " = ");
@@ -483,23 +489,12 @@ void Twbform::drawList() {
         painter.drawText(QRect(5, y, 35, h), Qt::AlignLeft | Qt::AlignTop, QString::number(n) + ".");
         painter.drawText(QRect(40, y, w, h), Qt::AlignLeft | Qt::AlignTop, shown);
         painter.drawText(QRect(43 + w, y, 60, h), Qt::AlignLeft | Qt::AlignTop, q.answer);
-        y += h;
-    }
-    painter.end();
-    board.setBackground(page);
+    });
 }
 
 void Twbform::drawResults() {
-    mm::LayeredBoard& board = board_->board();
-    board.removeAllLayers();
-    QImage page = window_.copy(BoardRect);
-    QPainter painter(&page);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(listFont());
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int h = metrics.height();
-    int y = 5;
-    for (int n = 1; n <= QuestionCount; ++n) {
+    drawLines([this](QPainter& painter, const QFontMetrics& metrics, int n, int y) {
+        const int h = metrics.height();
         const tquestion& q = run_.questions()[n - 1];
         const QString shown = q.question + " = ";
         const int w = metrics.horizontalAdvance(shown);
@@ -509,15 +504,12 @@ void Twbform::drawResults() {
         const int aw = metrics.horizontalAdvance(q.answer);
         painter.drawText(QRect(43 + w, y, aw + 4, h), Qt::AlignLeft | Qt::AlignTop, q.answer);
         const int x = 46 + w + aw;
-        board.addLayer(CheckLayerTag + n, q.correct ? checkOn_ : checkOff_, QPoint(x, y));
+        board_->board().addLayer(CheckLayerTag + n, q.correct ? checkOn_ : checkOff_, QPoint(x, y));
         if (!q.correct) {
             painter.setPen(QColor::fromRgba(ProductRed));
             const QString product = "(" + QString::number(q.product) + ")";
             painter.drawText(QRect(x + 18 + 4, y, metrics.horizontalAdvance(product) + 4, h),
                              Qt::AlignLeft | Qt::AlignTop, product);
         }
-        y += h;
-    }
-    painter.end();
-    board.setBackground(page);
+    });
 }

@@ -4,7 +4,9 @@
 #include "WorksheetRun.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <array>
 #include <functional>
 #include <memory>
@@ -66,6 +68,8 @@ private:
     void setTexts();
     void lockSettings(bool lock);
     void stopTimers();
+    // Paints the 20 lines of the list over the board's part of the window picture, one call a line.
+    void drawLines(const std::function<void(QPainter&, const QFontMetrics&, int n, int y)>& drawLine);
     void drawList();
     void drawResults();
     void markRun();
