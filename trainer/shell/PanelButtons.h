@@ -9,8 +9,10 @@ class PictureButton;
 
 namespace shell {
 
-// The round buttons of the login and settings panels, in the look of the menu's Yes and back buttons:
-// a green tick for OK and a blue arrow for Back. accessibleText names the button.
+// The round picture buttons of the main window's panels; picture is "yesbut", "nobut" or "backbut".
+mm::PictureButton* makeRoundButton(QWidget* parent, const QString& objectName, const QString& picture);
+
+// The login and settings panels' OK (the green tick) and Back buttons; accessibleText names the button.
 mm::PictureButton* makeTickButton(QWidget* parent, const QString& objectName, const QString& accessibleText);
 mm::PictureButton* makeBackButton(QWidget* parent, const QString& objectName, const QString& accessibleText);
 

@@ -7,6 +7,7 @@
 #include "LoginAdmin.h"
 #include "LoginPanel.h"
 #include "MenuBoard.h"
+#include "PanelButtons.h"
 #include "PictureButton.h"
 #include "TrainerLanguage.h"
 #include "Twbform.h"
@@ -31,13 +32,6 @@ QImage picture(const char* name) {
 
 QPixmap pixmap(const QString& name) {
     return QPixmap(QStringLiteral(":/shell/%1.png").arg(name));
-}
-
-mm::PictureButton* roundButton(QWidget* parent, const char* objectName, const QString& pictures) {
-    auto* button = new mm::PictureButton(parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setPictures(pixmap(pictures), pixmap(pictures + "_hover"), pixmap(pictures + "_down"));
-    return button;
 }
 
 QLabel* panelText(QWidget* parent, const char* objectName, int pixelSize, bool bold, QColor colour) {
@@ -146,9 +140,9 @@ void Tmenuform::buildExitPanel() {
     exittext->setGeometry(30, 24, 380, 96);
     exittext->setAlignment(Qt::AlignCenter);
     exittext->setWordWrap(true);
-    yesbut = roundButton(exitpanel, "yesbut", QStringLiteral("yesbut"));
+    yesbut = shell::makeRoundButton(exitpanel, QStringLiteral("yesbut"), QStringLiteral("yesbut"));
     yesbut->move(110, 126);
-    nobut = roundButton(exitpanel, "nobut", QStringLiteral("nobut"));
+    nobut = shell::makeRoundButton(exitpanel, QStringLiteral("nobut"), QStringLiteral("nobut"));
     nobut->move(258, 126);
     connect(yesbut, &QAbstractButton::clicked, this, &Tmenuform::yesbutClick);
     connect(nobut, &QAbstractButton::clicked, this, &Tmenuform::nobutClick);
@@ -191,7 +185,7 @@ void Tmenuform::buildLearnPanel() {
     }
     lt1x->setCursor(Qt::PointingHandCursor);
     lt1x->installEventFilter(this);
-    learnbackbut = roundButton(stage, "learnbackbut", QStringLiteral("backbut"));
+    learnbackbut = shell::makeRoundButton(stage, QStringLiteral("learnbackbut"), QStringLiteral("backbut"));
     learnbackbut->move(600, 460);
     connect(learnbackbut, &QAbstractButton::clicked, this, &Tmenuform::learnbackbutClick);
     darkpanel2->installEventFilter(this);
