@@ -1,6 +1,6 @@
 #include "ButtonLooks.h"
 
-#include "PictureButton.h"
+#include "common/PictureButton.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
 #include "GameFrame.h"
 
-#include "BoardView.h"
 #include "ButtonLooks.h"
-#include "FileLookup.h"
-#include "Folders.h"
-#include "FontSize.h"
 #include "MakerSite.h"
-#include "PictureButton.h"
+#include "common/BoardView.h"
+#include "common/FileLookup.h"
+#include "common/Folders.h"
+#include "common/FontSize.h"
+#include "common/PictureButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "ScoreRecord.h"
 
-#include "Cp1252.h"
+#include "common/Cp1252.h"
 
 #include <QtEndian>
 #include <algorithm>

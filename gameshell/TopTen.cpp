@@ -1,8 +1,8 @@
 #include "TopTen.h"
 
-#include "DelphiDateTime.h"
-#include "FileLookup.h"
-#include "Folders.h"
+#include "common/DelphiDateTime.h"
+#include "common/FileLookup.h"
+#include "common/Folders.h"
 
 #include <QFile>
 #include <memory>

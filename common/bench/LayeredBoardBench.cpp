@@ -1,5 +1,5 @@
 // Composing a full frame of a board with 11 layers, the size of the trainer's main menu.
-#include "LayeredBoard.h"
+#include "common/LayeredBoard.h"
 
 #include <QPainter>
 #include <benchmark/benchmark.h>

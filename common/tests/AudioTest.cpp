@@ -1,12 +1,12 @@
-#include "AudioClip.h"
-#include "AudioDevice.h"
-#include "MidiMusic.h"
-#include "SoundEffects.h"
-#include "WaitWithEvents.h"
-#include "WaveFile.h"
+#include "common/AudioClip.h"
+#include "common/AudioDevice.h"
+#include "common/MidiMusic.h"
+#include "common/SoundEffects.h"
+#include "common/WaitWithEvents.h"
+#include "common/WaveFile.h"
 
-#include "TestFolders.h"
 #include "WaveBytes.h"
+#include "testsupport/TestFolders.h"
 
 #include <QSignalSpy>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "BoardView.h"
+#include "common/BoardView.h"
 
 #include <QPaintEvent>
 #include <QSignalSpy>

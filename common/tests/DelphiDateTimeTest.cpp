@@ -1,4 +1,4 @@
-#include "DelphiDateTime.h"
+#include "common/DelphiDateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Folders.h"
-#include "FileLookup.h"
-#include "TestFolders.h"
+#include "common/Folders.h"
+#include "common/FileLookup.h"
+#include "testsupport/TestFolders.h"
 
 #include <QDir>
 #include <QFile>

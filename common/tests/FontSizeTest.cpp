@@ -1,4 +1,4 @@
-#include "FontSize.h"
+#include "common/FontSize.h"
 
 #include <gtest/gtest.h>
 

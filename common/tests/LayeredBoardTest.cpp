@@ -1,4 +1,4 @@
-#include "LayeredBoard.h"
+#include "common/LayeredBoard.h"
 
 #include <QPainter>
 #include <QSignalSpy>

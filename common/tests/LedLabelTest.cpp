@@ -1,4 +1,4 @@
-#include "LedLabel.h"
+#include "common/LedLabel.h"
 
 #include <QAccessible>
 #include <gtest/gtest.h>

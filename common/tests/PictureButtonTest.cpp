@@ -1,4 +1,4 @@
-#include "PictureButton.h"
+#include "common/PictureButton.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "WaitWithEvents.h"
+#include "common/WaitWithEvents.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

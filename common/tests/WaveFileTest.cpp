@@ -1,7 +1,7 @@
-#include "WaveFile.h"
+#include "common/WaveFile.h"
 
-#include "TestFolders.h"
 #include "WaveBytes.h"
+#include "testsupport/TestFolders.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

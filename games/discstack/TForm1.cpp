@@ -1,11 +1,11 @@
 #include "TForm1.h"
 
-#include "BoardView.h"
-#include "ButtonLooks.h"
 #include "DiscstackTexts.h"
-#include "FontSize.h"
-#include "PictureButton.h"
-#include "WaitWithEvents.h"
+#include "common/BoardView.h"
+#include "common/FontSize.h"
+#include "common/PictureButton.h"
+#include "common/WaitWithEvents.h"
+#include "gameshell/ButtonLooks.h"
 
 #include <QCloseEvent>
 #include <QCursor>

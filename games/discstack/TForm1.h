@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DiscstackModel.h"
-#include "GameFrame.h"
 #include "TowerModel.h"
+#include "gameshell/GameFrame.h"
 
 #include <QImage>
 #include <array>

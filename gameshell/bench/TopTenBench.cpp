@@ -1,5 +1,5 @@
 // LoadTopTen over a full 1000-record score file (target: below 2 ms).
-#include "TopTen.h"
+#include "gameshell/TopTen.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "GameFrame.h"
-#include "BoardView.h"
-#include "PictureButton.h"
-#include "TestFolders.h"
+#include "gameshell/GameFrame.h"
+#include "common/BoardView.h"
+#include "common/PictureButton.h"
+#include "testsupport/TestFolders.h"
 
 #include <QLabel>
 #include <QLineEdit>

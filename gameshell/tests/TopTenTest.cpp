@@ -1,6 +1,6 @@
-#include "TopTen.h"
-#include "DelphiDateTime.h"
-#include "TestFolders.h"
+#include "gameshell/TopTen.h"
+#include "common/DelphiDateTime.h"
+#include "testsupport/TestFolders.h"
 
 #include <QDir>
 #include <QFile>

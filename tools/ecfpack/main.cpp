@@ -2,7 +2,7 @@
 //   ecfpack pack <out.ecf> <entry>=<file>... | @<list>   (list lines: entry<TAB>file)
 //   ecfpack list <container.ecf>
 //   ecfpack extract <container.ecf> <folder> [entry...]
-#include "ContentContainer.h"
+#include "trainer/practice/content/ContentContainer.h"
 
 #include <QCoreApplication>
 #include <QDir>

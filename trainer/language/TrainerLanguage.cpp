@@ -1,6 +1,6 @@
 #include "TrainerLanguage.h"
 
-#include "Language.h"
+#include "common/Language.h"
 
 namespace trainer {
 

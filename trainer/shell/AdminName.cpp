@@ -1,7 +1,7 @@
 #include "AdminName.h"
 
-#include "Cp1252.h"
-#include "FileLookup.h"
+#include "common/Cp1252.h"
+#include "common/FileLookup.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "InstanceGuard.h"
 
-#include "Folders.h"
+#include "common/Folders.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

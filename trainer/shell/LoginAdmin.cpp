@@ -1,20 +1,20 @@
 #include "LoginAdmin.h"
 
-#include "AdminClear.h"
 #include "AdminTexts.h"
-#include "BoardView.h"
 #include "FadePanel.h"
 #include "LoginAdminHost.h"
 #include "LoginName.h"
 #include "LoginPanel.h"
 #include "MenuBoard.h"
 #include "RemoveNamePanel.h"
-#include "ResultStore.h"
 #include "SettingsPanel.h"
 #include "TrainerHost.h"
-#include "WaitWithEvents.h"
+#include "common/BoardView.h"
+#include "common/WaitWithEvents.h"
+#include "trainer/store/AdminClear.h"
+#include "trainer/store/ResultStore.h"
 
-#include "PictureButton.h"
+#include "common/PictureButton.h"
 
 #include <QComboBox>
 #include <QEvent>

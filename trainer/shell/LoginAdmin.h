@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AdminFlow.h"
-#include "ResultStore.h"
-#include "Settings.h"
+#include "trainer/store/ResultStore.h"
+#include "trainer/store/Settings.h"
 
 #include <QObject>
 #include <QString>

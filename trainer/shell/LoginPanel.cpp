@@ -3,7 +3,7 @@
 #include "AdminTexts.h"
 #include "LoginName.h"
 #include "PanelButtons.h"
-#include "PictureButton.h"
+#include "common/PictureButton.h"
 
 #include <QComboBox>
 #include <QLabel>

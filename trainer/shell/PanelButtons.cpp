@@ -1,6 +1,6 @@
 #include "PanelButtons.h"
 
-#include "PictureButton.h"
+#include "common/PictureButton.h"
 
 namespace shell {
 namespace {

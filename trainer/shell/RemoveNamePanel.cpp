@@ -2,7 +2,7 @@
 
 #include "AdminTexts.h"
 #include "PanelButtons.h"
-#include "PictureButton.h"
+#include "common/PictureButton.h"
 
 #include <QComboBox>
 #include <QLabel>

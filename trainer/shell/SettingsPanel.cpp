@@ -2,7 +2,7 @@
 
 #include "HoverLink.h"
 #include "PanelButtons.h"
-#include "PictureButton.h"
+#include "common/PictureButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "SoundFiles.h"
 
-#include "FileLookup.h"
+#include "common/FileLookup.h"
 
 namespace shell {
 

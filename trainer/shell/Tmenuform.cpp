@@ -1,16 +1,16 @@
 #include "Tmenuform.h"
 
 #include "AdminName.h"
-#include "BoardView.h"
 #include "CapturePanel.h"
-#include "FontSize.h"
 #include "LoginAdmin.h"
 #include "LoginPanel.h"
 #include "MenuBoard.h"
 #include "PanelButtons.h"
-#include "PictureButton.h"
-#include "TrainerLanguage.h"
-#include "Twbform.h"
+#include "common/BoardView.h"
+#include "common/FontSize.h"
+#include "common/PictureButton.h"
+#include "trainer/language/TrainerLanguage.h"
+#include "trainer/practice/worksheet/Twbform.h"
 
 #include <QApplication>
 #include <QCloseEvent>

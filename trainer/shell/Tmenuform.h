@@ -3,9 +3,9 @@
 #include "CloudDrift.h"
 #include "LoginAdminHost.h"
 #include "MenuHover.h"
-#include "Settings.h"
 #include "TrainerHost.h"
 #include "TrainerSounds.h"
+#include "trainer/store/Settings.h"
 
 #include <QLabel>
 #include <QTimer>

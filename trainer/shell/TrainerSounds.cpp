@@ -1,8 +1,8 @@
 #include "TrainerSounds.h"
 
-#include "AudioDevice.h"
 #include "SoundFiles.h"
-#include "WaveFile.h"
+#include "common/AudioDevice.h"
+#include "common/WaveFile.h"
 
 #include <vector>
 

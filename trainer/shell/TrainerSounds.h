@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MidiMusic.h"
-#include "SoundEffects.h"
+#include "common/MidiMusic.h"
+#include "common/SoundEffects.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "Tsplashform.h"
 
 #include "ProgParam.h"
-#include "TrainerLanguage.h"
+#include "trainer/language/TrainerLanguage.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // The times-tables trainer: one copy per user, the splash, then the main menu.
-#include "Folders.h"
 #include "InstanceGuard.h"
 #include "Tmenuform.h"
 #include "Tsplashform.h"
+#include "common/Folders.h"
 
 #include <QApplication>
 #include <QMessageBox>

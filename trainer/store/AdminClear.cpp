@@ -1,9 +1,9 @@
 #include "AdminClear.h"
 
 #include "DataFolders.h"
-#include "Folders.h"
 #include "OutsideGames.h"
 #include "StoreFiles.h"
+#include "common/Folders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "DataFolders.h"
 
-#include "Folders.h"
+#include "common/Folders.h"
 
 #include <QDir>
 #include <QFileInfo>

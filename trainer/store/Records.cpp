@@ -1,6 +1,6 @@
 #include "Records.h"
 
-#include "Cp1252.h"
+#include "common/Cp1252.h"
 
 namespace store {
 namespace {

@@ -2,8 +2,8 @@
 #include "ResultStore.h"
 
 #include "DataFolders.h"
-#include "DelphiDateTime.h"
 #include "StoreFiles.h"
+#include "common/DelphiDateTime.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "ResultStore.h"
 
 #include "DataFolders.h"
-#include "DelphiDateTime.h"
 #include "StoreFiles.h"
+#include "common/DelphiDateTime.h"
 
 #include <QFile>
 #include <QRandomGenerator>

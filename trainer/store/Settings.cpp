@@ -2,7 +2,7 @@
 
 #include "AtomicFile.h"
 #include "DataFolders.h"
-#include "Folders.h"
+#include "common/Folders.h"
 
 #include <QFileInfo>
 

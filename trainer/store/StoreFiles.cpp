@@ -1,7 +1,7 @@
 #include "StoreFiles.h"
 
 #include "AtomicFile.h"
-#include "Folders.h"
+#include "common/Folders.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "UserNames.h"
 
-#include "Cp1252.h"
 #include "Records.h"
+#include "common/Cp1252.h"
 
 #include <QList>
 

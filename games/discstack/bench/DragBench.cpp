@@ -1,5 +1,5 @@
 // One mouse move while a disc is dragged, through the form's handler (target: below 1 ms).
-#include "TForm1.h"
+#include "games/discstack/TForm1.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

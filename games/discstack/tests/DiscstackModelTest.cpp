@@ -1,5 +1,5 @@
-#include "DiscstackModel.h"
-#include "TowerModel.h"
+#include "games/discstack/DiscstackModel.h"
+#include "games/discstack/TowerModel.h"
 
 #include <gtest/gtest.h>
 

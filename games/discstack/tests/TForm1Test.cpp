@@ -1,8 +1,8 @@
-#include "TForm1.h"
-#include "BoardView.h"
-#include "PictureButton.h"
-#include "TestFolders.h"
-#include "TowerModel.h"
+#include "games/discstack/TForm1.h"
+#include "common/BoardView.h"
+#include "common/PictureButton.h"
+#include "games/discstack/TowerModel.h"
+#include "testsupport/TestFolders.h"
 
 #include <QFrame>
 #include <QLabel>

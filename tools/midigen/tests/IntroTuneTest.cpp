@@ -1,4 +1,4 @@
-#include "IntroTune.h"
+#include "tools/midigen/IntroTune.h"
 #include "SmfReader.h"
 
 #include <map>

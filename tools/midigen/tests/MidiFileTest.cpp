@@ -1,7 +1,7 @@
-#include "MidiFile.h"
+#include "tools/midigen/MidiFile.h"
 #include "SmfReader.h"
 
-#include "TestFolders.h"
+#include "testsupport/TestFolders.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "EffectDesigns.h"
+#include "tools/soundgen/EffectDesigns.h"
 
-#include "TestFolders.h"
+#include "testsupport/TestFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "WavFile.h"
+#include "tools/soundgen/WavFile.h"
 
-#include "TestFolders.h"
+#include "testsupport/TestFolders.h"
 
 #include <QDir>
 

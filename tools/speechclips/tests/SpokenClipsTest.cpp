@@ -1,4 +1,4 @@
-#include "SpokenClips.h"
+#include "tools/speechclips/SpokenClips.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "EntryChecksum.h"
 #include "PackedStreams.h"
 
-#include <Cp1252.h>
-#include <FileLookup.h>
+#include "common/Cp1252.h"
+#include "common/FileLookup.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>

@@ -1,11 +1,11 @@
 #include "Twbform.h"
 
-#include "BoardView.h"
-#include "FontSize.h"
-#include "LedLabel.h"
-#include "PictureButton.h"
-#include "TrainerHost.h"
 #include "WorksheetRecords.h"
+#include "common/BoardView.h"
+#include "common/FontSize.h"
+#include "common/LedLabel.h"
+#include "common/PictureButton.h"
+#include "trainer/shell/TrainerHost.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ResultStore.h"
 #include "WorksheetRun.h"
+#include "trainer/store/ResultStore.h"
 
 #include <QDialog>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "WorksheetRecords.h"
 
-#include "ResultStore.h"
+#include "trainer/store/ResultStore.h"
 
 #include <cmath>
 

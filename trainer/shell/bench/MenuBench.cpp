@@ -1,7 +1,7 @@
 // Speed of the main menu: building the window with its first frame, and composing one board frame.
-#include "BoardView.h"
-#include "Settings.h"
-#include "Tmenuform.h"
+#include "common/BoardView.h"
+#include "trainer/shell/Tmenuform.h"
+#include "trainer/store/Settings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "AdminFlow.h"
+#include "trainer/shell/AdminFlow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "AdminName.h"
+#include "trainer/shell/AdminName.h"
 
-#include "TestFolders.h"
+#include "testsupport/TestFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "AdminTexts.h"
+#include "trainer/shell/AdminTexts.h"
 
-#include "TrainerLanguage.h"
+#include "trainer/language/TrainerLanguage.h"
 
 #include <gtest/gtest.h>
 

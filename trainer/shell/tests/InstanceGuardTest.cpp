@@ -1,5 +1,5 @@
-#include "InstanceGuard.h"
-#include "TestFolders.h"
+#include "trainer/shell/InstanceGuard.h"
+#include "testsupport/TestFolders.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "LoginName.h"
+#include "trainer/shell/LoginName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CloudDrift.h"
-#include "MenuBoard.h"
-#include "MenuHover.h"
+#include "trainer/shell/CloudDrift.h"
+#include "trainer/shell/MenuBoard.h"
+#include "trainer/shell/MenuHover.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "ProgParam.h"
-#include "SoundFiles.h"
-#include "TestFolders.h"
+#include "testsupport/TestFolders.h"
+#include "trainer/shell/ProgParam.h"
+#include "trainer/shell/SoundFiles.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The login, settings and admin panels on the real main window.
-#include "BoardView.h"
-#include "CapturePanel.h"
-#include "DataFolders.h"
-#include "Language.h"
-#include "LoginAdmin.h"
-#include "MenuBoard.h"
-#include "PictureButton.h"
-#include "ResultStore.h"
-#include "Settings.h"
-#include "TestFolders.h"
-#include "Tmenuform.h"
+#include "common/BoardView.h"
+#include "common/Language.h"
+#include "common/PictureButton.h"
+#include "testsupport/TestFolders.h"
+#include "trainer/shell/CapturePanel.h"
+#include "trainer/shell/LoginAdmin.h"
+#include "trainer/shell/MenuBoard.h"
+#include "trainer/shell/Tmenuform.h"
+#include "trainer/store/DataFolders.h"
+#include "trainer/store/ResultStore.h"
+#include "trainer/store/Settings.h"
 
 #include <QApplication>
 #include <QComboBox>

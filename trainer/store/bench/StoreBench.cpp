@@ -1,6 +1,6 @@
 // Query speed over large result files, against plain sequential reading of the same files.
-#include "DataFolders.h"
-#include "ResultStore.h"
+#include "trainer/store/DataFolders.h"
+#include "trainer/store/ResultStore.h"
 
 #include <QDir>
 #include <QFile>

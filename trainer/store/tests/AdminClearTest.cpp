@@ -1,8 +1,8 @@
-#include "AdminClear.h"
-#include "DataFolders.h"
-#include "Folders.h"
-#include "OutsideGames.h"
-#include "TestFolders.h"
+#include "trainer/store/AdminClear.h"
+#include "common/Folders.h"
+#include "testsupport/TestFolders.h"
+#include "trainer/store/DataFolders.h"
+#include "trainer/store/OutsideGames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Appends <count> session records for user <key> to the data folder of $MM_SHARED_DIR, as an outside
 // game would; used to check appends from two processes at once.
-#include "ResultStore.h"
+#include "trainer/store/ResultStore.h"
 
 #include <QCoreApplication>
 #include <cstdio>

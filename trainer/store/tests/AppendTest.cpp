@@ -1,9 +1,9 @@
-#include "DataFolders.h"
-#include "DelphiDateTime.h"
-#include "ResultStore.h"
-#include "StoreFiles.h"
 #include "StoreTestSupport.h"
-#include "TestFolders.h"
+#include "common/DelphiDateTime.h"
+#include "testsupport/TestFolders.h"
+#include "trainer/store/DataFolders.h"
+#include "trainer/store/ResultStore.h"
+#include "trainer/store/StoreFiles.h"
 
 #include <QDir>
 #include <QProcess>

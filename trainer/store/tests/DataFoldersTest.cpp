@@ -1,5 +1,5 @@
-#include "DataFolders.h"
-#include "TestFolders.h"
+#include "trainer/store/DataFolders.h"
+#include "testsupport/TestFolders.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "DataFolders.h"
-#include "DelphiDateTime.h"
-#include "ResultStore.h"
 #include "StoreTestSupport.h"
-#include "TestFolders.h"
+#include "common/DelphiDateTime.h"
+#include "testsupport/TestFolders.h"
+#include "trainer/store/DataFolders.h"
+#include "trainer/store/ResultStore.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Records.h"
+#include "trainer/store/Records.h"
 
 #include <gtest/gtest.h>
 

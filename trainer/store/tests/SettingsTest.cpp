@@ -1,5 +1,5 @@
-#include "Settings.h"
-#include "TestFolders.h"
+#include "trainer/store/Settings.h"
+#include "testsupport/TestFolders.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "StoreFiles.h"
-#include "TestFolders.h"
+#include "trainer/store/StoreFiles.h"
+#include "testsupport/TestFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResultStore.h"
+#include "trainer/store/ResultStore.h"
 
 #include <deque>
 

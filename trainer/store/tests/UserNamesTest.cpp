@@ -1,4 +1,4 @@
-#include "UserNames.h"
+#include "trainer/store/UserNames.h"
 
 #include <gtest/gtest.h>
 

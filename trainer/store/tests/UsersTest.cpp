@@ -1,7 +1,7 @@
-#include "DataFolders.h"
-#include "ResultStore.h"
 #include "StoreTestSupport.h"
-#include "TestFolders.h"
+#include "testsupport/TestFolders.h"
+#include "trainer/store/DataFolders.h"
+#include "trainer/store/ResultStore.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Reading a clip entry, packing, and our lh5 output against zlib level 9 on the spoken clips.
-#include "ContentContainer.h"
-#include "Lh5.h"
+#include "trainer/practice/content/ContentContainer.h"
+#include "trainer/practice/content/Lh5.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the container reader: as a whole container file and, selected by the first
 // byte, past the cipher as a compressed payload ('!') or a plain stream collection ('#'); '=' checks
 // that our lh5 compressor's output decodes back to its input.
-#include "Blowfish.h"
-#include "ContentContainer.h"
-#include "ContentKeys.h"
-#include "Lh5.h"
-#include "PackedStreams.h"
+#include "trainer/practice/content/Blowfish.h"
+#include "trainer/practice/content/ContentContainer.h"
+#include "trainer/practice/content/ContentKeys.h"
+#include "trainer/practice/content/Lh5.h"
+#include "trainer/practice/content/PackedStreams.h"
 
 #include <QByteArray>
 #include <QDir>

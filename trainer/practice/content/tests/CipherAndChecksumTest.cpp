@@ -1,5 +1,5 @@
-#include "Blowfish.h"
-#include "EntryChecksum.h"
+#include "trainer/practice/content/Blowfish.h"
+#include "trainer/practice/content/EntryChecksum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "ContentContainer.h"
-#include "ContentKeys.h"
-#include "EntryChecksum.h"
-#include "PackedStreams.h"
+#include "trainer/practice/content/ContentContainer.h"
+#include "trainer/practice/content/ContentKeys.h"
+#include "trainer/practice/content/EntryChecksum.h"
+#include "trainer/practice/content/PackedStreams.h"
 
+#include "testsupport/TestFolders.h"
 #include <QFile>
 #include <QtEndian>
-#include <TestFolders.h>
 #include <gtest/gtest.h>
 
 using namespace tables;

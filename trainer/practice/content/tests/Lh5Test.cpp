@@ -1,4 +1,4 @@
-#include "Lh5.h"
+#include "trainer/practice/content/Lh5.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 // The content built into the program folder of `tables`: every entry reads back byte for byte, and the
 // time marks fit their row read-outs.
-#include "ContentContainer.h"
+#include "trainer/practice/content/ContentContainer.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,16 +1,16 @@
-#include "Twbform.h"
+#include "trainer/practice/worksheet/Twbform.h"
 
-#include "BoardView.h"
-#include "DataFolders.h"
-#include "DelphiDateTime.h"
-#include "Language.h"
-#include "LedLabel.h"
-#include "PictureButton.h"
-#include "ResultStore.h"
-#include "Settings.h"
-#include "StoreFiles.h"
-#include "TestFolders.h"
-#include "TrainerHost.h"
+#include "common/BoardView.h"
+#include "common/DelphiDateTime.h"
+#include "common/Language.h"
+#include "common/LedLabel.h"
+#include "common/PictureButton.h"
+#include "testsupport/TestFolders.h"
+#include "trainer/shell/TrainerHost.h"
+#include "trainer/store/DataFolders.h"
+#include "trainer/store/ResultStore.h"
+#include "trainer/store/Settings.h"
+#include "trainer/store/StoreFiles.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "WorksheetQuestions.h"
+#include "trainer/practice/worksheet/WorksheetQuestions.h"
 
 #include <deque>
 #include <gtest/gtest.h>

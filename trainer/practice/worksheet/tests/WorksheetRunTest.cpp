@@ -1,5 +1,5 @@
-#include "WorksheetRun.h"
-#include "Stopwatch.h"
+#include "trainer/practice/worksheet/WorksheetRun.h"
+#include "trainer/practice/worksheet/Stopwatch.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
