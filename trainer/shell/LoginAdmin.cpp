@@ -8,9 +8,9 @@
 #include "MenuBoard.h"
 #include "RemoveNamePanel.h"
 #include "SettingsPanel.h"
-#include "TrainerHost.h"
 #include "common/BoardView.h"
 #include "common/WaitWithEvents.h"
+#include "trainer/host/TrainerHost.h"
 #include "trainer/store/AdminClear.h"
 #include "trainer/store/ResultStore.h"
 

@@ -3,8 +3,8 @@
 #include "CloudDrift.h"
 #include "LoginAdminHost.h"
 #include "MenuHover.h"
-#include "TrainerHost.h"
 #include "TrainerSounds.h"
+#include "trainer/host/TrainerHost.h"
 #include "trainer/store/Settings.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "common/FontSize.h"
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
-#include "trainer/shell/TrainerHost.h"
+#include "trainer/host/TrainerHost.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
 #include "testsupport/TestFolders.h"
-#include "trainer/shell/TrainerHost.h"
+#include "trainer/host/TrainerHost.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
 #include "trainer/store/Settings.h"
