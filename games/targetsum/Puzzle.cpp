@@ -17,8 +17,10 @@ constexpr int kMaxNumber = 25;
 constexpr int kMaxTarget = 200;
 constexpr int kColumnAttempts = 99;
 
+// Operator codes 1..4.
 char operatorFor(int code) {
-    return kOperatorChars[code - 1];
+    constexpr char kChars[] = {'+', '-', '*', '/'};
+    return kChars[code - 1];
 }
 
 template <typename NumberAt, typename OperatorAt>

@@ -12,9 +12,6 @@ constexpr int kOperators = 4; // operators in a row or column
 constexpr int kBlankNumber = -99;
 constexpr char kBlankOperator = ' ';
 
-// The operators as stored; on the board '*' shows as "x" and '/' as "÷".
-constexpr char kOperatorChars[] = {'+', '-', '*', '/'};
-
 struct Level {
     int openNumbers;
     int openRowOperators;
@@ -50,7 +47,8 @@ private:
     std::array<std::array<Operator, kOperators>, kSize> columnOps_{};
 };
 
-// Numbers ('-99' when blank) and operators ('+', '-', '*', '/', ' ' when blank).
+// Numbers (-99 when blank) and operators ('+', '-', '*', '/', ' ' when blank); on the board '*' shows
+// as "x" and '/' as "÷".
 using Grid = Cells<int, char>;
 // The cells the player may edit.
 using OpenCells = Cells<bool, bool>;
@@ -74,7 +72,8 @@ int randomDivisor(int n, const mm::RandomInt& random);
 
 // The row phase for row r: draws its numbers and operators until the row evaluates to a whole number
 // from 1 to 200, which it returns. '*' and '/' stand only at positions 1 and 2, before any '+' or '-';
-// the number after '*' is at most 12 and the number after '/' divides the one before it.
+// the number after '*' is at most 12 and the number after '/' divides the one before it (after a 1
+// it is 1, 2 or 3).
 int drawRow(Grid& grid, int r, const mm::RandomInt& random);
 // The column phase for column c: the numbers stay; its operators are drawn until the column evaluates to
 // a whole number from 1 to 200, which it returns. A '/' stands only at the top, and always there when
