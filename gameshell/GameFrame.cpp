@@ -49,59 +49,61 @@ PictureButton* makeButton(QWidget* parent, const QString& name, const QString& h
 
 } // namespace
 
-GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
-    : QWidget(parent), config_(config), topTen_(*config.params, scoreLocations()) {
-    const ShellTexts& texts = shellTexts(params().language);
-    setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QString::fromUtf8(params().displayName));
-    if (config_.borderless) setWindowFlag(Qt::FramelessWindowHint);
-    setFixedSize(config_.size);
+GameFrame::GameFrame(const GameParams& params, QWidget* parent)
+    : QWidget(parent), params_(params), topTen_(params_, scoreLocations()) {
+    const FrameSettings& f = params_.frame;
+    const QSize size(f.width, f.height);
+    const QStringList levels = levelNames();
+    setObjectName(QString::fromLatin1(f.formClass));
+    setWindowTitle(QString::fromUtf8(params_.displayName));
+    if (f.borderless) setWindowFlag(Qt::FramelessWindowHint);
+    setFixedSize(size);
 
-    board_ = new BoardView(this, config_.size);
+    board_ = new BoardView(this, size);
     board_->setObjectName(QStringLiteral("board"));
     board_->move(0, 0);
 
     dragPicture_ = new QLabel(this);
     dragPicture_->setObjectName(QStringLiteral("titlebar"));
-    dragPicture_->setAccessibleName(QString::fromUtf8(params().displayName));
+    dragPicture_->setAccessibleName(QString::fromUtf8(params_.displayName));
     dragPicture_->installEventFilter(this);
 
-    closebut_ = makeButton(this, config_.closeName, texts.close);
+    closebut_ = makeButton(this, QString::fromLatin1(f.closeButton), tr("Close"));
     setButtonLooks(closebut_, shellPicture("closebut"));
     connect(closebut_, &QAbstractButton::clicked, this, &GameFrame::closebutClick);
-    minbut_ = makeButton(this, config_.minName, texts.minimise);
+    minbut_ = makeButton(this, QString::fromLatin1(f.minButton), tr("Minimise"));
     setButtonLooks(minbut_, shellPicture("minbut"));
     connect(minbut_, &QAbstractButton::clicked, this, &GameFrame::minbutClick);
-    eplogo_ = makeButton(this, config_.logoName, texts.logo);
+    eplogo_ = makeButton(this, QString::fromLatin1(f.logo), tr("Multiply Meadow web site"));
     setButtonLooks(eplogo_, shellPicture("eplogo"));
     connect(eplogo_, &QAbstractButton::clicked, this, &GameFrame::eplogoClick);
 
-    beginbut_ = makeButton(this, config_.beginName, QString());
+    beginbut_ = makeButton(this, QString::fromLatin1(f.beginButton), QString());
     beginbut_->setEnabled(false);
     connect(beginbut_, &QAbstractButton::clicked, this, &GameFrame::beginbutClick);
-    puntebut_ = makeButton(this, config_.topTenName, QString());
+    puntebut_ = makeButton(this, QString::fromLatin1(f.topTenButton), QString());
     puntebut_->setEnabled(false);
     connect(puntebut_, &QAbstractButton::clicked, this, &GameFrame::puntebutClick);
 
     difpanel_ = new QLabel(this);
-    difpanel_->setObjectName(config_.levelPanelName);
+    difpanel_->setObjectName(QString::fromLatin1(f.levelPanel));
     difpanel_->hide();
     for (int i = 0; i < 3; ++i) {
-        auto* o = makeButton(difpanel_, config_.optionNames[size_t(i)], texts.levelNames[i]);
-        o->setProperty("Tag", params().levelCodes[size_t(i)]);
+        auto* o = makeButton(difpanel_, QString::fromLatin1(f.options[size_t(i)]), levels[i]);
+        o->setProperty("Tag", params_.levelCodes[size_t(i)]);
         o->installEventFilter(this);
         connect(o, &QAbstractButton::clicked, this, [this, i] { optionClick(i); });
         options_[size_t(i)] = o;
     }
     marker_ = new QLabel(difpanel_);
-    marker_->setObjectName(config_.markerName);
+    marker_->setObjectName(QString::fromLatin1(f.marker));
     marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
     marker_->hide();
 
     gelukpanel_ = new QLabel(this);
     gelukpanel_->setObjectName(QStringLiteral("gelukpanel"));
     gelukpanel_->setPixmap(shellPicture("gelukpanel"));
-    gelukpanel_->setAccessibleName(QStringLiteral("Well done!"));
+    gelukpanel_->setAccessibleName(tr("Well done!"));
     gelukpanel_->adjustSize();
     gelukpanel_->move(20, 150);
     gelukpanel_->hide();
@@ -110,12 +112,12 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
     toptenpanel_->setObjectName(QStringLiteral("toptenpanel"));
     toptenpanel_->setPixmap(shellPicture("toptenpanel"));
     toptenpanel_->adjustSize();
-    toptenpanel_->move((config_.size.width() - toptenpanel_->width()) / 2 + 150, 90);
+    toptenpanel_->move((size.width() - toptenpanel_->width()) / 2 + 150, 90);
     toptenpanel_->hide();
 
     nameGrid_ = new QTableWidget(TopTen::kRanks, 4, toptenpanel_);
     nameGrid_->setObjectName(QStringLiteral("nameGrid"));
-    nameGrid_->setAccessibleName(QStringLiteral("Top ten"));
+    nameGrid_->setAccessibleName(tr("Top ten"));
     nameGrid_->verticalHeader()->hide();
     nameGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     nameGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -139,7 +141,7 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
                        "0; padding: 2px; }"
                        "QTableWidget::item:selected { background: #ffe680; color: #203040; }"));
     nameGrid_->setGeometry(17, 58, 57 + 205 + 80 + 81 + 4, 29 + 27 * TopTen::kRanks + 4);
-    nameGrid_->setHorizontalHeaderLabels(gridHeadings(params()));
+    nameGrid_->setHorizontalHeaderLabels(gridHeadings(params_));
 
     namePanel_ = new QLabel(toptenpanel_);
     namePanel_->setObjectName(QStringLiteral("namePanel"));
@@ -147,7 +149,7 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
         "#namePanel { background: #fff3b0; border: 3px solid #f07800; border-radius: 14px; }"));
     namePanel_->setGeometry(nameGrid_->x(), nameGrid_->y(), nameGrid_->width(), 104);
     namePanel_->hide();
-    nameCaption_ = new QLabel(texts.typeYourName, namePanel_);
+    nameCaption_ = new QLabel(tr("Type in your name"), namePanel_);
     nameCaption_->setObjectName(QStringLiteral("nameCaption"));
     QFont captionFont(QStringLiteral("DejaVu Sans"));
     captionFont.setPointSize(fontSizeFor(96 * 15));
@@ -158,7 +160,7 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
     nameCaption_->setGeometry(10, 8, namePanel_->width() - 20, 34);
     nameEdit_ = new QLineEdit(namePanel_);
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));
-    nameEdit_->setAccessibleName(texts.typeYourName);
+    nameEdit_->setAccessibleName(nameCaption_->text());
     nameEdit_->setValidator(new CapitalsValidator(nameEdit_));
     nameEdit_->setMaxLength(32767);
     nameEdit_->setFont(captionFont);
@@ -167,8 +169,8 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
     nameEdit_->setGeometry(30, 50, namePanel_->width() - 60, 40);
     nameCaption_->setBuddy(nameEdit_);
 
-    okbut_ = makeButton(toptenpanel_, QString::fromLatin1(params().okButtonName), texts.ok);
-    okbut_->setText(texts.ok);
+    okbut_ = makeButton(toptenpanel_, QString::fromLatin1(f.okButton), tr("OK"));
+    okbut_->setText(okbut_->toolTip());
     setButtonLooks(okbut_, shellPicture("okbut"));
     okbut_->move((toptenpanel_->width() - okbut_->width()) / 2,
                  toptenpanel_->height() - okbut_->height() - 14);
@@ -189,7 +191,7 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
         return screen ? DisplayInfo{screen->logicalDotsPerInch(), screen->size()} : DisplayInfo{};
     };
     warn_ = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(params().displayName), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(params_.displayName), text, QMessageBox::Ok);
         box.exec();
     };
     openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -243,7 +245,7 @@ void GameFrame::closeEvent(QCloseEvent* event) {
 
 bool GameFrame::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = watched == dragPicture_ ? dynamic_cast<const QMouseEvent*>(event) : nullptr;
-    if (mouse && config_.borderless) {
+    if (mouse && frame().borderless) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             dragging_ = true;
@@ -275,7 +277,7 @@ void GameFrame::beginbutClick() {
 void GameFrame::moveMarkerTo(int i) {
     const QRect o = options_[size_t(i)]->geometry();
     QPoint p = marker_->pos();
-    switch (config_.markerAlign) {
+    switch (frame().markerAlign) {
     case MarkerAlign::CentreLevel:
         p.setY(o.top() + (o.height() - marker_->height()) / 2);
         break;
@@ -319,7 +321,7 @@ void GameFrame::puntebutClick() {
 void GameFrame::okbutClick() {
     if (namePending_) {
         const QString name = nameEdit_->text();
-        if (name.isEmpty() && !params().emptyNameAccepted) return;
+        if (name.isEmpty() && !frame().emptyNameAccepted) return;
         topTen_.appendScore(name, currentScore(), levelCode_, QDateTime::currentDateTime());
         namePending_ = false;
         namePanel_->hide();
@@ -394,14 +396,14 @@ void GameFrame::geluktimerTimer() {
 
 int GameFrame::EndOfGame(int score) {
     const int rank = rankScore(score);
-    if (rank <= 0 || config_.staging == Staging::GameOwn) return rank;
+    if (rank <= 0 || frame().staging == Staging::GameOwn) return rank;
     gelukpanel_->show();
     gelukpanel_->raise();
-    if (config_.staging == Staging::GelukTimer) {
+    if (frame().staging == Staging::GelukTimer) {
         showTopTen(true);
-        geluktimer_->start(config_.stagingMs);
+        geluktimer_->start(frame().stagingMs);
     } else {
-        highscoretimer_->start(config_.stagingMs);
+        highscoretimer_->start(frame().stagingMs);
     }
     return rank;
 }

@@ -21,53 +21,20 @@ namespace mm {
 class BoardView;
 class PictureButton;
 
-// How the level marker follows the option under the mouse.
-enum class MarkerAlign {
-    CentreLevel,      // vertical centre on the option's vertical centre
-    LeftAndCentre,    // also its left edge on the option's left edge
-    SidewaysToLeft,   // only sideways, its left edge to the option's left edge
-    TopAtCentreLess7, // its top at the option's vertical centre less 7 pixels
-};
-
-// How a game that ends with a table-worthy score shows the congratulations and the name entry.
-enum class Staging {
-    GelukTimer,  // all at once; geluktimer hides the congratulations after stagingMs
-    DelayedName, // the congratulations first; highscoretimer shows table and name entry after stagingMs
-    GameOwn,     // the game stages it itself with rankScore() and showTopTen()
-};
-
-// The frame pieces that differ between the game programs.
-struct FrameConfig {
-    const GameParams* params = nullptr;
-    QString beginName = QStringLiteral("beginbut");
-    QString topTenName = QStringLiteral("puntebut");
-    QString levelPanelName = QStringLiteral("difpanel");
-    std::array<QString, 3> optionNames{QStringLiteral("option1"), QStringLiteral("option2"),
-                                       QStringLiteral("option3")};
-    QString markerName = QStringLiteral("arrcursor");
-    QString logoName = QStringLiteral("eplogo");
-    QString closeName = QStringLiteral("closebut");
-    QString minName = QStringLiteral("minbut");
-    MarkerAlign markerAlign = MarkerAlign::CentreLevel;
-    Staging staging = Staging::GelukTimer;
-    int stagingMs = 5000;
-    bool borderless = true;
-    QSize size{800, 600};
-};
-
 // The main window every game program is built on: a picture board of the window's size, a drag
 // picture along the top (borderless games), close and minimise pictures, the logo, the begin button
 // with the level panel, the top-ten button with the top-ten panel, name entry and congratulations,
-// and the display check on the first activation. A game derives from it, places and paints the
-// pieces, and implements StartGame and currentScore.
+// and the display check on the first activation. A game derives from it, takes the program's
+// parameters in its constructor, places and paints the pieces, and implements StartGame and
+// currentScore. Its texts are tr() texts of the installed catalogue (setUpGameApplication).
 class GameFrame : public QWidget {
     Q_OBJECT
 public:
-    explicit GameFrame(const FrameConfig& config, QWidget* parent = nullptr);
+    explicit GameFrame(const GameParams& params, QWidget* parent = nullptr);
     ~GameFrame() override;
 
-    const FrameConfig& config() const { return config_; }
-    const GameParams& params() const { return *config_.params; }
+    const GameParams& params() const { return params_; }
+    const FrameSettings& frame() const { return params_.frame; }
     TopTen& topTen() { return topTen_; }
 
     BoardView* board() const { return board_; }
@@ -154,7 +121,7 @@ private:
     void moveMarkerTo(int i);
     DisplayInfo currentDisplay() const;
 
-    FrameConfig config_;
+    const GameParams params_;
     TopTen topTen_;
     BoardView* board_;
     QLabel* dragPicture_;

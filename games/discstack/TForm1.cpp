@@ -1,6 +1,5 @@
 #include "TForm1.h"
 
-#include "DiscstackTexts.h"
 #include "common/BoardView.h"
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
@@ -24,16 +23,6 @@ namespace {
 
 constexpr int kHighlightTag = 100;
 
-mm::FrameConfig discstackFrame() {
-    mm::FrameConfig c;
-    c.params = mm::findGameParams(u"" MM_DELIVERABLE);
-    c.markerName = QStringLiteral("menuball");
-    c.markerAlign = mm::MarkerAlign::SidewaysToLeft;
-    c.staging = mm::Staging::GameOwn;
-    c.stagingMs = 3000;
-    return c;
-}
-
 QPixmap picture(const QString& name) {
     return QPixmap(QStringLiteral(":/discstack/%1.png").arg(name));
 }
@@ -56,7 +45,7 @@ QImage highlightFor(int disc) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
+TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(params, parent) {
     board()->board().setBackground(QImage(QStringLiteral(":/discstack/background.png")));
     for (int d = 1; d <= kDiscs; ++d) {
         discImages_[size_t(d - 1)] = QImage(QStringLiteral(":/discstack/disc%1.png").arg(d));
@@ -79,11 +68,11 @@ TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
         mm::setButtonLooks(b, picture(QString::fromLatin1(pic)));
         b->move(at);
     };
-    setupButton(beginButton(), "beginbut", texts::newGame, {210, 150});
-    setupButton(topTenButton(), "puntebut", texts::topTen, {405, 150});
+    setupButton(beginButton(), "beginbut", tr("New game"), {210, 150});
+    setupButton(topTenButton(), "puntebut", tr("Top ten"), {405, 150});
     oplosbut_ = new mm::PictureButton(this);
     oplosbut_->setObjectName(QStringLiteral("oplosbut"));
-    setupButton(oplosbut_, "oplosbut", texts::showMe, {600, 150});
+    setupButton(oplosbut_, "oplosbut", tr("Show me"), {600, 150});
     oplosbut_->setEnabled(false);
     connect(oplosbut_, &QAbstractButton::clicked, this, &TForm1::oplosbutClick);
     for (QWidget* w : {static_cast<QWidget*>(oplosbut_), static_cast<QWidget*>(topTenButton())})
@@ -100,7 +89,7 @@ TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
     moveslabel_ = new QLabel(puntepanel_);
     moveslabel_->setObjectName(QStringLiteral("moveslabel"));
     moveslabel_->setGeometry(12, 0, 250, 41);
-    pausehint_ = new QLabel(texts::pauseHint, puntepanel_);
+    pausehint_ = new QLabel(tr("<< Press F12 to pause the game >>"), puntepanel_);
     pausehint_->setObjectName(QStringLiteral("pausehint"));
     pausehint_->setGeometry(262, 0, 300, 41);
     pausehint_->setAlignment(Qt::AlignCenter);
@@ -114,7 +103,7 @@ TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
     pausehint_->hide();
     scorelabel_->hide();
 
-    hoepanel_ = new QLabel(texts::howToPlay, this);
+    hoepanel_ = new QLabel(tr("<< HOW TO PLAY >>"), this);
     hoepanel_->setObjectName(QStringLiteral("hoepanel"));
     hoepanel_->setGeometry(puntepanel_->geometry());
     hoepanel_->setAlignment(Qt::AlignCenter);
@@ -123,7 +112,7 @@ TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
 
     mousetracker_ = new QLabel(this);
     mousetracker_->setObjectName(QStringLiteral("mousetracker"));
-    mousetracker_->setAccessibleName(QStringLiteral("Pegs"));
+    mousetracker_->setAccessibleName(tr("Pegs"));
     mousetracker_->setGeometry(kPlayArea);
     mousetracker_->setMouseTracking(true);
     mousetracker_->installEventFilter(this);
@@ -151,6 +140,14 @@ TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
 }
 
 TForm1::~TForm1() = default;
+
+QString TForm1::movesText(int moves, int minimum) const {
+    return tr("No. of moves: %1 (%2)").arg(moves).arg(minimum);
+}
+
+QString TForm1::scoreText(int score) const {
+    return tr("Score: %1").arg(score);
+}
 
 void TForm1::setColours(bool demonstration) {
     const QString colour = demonstration ? QStringLiteral("#00e5ff") : QStringLiteral("#ffd400");
@@ -214,9 +211,9 @@ void TForm1::option1Click(int discs) {
     levelPanel()->hide();
     oplosbut_->setEnabled(true);
     puntepanel_->show();
-    moveslabel_->setText(texts::moves(0, game_.level().minimum));
+    moveslabel_->setText(movesText(0, game_.level().minimum));
     setColours(false);
-    scorelabel_->setText(texts::score(game_.score()));
+    scorelabel_->setText(scoreText(game_.score()));
     pointstimer_->start();
     setPlayAreaPicture({});
     hoepanel_->hide();
@@ -269,11 +266,11 @@ void TForm1::mousetrackerMouseUp(QPoint) {
         return;
     case DropResult::Placed:
     case DropResult::Moved:
-        moveslabel_->setText(texts::moves(game_.moves(), game_.level().minimum));
+        moveslabel_->setText(movesText(game_.moves(), game_.level().minimum));
         showHighlight(disc);
         return;
     case DropResult::Solved:
-        moveslabel_->setText(texts::moves(game_.moves(), game_.level().minimum));
+        moveslabel_->setText(movesText(game_.moves(), game_.level().minimum));
         solved();
         return;
     }
@@ -288,12 +285,12 @@ void TForm1::solved() {
         beginbutClick();
         return;
     }
-    scorelabel_->setText(texts::score(game_.score()));
+    scorelabel_->setText(scoreText(game_.score()));
     const bool enters = rankScore(game_.score()) > 0;
     gelukPanel()->show();
     showTopTen(enters);
     gelukPanel()->raise();
-    gelukTimer()->start(config().stagingMs);
+    gelukTimer()->start(frame().stagingMs);
 }
 
 void TForm1::geluktimerTimer() {
@@ -316,13 +313,13 @@ void TForm1::pointstimerTimer() {
         pointstimer_->stop();
         return;
     case TickResult::Counted:
-        scorelabel_->setText(texts::score(game_.score()));
+        scorelabel_->setText(scoreText(game_.score()));
         return;
     case TickResult::TimeOut:
         pointstimer_->stop();
         syncDiscs();
         hideHighlight();
-        scorelabel_->setText(texts::score(0));
+        scorelabel_->setText(scoreText(0));
         setPlayAreaPicture(QStringLiteral("gameover"));
         pausehint_->hide();
         return;
@@ -387,12 +384,12 @@ void TForm1::oplosbutClick() {
     const int minimum = game_.level().minimum;
     solving_ = true;
     tower_.reset(n);
-    moveslabel_->setText(texts::moves(0, minimum));
+    moveslabel_->setText(movesText(0, minimum));
     DrawModel();
     if (guard.isNull()) return;
     tower_.moveTower(n, 0, 1, 2, [&](int made) {
         if (guard.isNull()) return;
-        moveslabel_->setText(texts::moves(made, minimum));
+        moveslabel_->setText(movesText(made, minimum));
         DrawModel();
     });
     if (guard.isNull()) return;

@@ -1,6 +1,7 @@
 #include "gameshell/GameFrame.h"
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
+#include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
 
 #include <QLabel>
@@ -13,11 +14,12 @@
 
 namespace {
 
-// The smallest game on the frame: it records the level it was started with and ends with a fixed score.
+// The smallest game on the frame: it records the level it was started with and ends with a fixed score,
+// staged by the frame's geluktimer.
 class FakeGame : public mm::GameFrame {
 public:
     explicit FakeGame(const char* deliverable, mm::DisplayInfo display = {})
-        : mm::GameFrame(config(deliverable)) {
+        : mm::GameFrame(framed(deliverable)) {
         topTen().setLocations({{mmtest::scratchDir() + "/", false}, {mmtest::sharedDir() + "/", true}});
         setDisplayInfoSource([this, display] {
             ++displayReads;
@@ -40,11 +42,11 @@ public:
         }
         marker()->setGeometry(0, 0, 20, 10);
     }
-    static mm::FrameConfig config(const char* deliverable) {
-        mm::FrameConfig c;
-        c.params = mm::findGameParams(QString::fromLatin1(deliverable));
-        c.markerAlign = mm::MarkerAlign::CentreLevel;
-        return c;
+    static mm::GameParams framed(const char* deliverable) {
+        mm::GameParams p = *mm::findGameParams(QString::fromLatin1(deliverable));
+        p.frame.staging = mm::Staging::GelukTimer;
+        p.frame.stagingMs = 5000;
+        return p;
     }
     void StartGame(int code) override { started << code; }
     int currentScore() const override { return score; }
@@ -143,7 +145,7 @@ TEST(GameFrameTopTen, NameEntryStoresOnceInCapitals) {
 TEST(GameFrameTopTen, EmptyNamesPerGame) {
     for (const char* deliverable : {"discstack", "lexiduel"}) {
         SCOPED_TRACE(deliverable);
-        const bool accepted = mm::findGameParams(QString::fromLatin1(deliverable))->emptyNameAccepted;
+        const bool accepted = mm::findGameParams(QString::fromLatin1(deliverable))->frame.emptyNameAccepted;
         FakeGame game(deliverable);
         game.show();
         game.FormActivate();
@@ -153,7 +155,7 @@ TEST(GameFrameTopTen, EmptyNamesPerGame) {
         EXPECT_EQ(game.namePending(), !accepted);
         const mm::GameParams& p = game.params();
         EXPECT_EQ(QFile::exists(mmtest::sharedDir() + "/" + p.scoreFile), accepted);
-        EXPECT_EQ(game.okButton()->objectName(), QString::fromLatin1(p.okButtonName));
+        EXPECT_EQ(game.okButton()->objectName(), QString::fromLatin1(p.frame.okButton));
     }
 }
 
@@ -203,6 +205,15 @@ TEST(GameFrameWindow, LogoDragAndClose) {
     QTest::mouseClick(game.closeButton(), Qt::LeftButton);
     EXPECT_FALSE(game.isVisible());
     EXPECT_EQ(game.nameGrid()->horizontalHeaderItem(0)->text(), "Nr.");
+}
+
+// Every build, both builds of each pair among them, shows the frame's texts in its own language.
+TEST(GameFrameTexts, EveryBuildInItsLanguage) {
+    for (const mm::GameParams& p : mm::allGameParams()) {
+        mmtest::GameLanguage language(p.deliverable);
+        FakeGame game(p.deliverable);
+        mmtest::expectFrameTexts(game);
+    }
 }
 
 } // namespace

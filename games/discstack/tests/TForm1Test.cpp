@@ -2,6 +2,7 @@
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
 #include "games/discstack/TowerModel.h"
+#include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
 
 #include <QFrame>
@@ -17,15 +18,9 @@ using namespace discstack;
 namespace {
 
 // The form on a good display, its scores kept in the test's folders.
-class DiscstackForm : public ::testing::Test {
+class DiscstackForm : public mmtest::GameFormTest<TForm1> {
 protected:
-    void SetUp() override {
-        form.topTen().setLocations({{mmtest::scratchDir() + "/", false}, {mmtest::sharedDir() + "/", true}});
-        form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
-        form.setDemonstrationStep(0);
-        form.show();
-        form.FormActivate();
-    }
+    DiscstackForm() : GameFormTest("discstack") { form.setDemonstrationStep(0); }
     void start(int discs) {
         form.beginbutClick();
         form.optionClick(discs - 4);
@@ -43,11 +38,10 @@ protected:
         form.mousetrackerMouseMove(p + QPoint(kPegBase[size_t(to)] - kPegBase[size_t(from)], -40));
         form.mousetrackerMouseUp(p);
     }
-
-    TForm1 form;
 };
 
 TEST_F(DiscstackForm, StartsEachLevelWithItsLabels) {
+    mmtest::expectFrameTexts(form);
     EXPECT_EQ(form.playAreaPicture(), "howtoplay");
     EXPECT_TRUE(form.captionPanel()->isVisible());
     EXPECT_EQ(form.captionPanel()->text(), "<< HOW TO PLAY >>");
