@@ -1,7 +1,8 @@
 #include "GameFrame.h"
 
-#include "ButtonLooks.h"
-#include "MakerSite.h"
+#include "AboutBox.h"
+#include "HoverLooks.h"
+#include "SuiteInfo.h"
 #include "common/BoardView.h"
 #include "common/FileLookup.h"
 #include "common/Folders.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,9 +37,32 @@ public:
     }
 };
 
+QFont textFont(int size) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(fontSizeFor(96 * size));
+    f.setBold(true);
+    return f;
+}
+
 QPixmap shellPicture(const char* name) {
     return QPixmap(QStringLiteral(":/gameshell/%1.png").arg(QLatin1StringView(name)));
 }
+
+// While the level panel is open: a press on any other control of its window closes it.
+class LevelPanelCloser : public QObject {
+public:
+    LevelPanelCloser(QWidget* panel, QWidget* button) : QObject(panel), panel_(panel), button_(button) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* w = event->type() == QEvent::MouseButtonPress ? qobject_cast<QWidget*>(watched) : nullptr;
+        if (w && w->window() == panel_->window() && w != button_ && w != panel_ && !panel_->isAncestorOf(w))
+            panel_->hide();
+        return false;
+    }
+
+private:
+    QWidget* panel_;
+    QWidget* button_;
+};
 
 PictureButton* makeButton(QWidget* parent, const QString& name, const QString& hint) {
     auto* b = new PictureButton(parent);
@@ -62,19 +87,25 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     board_ = new BoardView(this, size);
     board_->setObjectName(QStringLiteral("board"));
     board_->move(0, 0);
+    playFocus_ = board_;
 
     dragPicture_ = new QLabel(this);
     dragPicture_->setObjectName(QStringLiteral("titlebar"));
     dragPicture_->setAccessibleName(QString::fromUtf8(params_.displayName));
     dragPicture_->installEventFilter(this);
 
+    // A key press must never end or hide the game: the close and minimise pictures take no focus.
     closebut_ = makeButton(this, QString::fromLatin1(f.closeButton), tr("Close"));
+    closebut_->setFocusPolicy(Qt::NoFocus);
     setButtonLooks(closebut_, shellPicture("closebut"));
     connect(closebut_, &QAbstractButton::clicked, this, &GameFrame::closebutClick);
     minbut_ = makeButton(this, QString::fromLatin1(f.minButton), tr("Minimise"));
+    minbut_->setFocusPolicy(Qt::NoFocus);
     setButtonLooks(minbut_, shellPicture("minbut"));
     connect(minbut_, &QAbstractButton::clicked, this, &GameFrame::minbutClick);
-    eplogo_ = makeButton(this, QString::fromLatin1(f.logo), tr("Multiply Meadow web site"));
+    eplogo_ = makeButton(this, QString::fromLatin1(f.logo),
+                         makerSite().isEmpty() ? tr("About %1").arg(QString::fromUtf8(params_.displayName))
+                                               : tr("Multiply Meadow web site"));
     setButtonLooks(eplogo_, shellPicture("eplogo"));
     connect(eplogo_, &QAbstractButton::clicked, this, &GameFrame::eplogoClick);
 
@@ -84,10 +115,13 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     puntebut_ = makeButton(this, QString::fromLatin1(f.topTenButton), QString());
     puntebut_->setEnabled(false);
     connect(puntebut_, &QAbstractButton::clicked, this, &GameFrame::puntebutClick);
+    beginbut_->installEventFilter(this);
 
     difpanel_ = new QLabel(this);
     difpanel_->setObjectName(QString::fromLatin1(f.levelPanel));
     difpanel_->hide();
+    difpanel_->installEventFilter(this);
+    levelPanelCloser_ = new LevelPanelCloser(difpanel_, beginbut_);
     for (int i = 0; i < 3; ++i) {
         auto* o = makeButton(difpanel_, QString::fromLatin1(f.options[size_t(i)]), levels[i]);
         o->setProperty("Tag", params_.levelCodes[size_t(i)]);
@@ -103,8 +137,14 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     gelukpanel_ = new QLabel(this);
     gelukpanel_->setObjectName(QStringLiteral("gelukpanel"));
     gelukpanel_->setPixmap(shellPicture("gelukpanel"));
-    gelukpanel_->setAccessibleName(tr("Well done!"));
     gelukpanel_->adjustSize();
+    gelukcaption_ = new QLabel(tr("Well done!"), gelukpanel_);
+    gelukcaption_->setObjectName(QStringLiteral("gelukcaption"));
+    gelukcaption_->setFont(textFont(18));
+    gelukcaption_->setStyleSheet(QStringLiteral("color: white;"));
+    gelukcaption_->setAlignment(Qt::AlignCenter);
+    gelukcaption_->setGeometry(30, 232, 220, 42);
+    gelukpanel_->setAccessibleName(gelukcaption_->text());
     gelukpanel_->move(20, 150);
     gelukpanel_->hide();
 
@@ -114,10 +154,17 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     toptenpanel_->adjustSize();
     toptenpanel_->move((size.width() - toptenpanel_->width()) / 2 + 150, 90);
     toptenpanel_->hide();
+    toptenpanel_->installEventFilter(this);
+    toptentitle_ = new QLabel(tr("Top ten"), toptenpanel_);
+    toptentitle_->setObjectName(QStringLiteral("toptentitle"));
+    toptentitle_->setFont(textFont(19));
+    toptentitle_->setStyleSheet(QStringLiteral("color: #1c8fd6;"));
+    toptentitle_->setAlignment(Qt::AlignCenter);
+    toptentitle_->setGeometry(80, 10, toptenpanel_->width() - 160, 40);
 
     nameGrid_ = new QTableWidget(TopTen::kRanks, 4, toptenpanel_);
     nameGrid_->setObjectName(QStringLiteral("nameGrid"));
-    nameGrid_->setAccessibleName(tr("Top ten"));
+    nameGrid_->setAccessibleName(toptentitle_->text());
     nameGrid_->verticalHeader()->hide();
     nameGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     nameGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -185,6 +232,11 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     highscoretimer_->setObjectName(QStringLiteral("highscoretimer"));
     highscoretimer_->setSingleShot(true);
     connect(highscoretimer_, &QTimer::timeout, this, [this] { showTopTen(true); });
+    difpaneltimer_ = new QTimer(this);
+    difpaneltimer_->setObjectName(QStringLiteral("difpaneltimer"));
+    difpaneltimer_->setSingleShot(true);
+    difpaneltimer_->setInterval(1000);
+    connect(difpaneltimer_, &QTimer::timeout, this, &GameFrame::difpaneltimerTimer);
 
     displayInfo_ = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -240,13 +292,15 @@ void GameFrame::closeEvent(QCloseEvent* event) {
     FormClose();
     geluktimer_->stop();
     highscoretimer_->stop();
+    difpaneltimer_->stop();
     event->accept();
 }
 
 bool GameFrame::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
     const auto* mouse = watched == dragPicture_ ? dynamic_cast<const QMouseEvent*>(event) : nullptr;
     if (mouse && frame().borderless) {
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             dragging_ = true;
             grab_ = mouse->position().toPoint();
@@ -261,17 +315,64 @@ bool GameFrame::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     }
+    if ((watched == beginbut_ || watched == difpanel_) && (type == QEvent::Enter || type == QEvent::Leave))
+        levelPanelPointer(type);
+    if ((watched == difpanel_ || watched == toptenpanel_) && type == QEvent::Hide)
+        panelHidden(static_cast<const QWidget*>(watched));
     for (int i = 0; i < 3; ++i)
-        if (watched == options_[size_t(i)] &&
-            (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
+        if (watched == options_[size_t(i)] && (type == QEvent::Enter || type == QEvent::MouseMove))
             moveMarkerTo(i);
     return QWidget::eventFilter(watched, event);
+}
+
+void GameFrame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (difpanel_->isVisible()) {
+            difpanel_->hide();
+            return;
+        }
+        // A name being typed for the table is kept: only a table without name entry closes.
+        if (toptenpanel_->isVisible() && !namePending_) {
+            okbutClick();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void GameFrame::beginbutClick() {
     beforeLevelPanel();
     difpanel_->show();
     difpanel_->raise();
+    difpaneltimer_->stop();
+    qApp->installEventFilter(levelPanelCloser_);
+}
+
+void GameFrame::levelPanelPointer(QEvent::Type type) {
+    if (type == QEvent::Enter)
+        difpaneltimer_->stop();
+    else if (difpanel_->isVisible())
+        difpaneltimer_->start();
+}
+
+void GameFrame::difpaneltimerTimer() {
+    difpaneltimer_->stop();
+    if (!beginbut_->underMouse() && !difpanel_->underMouse()) difpanel_->hide();
+}
+
+void GameFrame::panelHidden(const QWidget* panel) {
+    if (panel == difpanel_) {
+        difpaneltimer_->stop();
+        qApp->removeEventFilter(levelPanelCloser_);
+    }
+    // Qt would hand the focus of a hidden panel to the next control in the chain; it goes where the
+    // hands are instead.
+    const QWidget* focus = focusWidget();
+    if (focus && focus != panel && !panel->isAncestorOf(focus)) return;
+    if (panel != toptenpanel_ && toptenpanel_->isVisible())
+        (namePending_ ? static_cast<QWidget*>(nameEdit_) : okbut_)->setFocus();
+    else
+        playFocus_->setFocus();
 }
 
 void GameFrame::moveMarkerTo(int i) {
@@ -307,6 +408,7 @@ void GameFrame::setMainButtonsEnabled(bool enabled) {
 }
 
 void GameFrame::puntebutClick() {
+    difpanel_->hide();
     setMainButtonsEnabled(false);
     topTen_.load();
     FillTopTenGrid();
@@ -337,7 +439,15 @@ void GameFrame::okbutClick() {
 }
 
 void GameFrame::eplogoClick() {
-    openUrl_(QUrl(QString::fromLatin1(kMakerSite)));
+    const QUrl site = makerSite();
+    if (!site.isEmpty()) {
+        openUrl_(site);
+        return;
+    }
+    if (aboutbox_) return;
+    aboutbox_ = new AboutBox(params_, this);
+    aboutbox_->setAttribute(Qt::WA_DeleteOnClose);
+    aboutbox_->open();
 }
 
 QString GameFrame::howToPlayPage(const QString& fileName) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "AboutBox.h"
 #include "DisplayCheck.h"
 #include "GameParams.h"
 #include "TopTen.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -27,6 +29,11 @@ class PictureButton;
 // and the display check on the first activation. A game derives from it, takes the program's
 // parameters in its constructor, places and paints the pieces, and implements StartGame and
 // currentScore. Its texts are tr() texts of the installed catalogue (setUpGameApplication).
+//
+// Keyboard focus stays where the hands are: when a panel closes it goes to the play area (or to the
+// name field or OK button of a top-ten panel still open); the close and minimise pictures never take
+// it. The level panel stays open until a level is chosen, another control is pressed, Escape is
+// pressed, or the pointer has been off both the begin button and the panel for a moment.
 class GameFrame : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +62,14 @@ public:
     QLabel* gelukPanel() const { return gelukpanel_; }
     QTimer* gelukTimer() const { return geluktimer_; }
     QTimer* highscoreTimer() const { return highscoretimer_; }
+    // Closes the level panel once the pointer has been off it and the begin button for a moment.
+    QTimer* levelPanelTimer() const { return difpaneltimer_; }
+    // The About box while it is open.
+    AboutBox* aboutBox() const { return aboutbox_; }
+
+    // Where the keyboard focus goes when a panel closes: the board unless the game names its play area.
+    void setPlayFocus(QWidget* widget) { playFocus_ = widget; }
+    QWidget* playFocus() const { return playFocus_; }
 
     int levelCode() const { return levelCode_; }
     bool activated() const { return activated_; }
@@ -74,7 +89,10 @@ public:
     void optionClick(int i);
     void puntebutClick();
     void okbutClick();
+    // Opens the maker's web site when one was set at build time, else the About box.
     void eplogoClick();
+    // The pointer has been off the level panel and the begin button for a moment.
+    void difpaneltimerTimer();
     virtual void closebutClick();
     void minbutClick();
 
@@ -112,6 +130,7 @@ protected:
     // The window closes: stop every timer.
     virtual void FormClose() {}
 
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -119,6 +138,8 @@ protected:
 
 private:
     void moveMarkerTo(int i);
+    void levelPanelPointer(QEvent::Type type);
+    void panelHidden(const QWidget* panel);
     DisplayInfo currentDisplay() const;
 
     const GameParams params_;
@@ -134,14 +155,20 @@ private:
     std::array<PictureButton*, 3> options_{};
     QLabel* marker_;
     QLabel* toptenpanel_;
+    QLabel* toptentitle_;
     QTableWidget* nameGrid_;
     QLabel* namePanel_;
     QLabel* nameCaption_;
     QLineEdit* nameEdit_;
     PictureButton* okbut_;
     QLabel* gelukpanel_;
+    QLabel* gelukcaption_;
     QTimer* geluktimer_;
     QTimer* highscoretimer_;
+    QTimer* difpaneltimer_;
+    QObject* levelPanelCloser_;
+    QPointer<AboutBox> aboutbox_;
+    QWidget* playFocus_;
 
     bool activated_ = false;
     bool namePending_ = false;

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="af_ZA" sourcelanguage="en">
 <context>
+    <name>mm::AboutBox</name>
+    <message>
+        <source>Dictionaries</source>
+        <translation>Woordeboeke</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>Stemme</translation>
+    </message>
+    <message>
+        <source>Sound font</source>
+        <translation>Klankfont</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Lettertipes</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Oor %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Weergawe %1</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lisensie: %1</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Erkennings</translation>
+    </message>
+</context>
+<context>
     <name>mm::GameFrame</name>
     <message>
         <source>Close</source>
@@ -30,6 +65,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Oor %1</translation>
     </message>
 </context>
 <context>

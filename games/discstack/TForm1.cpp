@@ -4,7 +4,7 @@
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
 #include "common/WaitWithEvents.h"
-#include "gameshell/ButtonLooks.h"
+#include "gameshell/HoverLooks.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -22,6 +21,7 @@ using namespace discstack;
 namespace {
 
 constexpr int kHighlightTag = 100;
+constexpr QPoint kHighlightOffset(mm::kHoverMargin, mm::kHoverMargin);
 
 QPixmap picture(const QString& name) {
     return QPixmap(QStringLiteral(":/discstack/%1.png").arg(name));
@@ -35,12 +35,7 @@ QFont labelFont(int size) {
 }
 
 QImage highlightFor(int disc) {
-    QImage image(discWidth(disc) + 4, kDiscHeight + 4, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setPen(QPen(Qt::white, 2));
-    p.drawRect(QRectF(1, 1, image.width() - 2, image.height() - 2));
-    return image;
+    return mm::hoverFrame(QSize(discWidth(disc), kDiscHeight), kDiscHeight / 2.0);
 }
 
 } // namespace
@@ -75,8 +70,6 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     setupButton(oplosbut_, "oplosbut", tr("Show me"), {600, 150});
     oplosbut_->setEnabled(false);
     connect(oplosbut_, &QAbstractButton::clicked, this, &TForm1::oplosbutClick);
-    for (QWidget* w : {static_cast<QWidget*>(oplosbut_), static_cast<QWidget*>(topTenButton())})
-        w->installEventFilter(this);
 
     playfield_ = new QFrame(this);
     playfield_->setObjectName(QStringLiteral("playfield"));
@@ -116,6 +109,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     mousetracker_->setGeometry(kPlayArea);
     mousetracker_->setMouseTracking(true);
     mousetracker_->installEventFilter(this);
+    mousetracker_->setFocusPolicy(Qt::ClickFocus);
+    setPlayFocus(mousetracker_);
     setPlayAreaPicture(QStringLiteral("howtoplay"));
 
     levelPanel()->setPixmap(picture("difpanel"));
@@ -128,8 +123,9 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     marker()->setPixmap(picture("menuball"));
     marker()->adjustSize();
     marker()->move(20, 204);
-    topTenPanel()->move(320, 92);
-    gelukPanel()->move(24, 200);
+    // Beside each other, below the score bar's right end, so the final score stays in sight.
+    topTenPanel()->move(24, 92);
+    gelukPanel()->move(496, 272);
 
     pointstimer_ = new QTimer(this);
     pointstimer_->setObjectName(QStringLiteral("pointstimer"));
@@ -181,14 +177,14 @@ void TForm1::syncDiscs() {
         b.setLayerVisible(d, shown);
     }
     if (game_.draggedDisc() != 0)
-        b.moveLayer(kHighlightTag, game_.board().pos(game_.draggedDisc()) - QPoint(2, 2));
+        b.moveLayer(kHighlightTag, game_.board().pos(game_.draggedDisc()) - kHighlightOffset);
 }
 
 void TForm1::showHighlight(int disc) {
     mm::LayeredBoard& b = board()->board();
     if (b.layerImage(kHighlightTag).size() != highlightImages_[size_t(disc - 1)].size())
         b.setLayerImage(kHighlightTag, highlightImages_[size_t(disc - 1)]);
-    b.moveLayer(kHighlightTag, game_.board().pos(disc) - QPoint(2, 2));
+    b.moveLayer(kHighlightTag, game_.board().pos(disc) - kHighlightOffset);
     b.setLayerVisible(kHighlightTag, true);
 }
 
@@ -199,7 +195,7 @@ void TForm1::hideHighlight() {
 void TForm1::bringToFront(int disc) {
     mm::LayeredBoard& b = board()->board();
     b.addLayer(disc, discImages_[size_t(disc - 1)], game_.board().pos(disc));
-    b.addLayer(kHighlightTag, highlightImages_[size_t(disc - 1)], game_.board().pos(disc) - QPoint(2, 2));
+    b.addLayer(kHighlightTag, highlightImages_[size_t(disc - 1)], game_.board().pos(disc) - kHighlightOffset);
     mousetracker_->raise();
 }
 
@@ -222,7 +218,6 @@ void TForm1::option1Click(int discs) {
 }
 
 void TForm1::mousetrackerMouseMove(QPoint pos) {
-    levelPanel()->hide();
     if (game_.dragging()) {
         if (game_.draggedDisc() == 0) return;
         bool limited = false;
@@ -370,6 +365,7 @@ void TForm1::DrawModel() {
 
 void TForm1::oplosbutClick() {
     if (!game_.started() || solving_) return;
+    levelPanel()->hide();
     QPointer<TForm1> guard(this);
     setGameButtonsEnabled(false);
     game_.beginDemonstration();
@@ -438,9 +434,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
-    } else if ((watched == oplosbut_ || watched == topTenButton()) &&
-               (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
-        levelPanel()->hide();
     }
     return GameFrame::eventFilter(watched, event);
 }
