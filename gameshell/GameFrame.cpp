@@ -365,10 +365,8 @@ void GameFrame::panelHidden(const QWidget* panel) {
         difpaneltimer_->stop();
         qApp->removeEventFilter(levelPanelCloser_);
     }
-    // Qt would hand the focus of a hidden panel to the next control in the chain; it goes where the
-    // hands are instead.
-    const QWidget* focus = focusWidget();
-    if (focus && focus != panel && !panel->isAncestorOf(focus)) return;
+    // Qt would hand the focus of a hidden panel to the next control in the chain, and the button that
+    // opened it would keep its focus ring during play; the focus goes where the hands are instead.
     if (panel != toptenpanel_ && toptenpanel_->isVisible())
         (namePending_ ? static_cast<QWidget*>(nameEdit_) : okbut_)->setFocus();
     else
