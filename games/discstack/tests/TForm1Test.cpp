@@ -44,6 +44,8 @@ protected:
 
 TEST_F(DiscstackForm, StartsEachLevelWithItsLabels) {
     mmtest::expectFrameTexts(form);
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Discstack");
+    EXPECT_EQ(QApplication::windowIcon().pixmap(256).size(), QSize(256, 256));
     EXPECT_EQ(form.playAreaPicture(), "howtoplay");
     EXPECT_TRUE(form.captionPanel()->isVisible());
     EXPECT_EQ(form.captionPanel()->text(), "<< HOW TO PLAY >>");
