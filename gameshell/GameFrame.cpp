@@ -361,6 +361,7 @@ void GameFrame::difpaneltimerTimer() {
 }
 
 void GameFrame::panelHidden(const QWidget* panel) {
+    if (!panel->isHidden()) return; // the window was minimised or closed; the panel stays open
     if (panel == difpanel_) {
         difpaneltimer_->stop();
         qApp->removeEventFilter(levelPanelCloser_);

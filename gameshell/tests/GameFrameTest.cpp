@@ -271,6 +271,10 @@ TEST(GameFrameFocus, ReturnAndSpaceAfterEveryPanelKeepTheWindow) {
     game.score = 70;
     ASSERT_GT(game.EndOfGame(70), 0);
     EXPECT_EQ(game.focusWidget(), game.nameEdit());
+    game.showMinimized(); // the panels stay open in a minimised window, the name field keeps the keys
+    game.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(game.focusWidget(), game.nameEdit());
     mmtest::pressKey(&game, Qt::Key_Return); // stores the empty name
     EXPECT_EQ(game.focusWidget(), game.okButton());
     mmtest::pressKey(&game, Qt::Key_Space); // closes the table
