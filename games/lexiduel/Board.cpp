@@ -31,32 +31,27 @@ bool Board::CheckPosition(int row, int column) const {
     return above && below && !left && !right;
 }
 
+// The runs line by line: rows top to bottom, or columns left to right.
+void Board::collectRuns(bool columns, std::vector<TCompwords>& runs) const {
+    const auto cell = [&](int line, int i) { return columns ? at(i, line) : at(line, i); };
+    for (int line = 0; line < kBoardSize; ++line)
+        for (int i = 0; i < kBoardSize;) {
+            if (cell(line, i) == kEmpty) {
+                ++i;
+                continue;
+            }
+            TCompwords run{{}, columns ? i : line, columns ? line : i, 0};
+            for (; i < kBoardSize && cell(line, i) != kEmpty; ++i)
+                run.text.push_back(cell(line, i));
+            run.length = int(run.text.size());
+            runs.push_back(std::move(run));
+        }
+}
+
 Runs Board::FindRuns() const {
     Runs runs;
-    for (int r = 0; r < kBoardSize; ++r)
-        for (int c = 0; c < kBoardSize;) {
-            if (!hasLetter(r, c)) {
-                ++c;
-                continue;
-            }
-            TCompwords run{{}, r, c, 0};
-            for (; hasLetter(r, c); ++c)
-                run.text.push_back(at(r, c));
-            run.length = int(run.text.size());
-            runs.rowRuns.push_back(std::move(run));
-        }
-    for (int c = 0; c < kBoardSize; ++c)
-        for (int r = 0; r < kBoardSize;) {
-            if (!hasLetter(r, c)) {
-                ++r;
-                continue;
-            }
-            TCompwords run{{}, r, c, 0};
-            for (; hasLetter(r, c); ++r)
-                run.text.push_back(at(r, c));
-            run.length = int(run.text.size());
-            runs.colRuns.push_back(std::move(run));
-        }
+    collectRuns(false, runs.rowRuns);
+    collectRuns(true, runs.colRuns);
     return runs;
 }
 

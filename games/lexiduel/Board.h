@@ -54,6 +54,7 @@ public:
     Runs FindRuns() const;
 
 private:
+    void collectRuns(bool columns, std::vector<TCompwords>& runs) const;
     static size_t idx(int row, int column) { return size_t(row * kBoardSize + column); }
 
     std::array<char, kBoardSize * kBoardSize> board_;

@@ -35,6 +35,17 @@ void addCandidates(const Board& board, const TCompwords& run, Direction d, const
     const auto usable = [&](int r, int c) {
         return onBoard(r, c) && !board.isBlocked(r, c) && board.CheckPosition(r, c);
     };
+    const auto add = [&](int row, int column, int index, std::string pattern, bool inFront) {
+        TCompShortlist c;
+        c.run = run.text;
+        c.pattern = std::move(pattern);
+        c.row = row;
+        c.column = column;
+        c.index = index;
+        c.tags = makeTags(run, d, inFront);
+        c.direction = d;
+        out.push_back(std::move(c));
+    };
 
     const int frontRow = run.row - dr;
     const int frontColumn = run.column - dc;
@@ -42,8 +53,7 @@ void addCandidates(const Board& board, const TCompwords& run, Direction d, const
         !board.hasLetter(frontRow - dr, frontColumn - dc)) {
         std::string pattern = readPattern(board, frontRow, frontColumn, d);
         if (int(pattern.size()) >= kShortestPattern && !created.IsCreatedWord(run.text))
-            out.push_back(
-                {run.text, std::move(pattern), {}, frontRow, frontColumn, 1, makeTags(run, d, true), d});
+            add(frontRow, frontColumn, 1, std::move(pattern), true);
     }
 
     const int endRow = run.row + run.length * dr;
@@ -52,14 +62,7 @@ void addCandidates(const Board& board, const TCompwords& run, Direction d, const
         std::string pattern = readPattern(board, run.row, run.column, d);
         if (int(pattern.size()) >= std::max(kShortestPattern, run.length + 1) &&
             !created.IsCreatedWord(run.text))
-            out.push_back({run.text,
-                           std::move(pattern),
-                           {},
-                           endRow,
-                           endColumn,
-                           run.length + 1,
-                           makeTags(run, d, false),
-                           d});
+            add(endRow, endColumn, run.length + 1, std::move(pattern), false);
     }
 }
 
@@ -67,18 +70,25 @@ int patternLetters(const TCompShortlist& c) {
     return int(std::count_if(c.pattern.begin(), c.pattern.end(), [](char ch) { return ch != kEmpty; }));
 }
 
-// Passing over a candidate without letters: its run, when a list word of four or more letters, is
-// credited to whoever put its last letter.
-void creditPassedOver(const Board& board, const TCompShortlist& c, const WordList& words,
+} // namespace
+
+void creditPassedOver(const Board& board, const TCompShortlist& c, bool runIsListWord,
                       CreatedWords& created) {
-    if (int(c.run.size()) <= kLongestUncredited || !words.isListWord(c.run)) return;
+    if (int(c.run.size()) <= kLongestUncredited || !runIsListWord) return;
     const int lastRow = c.direction == Direction::Row ? c.row : c.row - 1;
     const int lastColumn = c.direction == Direction::Row ? c.column - 1 : c.column;
     created.AddCreatedWord(c.run,
                            board.isComputerPlaced(lastRow, lastColumn) ? Side::Computer : Side::Player);
 }
 
-} // namespace
+ComputerMoveResult placeChosen(Board& board, const TCompShortlist& chosen, ComputerMemory& memory,
+                               const Random& random) {
+    const char letter = chosen.letters[size_t(random(int(chosen.letters.size())))];
+    board.place(chosen.row, chosen.column, letter, true);
+    memory.lastComputerCell = {chosen.row, chosen.column};
+    memory.lastRunTags = chosen.tags;
+    return {true, memory.lastComputerCell, letter};
+}
 
 std::vector<TCompShortlist> collectCandidates(const Board& board, const Runs& runs,
                                               const CreatedWords& created) {
@@ -148,15 +158,10 @@ ComputerMoveResult ComputerMove(Board& board, const Runs& runs, const Supply& su
         if (!c.letters.empty())
             chosen = &c;
         else
-            creditPassedOver(board, c, words, created);
+            creditPassedOver(board, c, words.isListWord(c.run), created);
     }
     if (chosen == nullptr) return {};
-
-    const char letter = chosen->letters[size_t(random(int(chosen->letters.size())))];
-    board.place(chosen->row, chosen->column, letter, true);
-    memory.lastComputerCell = {chosen->row, chosen->column};
-    memory.lastRunTags = chosen->tags;
-    return {true, memory.lastComputerCell, letter};
+    return placeChosen(board, *chosen, memory, random);
 }
 
 } // namespace lexiduel

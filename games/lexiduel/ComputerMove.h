@@ -43,6 +43,13 @@ std::vector<TCompShortlist> collectCandidates(const Board& board, const Runs& ru
 void orderCandidates(std::vector<TCompShortlist>& candidates);
 // The letters that still lead to a list word from the target, judged by the computer's own supply.
 std::string candidateLetters(const TCompShortlist& candidate, const Supply& supply, const WordList& words);
+// Passing over a candidate without letters: its run, when a list word of four or more letters, is
+// credited to whoever put its last letter.
+void creditPassedOver(const Board& board, const TCompShortlist& candidate, bool runIsListWord,
+                      CreatedWords& created);
+// Puts one of the chosen candidate's letters, drawn at random, on its target and remembers the move.
+ComputerMoveResult placeChosen(Board& board, const TCompShortlist& chosen, ComputerMemory& memory,
+                               const Random& random);
 
 // The computer's move on the board after FindRuns: keeps building the run it lengthened last when a
 // letter still leads to a word, otherwise the first candidate in order that has a letter, and puts a

@@ -34,14 +34,8 @@ StartResult LexiduelGame::start(int level, std::shared_ptr<const WordList> words
     board_.place(kOpening.row, kOpening.column, letterByte(letter), true);
     supply_.take(Side::Computer, letter);
     marked_ = kOpening;
-
-    phase_ = Phase::PlayerToMove;
-    endPhase_ = false;
-    stopped_ = false;
-    movesLeft_ = 0;
-    computerMovesLeft_ = 0;
-    result_ = GameResult::None;
-    startScore_ = score(Side::Player);
+    memory_.lastComputerCell = kOpening;
+    beginPlay();
     return StartResult::Started;
 }
 
@@ -52,6 +46,10 @@ void LexiduelGame::setPosition(const Board& board, const Supply& supply,
     supply_ = supply;
     created_.clear();
     level_ = 1;
+    beginPlay();
+}
+
+void LexiduelGame::beginPlay() {
     phase_ = Phase::PlayerToMove;
     endPhase_ = false;
     stopped_ = false;

@@ -120,6 +120,8 @@ public:
     void setPosition(const Board& board, const Supply& supply, std::shared_ptr<const WordList> words);
 
 private:
+    // The player to move in a fresh game.
+    void beginPlay();
     ComputerTurnResult turn();
     void endGame();
 

@@ -26,26 +26,7 @@ public:
         if (n.shortest > q_.longest) return false;
         if (endsHere(n, depth)) return true;
         if (depth >= q_.longest) return false;
-        if (const int cell = q_.cells[size_t(depth)]; cell != 0) {
-            const std::uint32_t c = index_.child(node, cell);
-            return c != 0 && any(c, depth + 1);
-        }
-        const bool takes = takesSupply(depth);
-        const int count = std::popcount(n.childMask);
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t c = n.firstChild + std::uint32_t(i);
-            const int symbol = nodes_[c].symbol;
-            if (!takes) {
-                if (any(c, depth + 1)) return true;
-                continue;
-            }
-            if (symbol > kLetterCount || supply_[size_t(symbol)] <= 0) continue;
-            --supply_[size_t(symbol)];
-            const bool found = any(c, depth + 1);
-            ++supply_[size_t(symbol)];
-            if (found) return true;
-        }
-        return false;
+        return eachNext(node, depth, [&](std::uint32_t c, int) { return any(c, depth + 1); });
     }
 
     // The smallest place of a matching word below node, when smaller than bound; bound otherwise.
@@ -54,24 +35,10 @@ public:
         if (n.firstPlaceBelow >= bound || n.shortest > q_.longest) return bound;
         if (endsHere(n, depth)) bound = std::min(bound, int(n.place));
         if (depth >= q_.longest) return bound;
-        if (const int cell = q_.cells[size_t(depth)]; cell != 0) {
-            const std::uint32_t c = index_.child(node, cell);
-            return c != 0 ? first(c, depth + 1, bound) : bound;
-        }
-        const bool takes = takesSupply(depth);
-        const int count = std::popcount(n.childMask);
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t c = n.firstChild + std::uint32_t(i);
-            const int symbol = nodes_[c].symbol;
-            if (!takes) {
-                bound = first(c, depth + 1, bound);
-                continue;
-            }
-            if (symbol > kLetterCount || supply_[size_t(symbol)] <= 0) continue;
-            --supply_[size_t(symbol)];
+        eachNext(node, depth, [&](std::uint32_t c, int) {
             bound = first(c, depth + 1, bound);
-            ++supply_[size_t(symbol)];
-        }
+            return false;
+        });
         return bound;
     }
 
@@ -80,31 +47,38 @@ public:
     void firstPlacesAt(std::uint32_t node, int depth, int at, std::array<int, kLetterCount + 1>& places) {
         const Node& n = nodes_[node];
         if (n.shortest > q_.longest || depth >= q_.longest) return;
-        const int cell = q_.cells[size_t(depth)];
-        if (cell != 0 && depth != at) {
-            if (const std::uint32_t c = index_.child(node, cell); c != 0)
+        if (depth == at && q_.cells[size_t(at)] != 0) return; // `at` must be an empty cell
+        eachNext(node, depth, [&](std::uint32_t c, int symbol) {
+            if (depth < at)
                 firstPlacesAt(c, depth + 1, at, places);
-            return;
+            else if (symbol <= kLetterCount)
+                places[size_t(symbol)] = first(c, depth + 1, places[size_t(symbol)]);
+            return false;
+        });
+    }
+
+private:
+    // Calls visit(child, symbol) for every child the cell at depth allows, the child's letter taken from
+    // the supply while the visit runs; stops when visit returns true, and then returns true.
+    template <class Visit> bool eachNext(std::uint32_t node, int depth, Visit visit) {
+        if (const int cell = q_.cells[size_t(depth)]; cell != 0) {
+            const std::uint32_t c = index_.child(node, cell);
+            return c != 0 && visit(c, cell);
         }
-        if (cell != 0) return; // `at` must be an empty cell
-        const bool takes = takesSupply(depth);
+        const Node& n = nodes_[node];
+        const bool takes = q_.useSupply && depth >= q_.supplyFrom;
         const int count = std::popcount(n.childMask);
         for (int i = 0; i < count; ++i) {
             const std::uint32_t c = n.firstChild + std::uint32_t(i);
             const int symbol = nodes_[c].symbol;
             if (takes && (symbol > kLetterCount || supply_[size_t(symbol)] <= 0)) continue;
-            if (depth == at && symbol > kLetterCount) continue;
             if (takes) --supply_[size_t(symbol)];
-            if (depth == at)
-                places[size_t(symbol)] = first(c, depth + 1, places[size_t(symbol)]);
-            else
-                firstPlacesAt(c, depth + 1, at, places);
+            const bool stop = visit(c, symbol);
             if (takes) ++supply_[size_t(symbol)];
+            if (stop) return true;
         }
+        return false;
     }
-
-private:
-    bool takesSupply(int depth) const { return q_.useSupply && depth >= q_.supplyFrom; }
     bool endsHere(const Node& n, int depth) const {
         return n.place >= 0 && depth >= q_.shortest && depth <= q_.longest &&
                (depth == q_.length || q_.cells[size_t(depth)] == 0);

@@ -49,8 +49,6 @@ public:
     // True when the word, made of alphabet letters, is in the list.
     bool contains(std::string_view word) const;
 
-    int nodeCount() const { return int(nodes_.size()); }
-
 private:
     struct Node {
         std::uint32_t firstChild = 0;            // children are consecutive, in the order of their symbols

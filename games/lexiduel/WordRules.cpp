@@ -49,8 +49,6 @@ RunLine readRunLine(const Board& board, int row, int column, Direction direction
         column -= s.dc;
     }
     RunLine line;
-    line.direction = direction;
-    line.start = {row, column};
     line.run = readRun(board, row, column, direction);
     line.pattern = readPattern(board, row, column, direction);
     line.room = int(line.pattern.size());
@@ -61,6 +59,12 @@ RunLine readRunLine(const Board& board, int row, int column, Direction direction
             break;
         }
     return line;
+}
+
+RunLine decidingLine(const Board& work, int row, int column) {
+    RunLine rowLine = readRunLine(work, row, column, Direction::Row);
+    RunLine colLine = readRunLine(work, row, column, Direction::Column);
+    return colLine.run.size() > rowLine.run.size() ? colLine : rowLine;
 }
 
 PatternQuery patternQuery(std::string_view pattern) {
@@ -74,9 +78,7 @@ PatternQuery patternQuery(std::string_view pattern) {
 
 WordRoom CheckWordRoom(const Board& work, int row, int column, const Supply& supply, bool endPhase,
                        const WordList& words) {
-    const RunLine rowLine = readRunLine(work, row, column, Direction::Row);
-    const RunLine colLine = readRunLine(work, row, column, Direction::Column);
-    const RunLine& line = colLine.run.size() > rowLine.run.size() ? colLine : rowLine;
+    const RunLine line = decidingLine(work, row, column);
     const int n = int(line.run.size());
 
     PatternQuery q = patternQuery(line.pattern);
@@ -93,6 +95,17 @@ WordRoom CheckWordRoom(const Board& work, int row, int column, const Supply& sup
 }
 
 void UpdateBlocks(Board& board, const Supply& supply, const WordList& words) {
+    const auto both = supply.bothCounts();
+    UpdateBlocks(board, [&](const Board& b, const TCompwords& run, Direction d) {
+        PatternQuery q = patternQuery(readPattern(b, run.row, run.column, d));
+        q.shortest = run.length + 1;
+        q.supplyFrom = run.length;
+        q.supply = both;
+        return words.index().anyMatch(q);
+    });
+}
+
+void UpdateBlocks(Board& board, const RunIsOpen& isOpen) {
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
             if (board.hasLetter(r, c)) continue;
@@ -104,6 +117,7 @@ void UpdateBlocks(Board& board, const Supply& supply, const WordList& words) {
     struct Candidate {
         const TCompwords* run;
         Direction direction;
+        Cell after;
     };
     const Runs runs = board.FindRuns();
     std::vector<Candidate> candidates;
@@ -111,31 +125,19 @@ void UpdateBlocks(Board& board, const Supply& supply, const WordList& words) {
         if (run.length < kRunToBlock) return;
         const Step s = along(d);
         board.block(run.row - s.dr, run.column - s.dc);
-        const int afterRow = run.row + run.length * s.dr;
-        const int afterColumn = run.column + run.length * s.dc;
-        if (onBoard(afterRow, afterColumn) && !board.isBlocked(afterRow, afterColumn))
-            candidates.push_back({&run, d});
+        const Cell after{run.row + run.length * s.dr, run.column + run.length * s.dc};
+        if (onBoard(after.row, after.column) && !board.isBlocked(after.row, after.column))
+            candidates.push_back({&run, d, after});
     };
     for (const TCompwords& run : runs.rowRuns)
         consider(run, Direction::Row);
     for (const TCompwords& run : runs.colRuns)
         consider(run, Direction::Column);
 
-    const auto both = supply.bothCounts();
+    // All candidates are judged before any of them closes.
     std::vector<Cell> closed;
-    for (const Candidate& cand : candidates) {
-        const PatternQuery base =
-            patternQuery(readPattern(board, cand.run->row, cand.run->column, cand.direction));
-        PatternQuery q = base;
-        q.shortest = cand.run->length + 1;
-        q.supplyFrom = cand.run->length;
-        q.supply = both;
-        if (!words.index().anyMatch(q)) {
-            const Step s = along(cand.direction);
-            closed.push_back(
-                {cand.run->row + cand.run->length * s.dr, cand.run->column + cand.run->length * s.dc});
-        }
-    }
+    for (const Candidate& c : candidates)
+        if (!isOpen(board, *c.run, c.direction)) closed.push_back(c.after);
     for (const Cell& cell : closed)
         board.block(cell.row, cell.column);
 }

@@ -4,6 +4,7 @@
 #include "games/lexiduel/Supply.h"
 #include "games/lexiduel/WordIndex.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,13 +29,13 @@ struct WordRoom {
 
 // The run of letters through a cell in one direction, and the cells it may grow into.
 struct RunLine {
-    Direction direction = Direction::Row;
-    Cell start;          // the run's first letter
-    std::string run;     // its letters
+    std::string run;     // the letters
     std::string pattern; // from the run's first letter up to the first blocked cell or the edge
     int room = 0;        // pattern cells before the first empty one with a letter beside it
 };
 RunLine readRunLine(const Board& board, int row, int column, Direction direction);
+// The line the word rule judges through a cell: the longer run, the row on equal length.
+RunLine decidingLine(const Board& work, int row, int column);
 
 // The cells from (row, column) on in the direction, up to the first blocked cell or the edge.
 std::string readPattern(const Board& board, int row, int column, Direction direction);
@@ -49,8 +50,11 @@ WordRoom CheckWordRoom(const Board& work, int row, int column, const Supply& sup
 
 // Blocks the cells that can take no letter any more: cells beside letters that fail the position rule,
 // the cells before runs of four or more, and the cells after such runs when no list word can still
-// grow out of them.
+// grow out of them with both sides' letters.
 void UpdateBlocks(Board& board, const Supply& supply, const WordList& words);
+// Whether a run of four or more letters, with a free cell after it, can still grow into a list word.
+using RunIsOpen = std::function<bool(const Board& board, const TCompwords& run, Direction direction)>;
+void UpdateBlocks(Board& board, const RunIsOpen& isOpen);
 
 // The words each side created; a word is in at most one of the lists.
 class CreatedWords {

@@ -73,9 +73,7 @@ bool isListWord(const WordList& words, std::string_view word) {
 
 WordRoom CheckWordRoom(const Board& work, int row, int column, const Supply& supply, bool endPhase,
                        const WordList& words) {
-    const RunLine rowLine = readRunLine(work, row, column, Direction::Row);
-    const RunLine colLine = readRunLine(work, row, column, Direction::Column);
-    const RunLine& line = colLine.run.size() > rowLine.run.size() ? colLine : rowLine;
+    const RunLine line = decidingLine(work, row, column);
     int reason = kNoWordBegins;
     for (int i = 0; i < words.placeCount(); ++i) {
         const std::string_view w = words.place(i);
@@ -94,33 +92,9 @@ WordRoom CheckWordRoom(const Board& work, int row, int column, const Supply& sup
 }
 
 void UpdateBlocks(Board& board, const Supply& supply, const WordList& words) {
-    for (int r = 0; r < kBoardSize; ++r)
-        for (int c = 0; c < kBoardSize; ++c) {
-            const int around = int(board.hasLetter(r, c - 1)) + int(board.hasLetter(r, c + 1)) +
-                               int(board.hasLetter(r - 1, c)) + int(board.hasLetter(r + 1, c));
-            if (!board.hasLetter(r, c) && around >= 2 && !board.CheckPosition(r, c)) board.block(r, c);
-        }
-    const Runs runs = board.FindRuns();
-    std::vector<std::pair<const TCompwords*, Direction>> candidates;
-    for (const auto& [list, d] :
-         {std::pair(&runs.rowRuns, Direction::Row), std::pair(&runs.colRuns, Direction::Column)})
-        for (const TCompwords& run : *list) {
-            if (run.length < 4) continue;
-            const int dr = d == Direction::Row ? 0 : 1;
-            const int dc = 1 - dr;
-            board.block(run.row - dr, run.column - dc);
-            const int ar = run.row + run.length * dr;
-            const int ac = run.column + run.length * dc;
-            if (onBoard(ar, ac) && !board.isBlocked(ar, ac)) candidates.emplace_back(&run, d);
-        }
-    std::vector<Cell> closed;
-    for (const auto& [run, d] : candidates)
-        if (!isOpen(board, *run, d, supply, words)) {
-            const int dr = d == Direction::Row ? 0 : 1;
-            closed.push_back({run->row + run->length * dr, run->column + run->length * (1 - dr)});
-        }
-    for (const Cell& cell : closed)
-        board.block(cell.row, cell.column);
+    lexiduel::UpdateBlocks(board, [&](const Board& b, const TCompwords& run, Direction d) {
+        return isOpen(b, run, d, supply, words);
+    });
 }
 
 std::string candidateLetters(const TCompShortlist& candidate, const Supply& supply, const WordList& words,
@@ -167,20 +141,11 @@ ComputerMoveResult ComputerMove(Board& board, const Runs& runs, const Supply& su
                 chosen = &c;
                 break;
             }
-            if (c.run.size() > 3 && isListWord(words, c.run)) {
-                const bool byComputer = c.direction == Direction::Row
-                                            ? board.isComputerPlaced(c.row, c.column - 1)
-                                            : board.isComputerPlaced(c.row - 1, c.column);
-                created.AddCreatedWord(c.run, byComputer ? Side::Computer : Side::Player);
-            }
+            creditPassedOver(board, c, c.run.size() > 3 && isListWord(words, c.run), created);
         }
     }
     if (chosen == nullptr) return {};
-    const char letter = chosen->letters[size_t(random(int(chosen->letters.size())))];
-    board.place(chosen->row, chosen->column, letter, true);
-    memory.lastComputerCell = {chosen->row, chosen->column};
-    memory.lastRunTags = chosen->tags;
-    return {true, memory.lastComputerCell, letter};
+    return placeChosen(board, *chosen, memory, random);
 }
 
 } // namespace lexiduel::plain

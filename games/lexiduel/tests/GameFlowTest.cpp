@@ -38,6 +38,7 @@ TEST(GameStart, TheComputerOpensWithALetterItHoldsAtRowThreeColumnThree) {
     EXPECT_FALSE(game.stopped());
     EXPECT_FALSE(game.playerPlacedLetter());
     EXPECT_EQ(game.markedCell(), (Cell{3, 3}));
+    EXPECT_EQ(game.computerMemory().lastComputerCell, (Cell{3, 3}));
 }
 
 TEST(ComputerTurn, AWordItCompletesIsItsOwn) {

@@ -45,6 +45,19 @@ TEST(WordListLines, ShortLinesSkippedRejectedLinesKeepAnEmptyPlace) {
     EXPECT_FALSE(list.isListWord(""));
 }
 
+TEST(WordListLines, AnyBytesAndWordsTooLongForTheBoard) {
+    std::string every;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n') every.push_back(char(b));
+    const std::string longest(kBoardSize, 'a');
+    const WordList list =
+        WordList::fromText(every + "\n" + std::string(200000, 'b') + "\n" + longest + "\n" + longest + "a\n");
+    EXPECT_EQ(list.placeCount(), 4);
+    EXPECT_EQ(list.wordCount(), 3);
+    EXPECT_TRUE(list.isListWord(longest));
+    EXPECT_FALSE(list.isListWord(longest + "a")) << "longer than a board line";
+}
+
 TEST(WordListFile, MissingEmptyAndReadFromDisk) {
     const QString dir = mmtest::scratchDir();
     EXPECT_FALSE(WordList::LoadWordList(dir + "/wordsa.txt").has_value());
