@@ -82,8 +82,8 @@ void creditPassedOver(const Board& board, const TCompShortlist& c, bool runIsLis
 }
 
 ComputerMoveResult placeChosen(Board& board, const TCompShortlist& chosen, ComputerMemory& memory,
-                               const Random& random) {
-    const char letter = chosen.letters[size_t(random(int(chosen.letters.size())))];
+                               const mm::RandomInt& random) {
+    const char letter = chosen.letters[size_t(random(0, int(chosen.letters.size()) - 1))];
     board.place(chosen.row, chosen.column, letter, true);
     memory.lastComputerCell = {chosen.row, chosen.column};
     memory.lastRunTags = chosen.tags;
@@ -138,7 +138,7 @@ std::string candidateLetters(const TCompShortlist& candidate, const Supply& supp
 }
 
 ComputerMoveResult ComputerMove(Board& board, const Runs& runs, const Supply& supply, const WordList& words,
-                                CreatedWords& created, ComputerMemory& memory, const Random& random) {
+                                CreatedWords& created, ComputerMemory& memory, const mm::RandomInt& random) {
     std::vector<TCompShortlist> candidates = collectCandidates(board, runs, created);
     orderCandidates(candidates);
     if (candidates.empty()) return {};

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/RandomInt.h"
 #include "games/lexiduel/Board.h"
-#include "games/lexiduel/Random.h"
 #include "games/lexiduel/Supply.h"
 #include "games/lexiduel/WordRules.h"
 
@@ -49,12 +49,12 @@ void creditPassedOver(const Board& board, const TCompShortlist& candidate, bool 
                       CreatedWords& created);
 // Puts one of the chosen candidate's letters, drawn at random, on its target and remembers the move.
 ComputerMoveResult placeChosen(Board& board, const TCompShortlist& chosen, ComputerMemory& memory,
-                               const Random& random);
+                               const mm::RandomInt& random);
 
 // The computer's move on the board after FindRuns: keeps building the run it lengthened last when a
 // letter still leads to a word, otherwise the first candidate in order that has a letter, and puts a
 // random one of its letters on the target. Runs it passes over that are list words are credited.
 ComputerMoveResult ComputerMove(Board& board, const Runs& runs, const Supply& supply, const WordList& words,
-                                CreatedWords& created, ComputerMemory& memory, const Random& random);
+                                CreatedWords& created, ComputerMemory& memory, const mm::RandomInt& random);
 
 } // namespace lexiduel

@@ -11,7 +11,7 @@ constexpr int kOpeningLetters = 26; // the computer opens with one of 'a'..'z'
 
 } // namespace
 
-LexiduelGame::LexiduelGame(Random random) : random_(std::move(random)) {}
+LexiduelGame::LexiduelGame(mm::RandomInt random) : random_(std::move(random)) {}
 
 StartResult LexiduelGame::start(int level, std::shared_ptr<const WordList> words) {
     if (Supply::sizeForLevel(level) == 0) return StartResult::UnknownLevel;
@@ -29,7 +29,7 @@ StartResult LexiduelGame::start(int level, std::shared_ptr<const WordList> words
     created_.clear();
     int letter = 0;
     do
-        letter = random_(kOpeningLetters) + 1;
+        letter = random_(1, kOpeningLetters);
     while (supply_.count(Side::Computer, letter) == 0);
     board_.place(kOpening.row, kOpening.column, letterByte(letter), true);
     supply_.take(Side::Computer, letter);

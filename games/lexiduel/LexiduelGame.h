@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/RandomInt.h"
 #include "games/lexiduel/Board.h"
 #include "games/lexiduel/ComputerMove.h"
-#include "games/lexiduel/Random.h"
 #include "games/lexiduel/Supply.h"
 #include "games/lexiduel/WordList.h"
 #include "games/lexiduel/WordRules.h"
@@ -76,7 +76,7 @@ struct PlayOutStep {
 // and the turns as the rules order them.
 class LexiduelGame {
 public:
-    explicit LexiduelGame(Random random);
+    explicit LexiduelGame(mm::RandomInt random);
 
     // A new game on level 1..3 with the list's supplies; the computer opens at row 3, column 3.
     StartResult start(int level, std::shared_ptr<const WordList> words);
@@ -125,7 +125,7 @@ private:
     ComputerTurnResult turn();
     void endGame();
 
-    Random random_;
+    mm::RandomInt random_;
     std::shared_ptr<const WordList> words_;
     Board board_;
     Supply supply_;

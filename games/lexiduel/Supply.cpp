@@ -32,12 +32,12 @@ int Supply::sizeForLevel(int level) {
     }
 }
 
-Supply Supply::MakeSupply(const WordList& words, int level, const Random& random) {
+Supply Supply::MakeSupply(const WordList& words, int level, const mm::RandomInt& random) {
     const int size = sizeForLevel(level);
     std::array<long long, kLetterCount + 1> tally{};
     if (words.placeCount() > 0)
         for (int i = 0; i < kDraws; ++i)
-            for (const char c : words.place(random(words.placeCount())))
+            for (const char c : words.place(random(0, words.placeCount() - 1)))
                 ++tally[size_t(letterNumber(c))];
     tally[0] = 0;
     const long long most = *std::max_element(tally.begin(), tally.end());

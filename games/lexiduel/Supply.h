@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/RandomInt.h"
 #include "games/lexiduel/Alphabet.h"
-#include "games/lexiduel/Random.h"
 
 #include <array>
 
@@ -18,7 +18,7 @@ public:
     static int sizeForLevel(int level);
     // Equal supplies from the letter frequencies of 30001 random places of the list: the most
     // frequent letter gets `size` pieces of value 1, rarer letters fewer pieces of higher value.
-    static Supply MakeSupply(const WordList& words, int level, const Random& random);
+    static Supply MakeSupply(const WordList& words, int level, const mm::RandomInt& random);
 
     // By letter number 1..30; 0 for any other number.
     int count(Side side, int letter) const;

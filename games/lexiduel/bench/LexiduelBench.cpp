@@ -164,7 +164,7 @@ template <bool Fast> void updateBlocks(benchmark::State& state) {
 
 template <bool Fast> void computerMove(benchmark::State& state) {
     const auto& positions = data().positions;
-    const Random first = [](int) { return 0; };
+    const mm::RandomInt first = [](int lo, int) { return lo; };
     measure(
         state, positions.size(), [&](size_t i) { return positions[i].game; },
         [&](LexiduelGame& g) {

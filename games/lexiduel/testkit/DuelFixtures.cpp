@@ -91,7 +91,7 @@ std::vector<Position> playGame(std::shared_ptr<const WordList> words, int level,
                                int maxPlacements) {
     std::vector<Position> positions;
     std::mt19937 rng(seed);
-    LexiduelGame game(seededRandom(seed));
+    LexiduelGame game(mm::seededRandom(seed));
     if (game.start(level, std::move(words)) != StartResult::Started) return positions;
     while (game.board().letterCount() < maxPlacements && game.inProgress()) {
         if (game.phase() == Phase::ComputerToMove) {

@@ -120,7 +120,7 @@ std::string candidateLetters(const TCompShortlist& candidate, const Supply& supp
 }
 
 ComputerMoveResult ComputerMove(Board& board, const Runs& runs, const Supply& supply, const WordList& words,
-                                CreatedWords& created, ComputerMemory& memory, const Random& random) {
+                                CreatedWords& created, ComputerMemory& memory, const mm::RandomInt& random) {
     std::vector<TCompShortlist> candidates = collectCandidates(board, runs, created);
     orderCandidates(candidates);
     if (candidates.empty()) return {};

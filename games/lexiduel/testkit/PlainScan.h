@@ -20,6 +20,6 @@ void UpdateBlocks(Board& board, const Supply& supply, const WordList& words);
 std::string candidateLetters(const TCompShortlist& candidate, const Supply& supply, const WordList& words,
                              const std::vector<TCompShortlist>* filter = nullptr);
 ComputerMoveResult ComputerMove(Board& board, const Runs& runs, const Supply& supply, const WordList& words,
-                                CreatedWords& created, ComputerMemory& memory, const Random& random);
+                                CreatedWords& created, ComputerMemory& memory, const mm::RandomInt& random);
 
 } // namespace lexiduel::plain

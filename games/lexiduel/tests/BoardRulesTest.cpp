@@ -174,7 +174,7 @@ TEST(PlayerMove, RefusalsLeaveEverythingAsItWas) {
     put(board, 12, 5, "a");
     put(board, 11, 6, "b"); // corner at (12, 6)
     board.block(20, 20);
-    LexiduelGame game(seededRandom(1));
+    LexiduelGame game(mm::seededRandom(1));
     game.setPosition(board, supplyOf("acom", "s"), list);
     const int score = game.score(Side::Player);
 

@@ -35,12 +35,12 @@ inline Supply supplyOf(std::string_view player, std::string_view computer) {
     return s;
 }
 
-// A random source that plays back the numbers given, then zeros.
-inline Random scripted(std::vector<int> numbers) {
+// A random source that plays back the offsets given from the low end of each range, then the low ends.
+inline mm::RandomInt scripted(std::vector<int> offsets) {
     auto next = std::make_shared<size_t>(0);
-    return [numbers = std::move(numbers), next](int n) {
-        const int v = *next < numbers.size() ? numbers[(*next)++] : 0;
-        return v % n;
+    return [offsets = std::move(offsets), next](int lo, int hi) {
+        const int v = *next < offsets.size() ? offsets[(*next)++] : 0;
+        return lo + v % (hi - lo + 1);
     };
 }
 

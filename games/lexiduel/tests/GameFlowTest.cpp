@@ -13,7 +13,7 @@ namespace {
 LexiduelGame catGame(const char* list, const char* player, const char* computer) {
     Board board;
     put(board, 5, 5, "cat");
-    LexiduelGame game(seededRandom(1));
+    LexiduelGame game(mm::seededRandom(1));
     game.setPosition(board, supplyOf(player, computer), listOf(list));
     return game;
 }
@@ -44,7 +44,7 @@ TEST(GameStart, TheComputerOpensWithALetterItHoldsAtRowThreeColumnThree) {
 TEST(ComputerTurn, AWordItCompletesIsItsOwn) {
     Board board;
     put(board, 5, 5, "ca");
-    LexiduelGame game(seededRandom(1));
+    LexiduelGame game(mm::seededRandom(1));
     game.setPosition(board, supplyOf("t", "s"), listOf("cats\n"));
     ASSERT_EQ(game.playerMove(5, 7, 't').verdict, MoveVerdict::Placed);
     const ComputerTurnResult turn = game.computerTurn();
@@ -96,7 +96,7 @@ TEST(EndPhase, ThePlayerAloneMovesUntilTheMovesAreUsedAndEqualScoresDraw) {
     put(board, 5, 5, "cat");
     put(board, 10, 5, "do");
     put(board, 15, 5, "he");
-    LexiduelGame game(seededRandom(1));
+    LexiduelGame game(mm::seededRandom(1));
     game.setPosition(board, supplyOf("sgsns", ""), listOf("cats\ndogs\nhens\n"));
     ASSERT_EQ(game.playerMove(5, 8, 's').verdict, MoveVerdict::Placed);
     ASSERT_EQ(game.computerTurn().noMove, NoMove::ComputerAhead);
@@ -131,7 +131,7 @@ TEST(EndPhase, StopEndsAtOnceAndTheLowerScoreWins) {
 TEST(Stop, TheComputerPlaysOutAtMostFiveMoves) {
     const auto list = fixtures::dictionaryList();
     ASSERT_GT(list->wordCount(), 10000) << "needs the wbritish dictionary";
-    LexiduelGame game(seededRandom(11));
+    LexiduelGame game(mm::seededRandom(11));
     ASSERT_EQ(game.start(1, list), StartResult::Started);
     ASSERT_EQ(game.stop(), StopResult::PlayingOut);
     EXPECT_TRUE(game.stopped());
@@ -168,7 +168,7 @@ TEST(Stop, AComputerThatCannotMoveEndsThePlayOut) {
 
 TEST(GameStart, ANewGameMidGameDropsTheOldTurns) {
     const auto list = listOf("cats\ncast\ncart\ncard\nsand\nsent\ntent\ntend\nrest\nnest\n");
-    LexiduelGame game(seededRandom(5));
+    LexiduelGame game(mm::seededRandom(5));
     ASSERT_EQ(game.start(1, list), StartResult::Started);
     game.stop();
     ASSERT_EQ(game.phase(), Phase::PlayingOut);

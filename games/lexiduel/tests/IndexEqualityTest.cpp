@@ -107,7 +107,7 @@ void compareComputer(const Board& board, const Supply& supply, const CreatedWord
     }
 
     const unsigned draw = rng();
-    const Random random = [draw](int n) { return int(draw % unsigned(n)); };
+    const mm::RandomInt random = [draw](int lo, int hi) { return lo + int(draw % unsigned(hi - lo + 1)); };
     Board fastBoard = board;
     Board plainBoard = board;
     CreatedWords fastCreated = created;

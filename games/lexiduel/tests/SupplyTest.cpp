@@ -31,15 +31,15 @@ void expectPieces(const Supply& s, std::initializer_list<Piece> pieces, const ch
 TEST(Supply, CountsAndValuesFollowTheLetterFrequencies) {
     // One word, drawn 30001 times: tallies a 4, b 3, c 1 and ê 1 per draw; the other letters none.
     const auto list = listOf("aaaabbbc\xEA\n");
-    const Random always0 = [](int) { return 0; };
-    expectPieces(Supply::MakeSupply(*list, 1, always0),
+    const mm::RandomInt first = [](int lo, int) { return lo; };
+    expectPieces(Supply::MakeSupply(*list, 1, first),
                  {{a, 20, 1}, {b, 15, 6}, {c, 5, 16}, {eCircumflex, 5, 16}, {z, 0, 0}}, "level 1");
-    expectPieces(Supply::MakeSupply(*list, 2, always0), {{a, 12, 1}, {b, 9, 4}, {c, 3, 10}, {z, 0, 0}},
+    expectPieces(Supply::MakeSupply(*list, 2, first), {{a, 12, 1}, {b, 9, 4}, {c, 3, 10}, {z, 0, 0}},
                  "level 2");
-    expectPieces(Supply::MakeSupply(*list, 3, always0), {{a, 4, 1}, {b, 3, 2}, {c, 1, 4}, {z, 0, 0}},
+    expectPieces(Supply::MakeSupply(*list, 3, first), {{a, 4, 1}, {b, 3, 2}, {c, 1, 4}, {z, 0, 0}},
                  "level 3");
 
-    const Supply s = Supply::MakeSupply(*list, 3, always0);
+    const Supply s = Supply::MakeSupply(*list, 3, first);
     EXPECT_EQ(s.score(Side::Player), 4 * 1 + 3 * 2 + 1 * 4 + 1 * 4);
     EXPECT_EQ(s.total(Side::Computer), 9);
 }
@@ -47,10 +47,10 @@ TEST(Supply, CountsAndValuesFollowTheLetterFrequencies) {
 TEST(Supply, HalvesRoundToEvenAndLettersSeenOftenGetOnePiece) {
     // Tally a 8, b 1 per draw: b gets 20/8 = 2.5 -> 2, 12/8 = 1.5 -> 2, 4/8 = 0.5 -> 0, raised to 1.
     const auto list = listOf("aaaaaaaab\n");
-    const Random always0 = [](int) { return 0; };
-    expectPieces(Supply::MakeSupply(*list, 1, always0), {{b, 2, 19}}, "level 1");
-    expectPieces(Supply::MakeSupply(*list, 2, always0), {{b, 2, 11}}, "level 2");
-    expectPieces(Supply::MakeSupply(*list, 3, always0), {{b, 1, 4}}, "level 3");
+    const mm::RandomInt first = [](int lo, int) { return lo; };
+    expectPieces(Supply::MakeSupply(*list, 1, first), {{b, 2, 19}}, "level 1");
+    expectPieces(Supply::MakeSupply(*list, 2, first), {{b, 2, 11}}, "level 2");
+    expectPieces(Supply::MakeSupply(*list, 3, first), {{b, 1, 4}}, "level 3");
 
     // z seen in 10 and in 11 draws out of 30001: none below 11, one piece from 11 on. The rejected
     // line keeps a place that adds nothing.

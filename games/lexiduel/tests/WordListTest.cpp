@@ -81,18 +81,18 @@ TEST(WordListFile, AMillionLinesLoadAndAGameStarts) {
     const auto list = listOf(text);
     EXPECT_EQ(list->placeCount(), 1'000'000);
     EXPECT_EQ(list->wordCount(), 800'000);
-    LexiduelGame game(seededRandom(3));
+    LexiduelGame game(mm::seededRandom(3));
     EXPECT_EQ(game.start(1, list), StartResult::Started);
 }
 
 TEST(WordListFile, ListsWithoutLettersToOpenWithStartNoGame) {
     // Equal supplies come from the list; with no letter a..z in it the opening letter cannot be drawn.
     for (const std::string text : {"", "ab\ncd\n", "two words\nse7en\n", "\xEA\xEA\xEA\xEA\n"}) {
-        LexiduelGame game(seededRandom(1));
+        LexiduelGame game(mm::seededRandom(1));
         EXPECT_EQ(game.start(2, listOf(text)), StartResult::NoLetters) << text;
         EXPECT_EQ(game.phase(), Phase::NoGame);
     }
-    LexiduelGame game(seededRandom(1));
+    LexiduelGame game(mm::seededRandom(1));
     EXPECT_EQ(game.start(4, listOf("word\n")), StartResult::UnknownLevel);
     EXPECT_EQ(game.start(1, nullptr), StartResult::NoLetters);
 }
