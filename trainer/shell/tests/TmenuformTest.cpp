@@ -3,6 +3,7 @@
 #include "common/BoardView.h"
 #include "common/Language.h"
 #include "common/PictureButton.h"
+#include "common/WaveWriter.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/practice/worksheet/Twbform.h"
 #include "trainer/shell/CapturePanel.h"
@@ -15,7 +16,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QTimer>
-#include <QtEndian>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -25,19 +25,10 @@ const QPoint games{380, 450}, settingsBox{300, 470}, report{500, 530}, exitBall{
 
 // A short, valid 16-bit mono PCM wave file.
 QByteArray waveFile() {
-    QByteArray samples(1600, '\0');
+    std::vector<qint16> samples;
     for (int i = 0; i < 800; ++i)
-        qToLittleEndian<qint16>(qint16((i % 40 - 20) * 500), samples.data() + 2 * i);
-    QByteArray out = "RIFF";
-    auto u32 = [&out](quint32 v) { out.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&out](quint16 v) { out.append(reinterpret_cast<const char*>(&v), 2); };
-    u32(36 + samples.size());
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1), u16(1), u32(8000), u32(16000), u16(2), u16(16);
-    out += "data";
-    u32(samples.size());
-    return out + samples;
+        samples.push_back(qint16((i % 40 - 20) * 500));
+    return mm::waveBytes(mm::pcm16Wave(samples, 8000));
 }
 
 class MenuTest : public ::testing::Test {
