@@ -95,9 +95,9 @@ private:
     QLabel* titleE_ = nullptr;
     QLabel* titleA_ = nullptr;
     QLabel* instruct1_ = nullptr;
-    std::array<mm::PictureButton*, worksheet::TableCount> frames_{};
-    std::array<QLabel*, worksheet::TableCount> checks_{};
-    std::array<QLabel*, worksheet::TableCount> tts_{};
+    std::array<mm::PictureButton*, worksheet::TableCount> frames_{}; // frame1..frame12: table check boxes
+    std::array<QLabel*, worksheet::TableCount> checks_{};            // check1..check12: their ticks
+    std::array<QLabel*, worksheet::TableCount> tts_{};               // tt1..tt12: "1x".."12x" beside them
     QLabel* orderlabel_ = nullptr;
     QLabel* timelimitlabel_ = nullptr;
     QComboBox* ordercombo_ = nullptr;
@@ -105,20 +105,20 @@ private:
     mm::PictureButton* beginbut_ = nullptr;
     mm::PictureButton* backbut_ = nullptr;
     mm::LedLabel* Stopwatch_ = nullptr;
-    mm::BoardView* board_ = nullptr;
-    QLabel* pencil_ = nullptr;
+    mm::BoardView* board_ = nullptr; // the question list
+    QLabel* pencil_ = nullptr;       // shown beside the list while no run is going
 
     QWidget* resultpanel_ = nullptr;
     QLabel* resultE_ = nullptr;
     QLabel* resultA_ = nullptr;
-    QLabel* qcorrectlabel_ = nullptr;
-    QLabel* qwronglabel_ = nullptr;
+    QLabel* qcorrectlabel_ = nullptr; // questions answered right
+    QLabel* qwronglabel_ = nullptr;   // questions answered wrong
     QLabel* percentlabel_ = nullptr;
-    QLabel* timelabel_ = nullptr;
-    QLabel* rtimelabel_ = nullptr;
+    QLabel* timelabel_ = nullptr;  // total time of the run
+    QLabel* rtimelabel_ = nullptr; // average reaction time per right answer
     mm::PictureButton* okbut_ = nullptr;
 
-    QTimer* timer1_ = nullptr;
-    QTimer* curtimer_ = nullptr;
-    QTimer* closetimer_ = nullptr;
+    QTimer* timer1_ = nullptr;     // 50 ms: the stopwatch, and the time limit
+    QTimer* curtimer_ = nullptr;   // 333 ms: blinks the current answer box
+    QTimer* closetimer_ = nullptr; // closes the window a second after the back button
 };
