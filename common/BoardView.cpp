@@ -30,11 +30,14 @@ void BoardView::setScaledToFit(bool scaled) {
     update();
 }
 
+QRect BoardView::fitted(QSize scene, QSize area) {
+    const QSize size = scene.scaled(area, Qt::KeepAspectRatio);
+    return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+}
+
 QRect BoardView::sceneRect() const {
-    const QSize boardSize = board_.size();
-    if (!scaled_) return QRect(QPoint(0, 0), boardSize);
-    const QSize fitted = boardSize.scaled(size(), Qt::KeepAspectRatio);
-    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+    if (!scaled_) return QRect(QPoint(0, 0), board_.size());
+    return fitted(board_.size(), size());
 }
 
 QPoint BoardView::toBoard(QPoint widgetPos) const {

@@ -29,6 +29,8 @@ public:
 
     // Where the board is drawn in widget coordinates, and the mapping between the two.
     QRect sceneRect() const;
+    // A scene of size `scene` scaled evenly to fit `area` and centred in it: where a scaled board lies.
+    static QRect fitted(QSize scene, QSize area);
     QPoint toBoard(QPoint widgetPos) const;
     QRect toWidget(const QRect& boardRect) const;
 

@@ -9,6 +9,7 @@
 #include "common/BoardView.h"
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
+#include "trainer/host/ScreenFrame.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/practice/worksheet/Twbform.h"
 
@@ -459,10 +460,14 @@ void Tmenuform::openWorksheet() {
     stopMusic();
     {
         Twbform wbform(*this, this);
-        wbform.exec();
+        openScreen(wbform);
     }
     rewindAndPlayMusic();
     movecloudstimer.start();
+}
+
+int Tmenuform::openScreen(QDialog& screen) {
+    return host::ScreenFrame::run(screen, *this);
 }
 
 // ---- timers

@@ -42,6 +42,7 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return programFolder_; }
     QWidget* mainWindow() override { return this; }
+    int openScreen(QDialog& screen) override;
     void PlaySound(Sound sound) override;
     void pauseMusic() override;
     void stopMusic() override;

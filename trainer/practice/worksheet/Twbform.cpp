@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <memory>
 
@@ -432,17 +431,6 @@ void Twbform::stopTimers() {
     if (timer1_) timer1_->stop();
     if (curtimer_) curtimer_->stop();
     if (closetimer_) closetimer_->stop();
-}
-
-void Twbform::showEvent(QShowEvent* event) {
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->geometry();
-            move(area.x() + area.width() / 2 - 400, area.y() + area.height() / 2 - 300);
-        }
-    }
-    QDialog::showEvent(event);
 }
 
 void Twbform::changeEvent(QEvent* event) {

@@ -57,7 +57,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void reject() override;
@@ -86,7 +85,6 @@ private:
     std::array<bool, worksheet::TableCount> selected_{};
     bool locked_ = false;
     bool closing_ = false;
-    bool placed_ = false;
     QRgb highlight_ = 0xFFFFFF00;
 
     QImage window_;

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
@@ -57,6 +58,7 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return mmtest::scratchDir() + "/"; }
     QWidget* mainWindow() override { return &view_; }
+    int openScreen(QDialog& screen) override { return screen.exec(); }
     void PlaySound(Sound sound) override { sounds.push_back(sound); }
     void pauseMusic() override {}
     void stopMusic() override {}

@@ -5,6 +5,7 @@
 #include "common/PictureButton.h"
 #include "common/WaveWriter.h"
 #include "testsupport/TestFolders.h"
+#include "trainer/host/ScreenFrame.h"
 #include "trainer/practice/worksheet/Twbform.h"
 #include "trainer/shell/CapturePanel.h"
 #include "trainer/shell/MenuBoard.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -343,8 +345,13 @@ TEST_F(MenuTest, WorkbookOpensTheWorksheetModallyWithTheTuneStopped) {
 
     bool opened = false, musicDuring = true;
     QTimer::singleShot(0, [&] {
-        auto* wbform = qobject_cast<Twbform*>(QApplication::activeModalWidget());
+        auto* frame = qobject_cast<host::ScreenFrame*>(QApplication::activeModalWidget());
+        ASSERT_NE(frame, nullptr);
+        auto* wbform = qobject_cast<Twbform*>(frame->screen());
         ASSERT_NE(wbform, nullptr);
+        // In a window the worksheet lies exactly over the 800 x 600 menu.
+        EXPECT_EQ(frame->geometry(), menu->geometry());
+        EXPECT_EQ(frame->screenRect(), QRect(0, 0, 800, 600));
         opened = true;
         musicDuring = menu->sounds().music().isPlaying();
         EXPECT_EQ(wbform->findChild<QWidget*>("title_a")->isVisibleTo(wbform), true);
