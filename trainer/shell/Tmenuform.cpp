@@ -595,6 +595,12 @@ void Tmenuform::hideConfirmation() {
     exitpanel->hide();
 }
 
+void Tmenuform::showMessage(const QString& text, shell::MessageKind kind) {
+    const auto icon = kind == shell::MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
+    QMessageBox box(icon, windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
 // ---- "Learn your Tables"
 
 void Tmenuform::showLearnPanel() {

@@ -140,6 +140,7 @@ private:
     void showOverlay(bool freshBackground) override;
     void hideOverlay() override;
     void showConfirmation(int mode, const QString& question) override;
+    void showMessage(const QString& text, shell::MessageKind kind) override;
     void hideConfirmation() override;
     // Fullscreen on: the window covers the screen with the scene scaled to fit behind `respanel` (when
     // the screen holds 800 x 600, else the resolution message and the program closes); off: the
