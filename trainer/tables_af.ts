@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Some letters of this name cannot be stored. Please use other letters.</source>
-        <translation>Party letters van hierdie naam kan nie gestoor word nie. Gebruik asseblief ander letters.</translation>
+        <translation>Party letters van hierdie naam kan nie gestoor word nie. Gebruik ander letters.</translation>
     </message>
     <message>
         <source>Your name could not be saved, so your results will not be kept. Please tell your teacher.</source>

@@ -47,11 +47,11 @@ LoginPanel::LoginPanel(QWidget* parent)
         QStringLiteral("color: #1b5e20; background: transparent; font: bold 17px 'Liberation Sans';"));
 
     loginhint_->setObjectName(QStringLiteral("loginhint"));
-    loginhint_->setGeometry(26, 110, 380, 34);
+    loginhint_->setGeometry(28, 108, 292, 32); // two short lines under the name box, clear of OK
     loginhint_->setWordWrap(true);
     loginhint_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     loginhint_->setStyleSheet(
-        QStringLiteral("color: #c62828; background: transparent; font: bold 13px 'Liberation Sans';"));
+        QStringLiteral("color: #c62828; background: transparent; font: bold 12px 'Liberation Sans';"));
     loginhint_->hide();
 
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));

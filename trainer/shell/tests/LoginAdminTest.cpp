@@ -252,7 +252,7 @@ TEST_F(LoginAdminScreen, RefusesNamesWhoseLettersCannotBeStored) {
     trainer::setTrainerLanguage(u'A');
     login(QString::fromUtf8("Лена"));
     EXPECT_EQ(child<QLabel>("loginhint")->text(),
-              "Party letters van hierdie naam kan nie gestoor word nie. Gebruik asseblief ander letters.");
+              "Party letters van hierdie naam kan nie gestoor word nie. Gebruik ander letters.");
 
     login(QString::fromUtf8("Zoë Müller")); // letters of the code page are fine
     EXPECT_TRUE(host.loggedIn);
