@@ -217,8 +217,7 @@ void Tmenuform::changeEvent(QEvent* event) {
 }
 
 void Tmenuform::setLanguageLetter(QChar letter) {
-    language_ = letter.toUpper() == 'A' ? QChar('A') : QChar('E');
-    trainer::setTrainerLanguage(language_);
+    language_ = trainer::setTrainerLanguage(letter) ? letter.toUpper() : QChar('E');
     retranslate();
 }
 

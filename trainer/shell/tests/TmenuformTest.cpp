@@ -287,7 +287,8 @@ TEST_F(MenuTest, SplashReadsTheLanguageAndClosesAfterFourSeconds) {
         const char* loading;
     };
     for (const Case& c :
-         {Case{"LANGUAGE=Afrikaans\r\n", 'A', "Program word gelaai..."}, Case{nullptr, 'E', "Loading..."}}) {
+         {Case{"LANGUAGE=Afrikaans\r\n", 'A', "Program word gelaai..."}, Case{nullptr, 'E', "Loading..."},
+          Case{"language=zulu", 'E', "Loading..."}}) { // no catalogue for 'Z': English
         QFile::remove(folder + "TT_PROGPARAM.INI");
         if (c.ini) {
             ASSERT_TRUE(mmtest::writeFile(folder + "TT_PROGPARAM.INI", c.ini));

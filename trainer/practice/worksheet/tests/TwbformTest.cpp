@@ -413,6 +413,19 @@ TEST_F(Worksheet, TextsInBothLanguages) {
     }
 }
 
+// A language the program has no catalogue and no pictures for: English texts and the English pictures.
+TEST_F(Worksheet, ALanguageWithoutCatalogueOrPicturesShowsEnglish) {
+    EXPECT_FALSE(mm::setLanguage('Z', "tables"));
+    host.language = 'Z';
+    Twbform f(host);
+    EXPECT_EQ(f.findChild<QLabel*>("orderlabel")->text(), "Order of questions");
+    auto* title = f.findChild<QLabel*>("title_e");
+    EXPECT_TRUE(title->isVisibleTo(&f));
+    EXPECT_FALSE(f.findChild<QWidget*>("title_a")->isVisibleTo(&f));
+    EXPECT_EQ(title->pixmap().toImage(),
+              QImage(":/worksheet/title_e.png").convertToFormat(title->pixmap().toImage().format()));
+}
+
 TEST_F(Worksheet, EveryControlHasAnAccessibleName) {
     QStringList names{"ordercombo",    "timelimitcombo", "beginbut",    "backbut",       "Stopwatch",
                       "board",         "okbut",          "resultpanel", "qcorrectlabel", "qwronglabel",
