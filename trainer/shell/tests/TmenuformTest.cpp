@@ -213,10 +213,8 @@ TEST_F(MenuTest, SoundTableAndPlaySound) {
     writeSounds();
     auto menu = makeMenu();
     EXPECT_EQ(menu->sounds().count(), 28);
-    if (mm::AudioDevice::instance().isOpen()) {
-        menu->PlaySound(Sound::Applause);
-        EXPECT_TRUE(menu->sounds().effects().isPlaying(19));
-    }
+    menu->PlaySound(Sound::Applause);
+    EXPECT_TRUE(menu->sounds().effects().isPlaying(19)) << "the dummy driver gives a device";
     menu->PlaySound(Sound(40)); // beyond the table: nothing, no crash
     menu->PlaySound(Sound(-1));
     menu->settings().gameSounds = false;
@@ -232,6 +230,28 @@ TEST_F(MenuTest, SoundsOffAtStartStaySilent) {
     menu->settings().gameSounds = true;
     menu->PlaySound(Sound::Cancel);
     EXPECT_FALSE(menu->sounds().effects().isPlaying(3));
+}
+
+// With sound effects and music off the idle menu never opens the audio device, so no audio thread
+// wakes the program. In a fresh process, where nothing has opened the device before.
+TEST_F(MenuTest, SoundAndMusicOffLeaveTheAudioDeviceClosed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            saveSettings(false, false, false);
+            writeSounds();
+            ASSERT_TRUE(mmtest::writeFile(folder + "intro.mid", "MThd"));
+            auto menu = makeMenu();
+            menu->show();
+            menu->FormActivate([] { return QChar('E'); });
+            menu->setLoggedIn("Anna", 42);
+            for (int i = 0; i < 10; ++i)
+                menu->movecloudstimerTimer();
+            menu->PlaySound(Sound::Ok);
+            menu->rewindAndPlayMusic();
+            std::exit(mm::AudioDevice::instance().isOpen() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MenuTest, MissingSoundFileShiftsTheTable) {
