@@ -52,14 +52,11 @@ protected:
 
 private:
     void boardChanged(const QRect& dirty);
-    void refreshCache();
     void setInside(bool inside);
 
     LayeredBoard board_;
     bool scaled_ = false;
     bool inside_ = false;
-    QImage cache_;    // the composed board, used when scaled
-    QRegion pending_; // board parts the cache still lacks
 };
 
 } // namespace mm
