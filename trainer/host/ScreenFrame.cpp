@@ -50,6 +50,9 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
         setGeometry(main);
         setWindowState(windowState() | Qt::WindowFullScreen);
     } else {
+        // A screen without a window frame of its own (a splash) gets none here either.
+        if (screen.windowFlags() & Qt::FramelessWindowHint)
+            setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
         setFixedSize(size);
         setGeometry(QRect(QPoint(main.x() + (main.width() - size.width()) / 2,
                                  main.y() + (main.height() - size.height()) / 2),

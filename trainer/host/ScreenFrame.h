@@ -11,9 +11,9 @@ namespace host {
 
 // How the main window shows a trainer screen (the worksheet, the chart, the reports, the games menu):
 // modally, as part of the main window's 800 x 600 scene. In a window the screen is a window of its own
-// size centred on the main window. Full screen, a frame covers the main window and shows the screen
-// scaled evenly into the same rectangle as the menu's scaled board, with black bars around it, so no
-// window of another size shows through.
+// size centred on the main window (frameless when the screen is). Full screen, a frame covers the main window
+// and shows the screen scaled evenly into the same rectangle as the menu's scaled board, with black bars
+// around it, so no window of another size shows through.
 class ScreenFrame : public QDialog {
     Q_OBJECT
 public:

@@ -300,6 +300,26 @@ TEST_F(MenuTest, FullscreenScalesTheSceneWithoutChangingTheDisplay) {
     EXPECT_FALSE(Tmenuform::screenTooSmall({800, 600}));
 }
 
+// Any screen opens the same way; one without a window frame (a splash) gets none around it.
+TEST_F(MenuTest, ScreensOpenCentredOnTheMenuKeepingTheirFramelessLook) {
+    saveSettings(false, false, false);
+    auto menu = makeMenu();
+    menu->show();
+    for (const bool frameless : {false, true}) {
+        QDialog screen(menu.get(), frameless ? Qt::FramelessWindowHint : Qt::WindowFlags());
+        screen.setFixedSize(800, 600);
+        QTimer::singleShot(0, [&] {
+            auto* frame = qobject_cast<host::ScreenFrame*>(QApplication::activeModalWidget());
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(frame->geometry(), menu->geometry());
+            EXPECT_EQ(bool(frame->windowFlags() & Qt::FramelessWindowHint), frameless);
+            screen.done(7);
+        });
+        EXPECT_EQ(menu->openScreen(screen), 7);
+        EXPECT_EQ(screen.parentWidget(), menu.get()) << "given back to its owner";
+    }
+}
+
 TEST_F(MenuTest, SplashReadsTheLanguageAndClosesAfterFourSeconds) {
     struct Case {
         const char* ini;
