@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Start a new game</source>
-        <translation>Begin 'n nuwe spel</translation>
+        <translation>Begin &apos;n nuwe spel</translation>
     </message>
     <message>
         <source>Top ten</source>
@@ -65,19 +65,19 @@
     </message>
     <message>
         <source>Choose a level</source>
-        <translation>Kies 'n vlak</translation>
+        <translation>Kies &apos;n vlak</translation>
     </message>
     <message>
         <source>Making a new puzzle...</source>
-        <translation>Maak 'n nuwe raaisel...</translation>
+        <translation>Maak &apos;n nuwe raaisel...</translation>
     </message>
     <message>
         <source>Every row and every column is a sum. Its answer, the target, stands at its end.</source>
-        <translation>Elke ry en elke kolom is 'n som. Sy antwoord, die teiken, staan aan sy einde.</translation>
+        <translation>Elke ry en elke kolom is &apos;n som. Sy antwoord, die teiken, staan aan sy einde.</translation>
     </message>
     <message>
         <source>Click a flashing box and type a number, or click a flashing circle and type + - x or /.</source>
-        <translation>Klik op 'n flikkerende blokkie en tik 'n getal, of klik op 'n flikkerende sirkel en tik + - x of /.</translation>
+        <translation>Klik op &apos;n flikkerende blokkie en tik &apos;n getal, of klik op &apos;n flikkerende sirkel en tik + - x of /.</translation>
     </message>
     <message>
         <source>Space or Backspace empties the box or circle again.</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>A target turns green when its sum is right. Make them all green before your points run out!</source>
-        <translation>'n Teiken word groen as sy som reg is. Maak hulle almal groen voordat jou punte opraak!</translation>
+        <translation>&apos;n Teiken word groen as sy som reg is. Maak hulle almal groen voordat jou punte opraak!</translation>
     </message>
     <message>
         <source>Easy: numbers are missing. Medium: numbers and signs. Hard: only signs.</source>
