@@ -116,8 +116,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     gameover_->setObjectName(QStringLiteral("gameover"));
     gameover_->setAccessibleName(tr("GAME OVER"));
     gameover_->setPixmap(
-        mm::withCaption(picture("gameover"), gameover_->accessibleName(), 24, Qt::white, {0, 86, 170, 56}));
-    gameover_->setGeometry(468, 150, 170, 150);
+        mm::withCaption(picture("gameover"), gameover_->accessibleName(), 22, Qt::white, {0, 80, 150, 52}));
+    gameover_->setGeometry(478, 140, 150, 140);
     gameover_->setAttribute(Qt::WA_TransparentForMouseEvents);
     gameover_->hide();
 

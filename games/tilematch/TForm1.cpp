@@ -4,6 +4,7 @@
 #include "common/PictureButton.h"
 #include "gameshell/HoverLooks.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,13 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     cursor_->setObjectName(QStringLiteral("cursor"));
     cursor_->setAttribute(Qt::WA_TransparentForMouseEvents);
     cursor_->hide();
+    // A lifted tile casts a shadow, so that it stands out even right over a cell.
+    auto* lifted = new QGraphicsDropShadowEffect(cursor_);
+    lifted->setBlurRadius(16);
+    lifted->setOffset(5, 7);
+    lifted->setColor(QColor(0, 0, 0, 150));
+    lifted->setEnabled(false);
+    cursor_->setGraphicsEffect(lifted);
 
     imgview_ = new QScrollArea(this);
     imgview_->setObjectName(QStringLiteral("imgview"));
@@ -276,6 +284,7 @@ void TForm1::RedrawBoard() {
 
 void TForm1::highlight(int cell) {
     highlighted_ = cell;
+    cursor_->graphicsEffect()->setEnabled(false);
     cursor_->setPixmap(highlightFrame_);
     cursor_->adjustSize();
     cursor_->move(kBoardAt + cellOrigin(cell) - QPoint(mm::kHoverMargin, mm::kHoverMargin));
@@ -298,6 +307,7 @@ void TForm1::mousetrackerMouseDown(QPoint pos) {
     if (cell == 0) return;
     const QPoint origin = cellOrigin(cell);
     highlighted_ = 0;
+    cursor_->graphicsEffect()->setEnabled(true);
     cursor_->setPixmap(QPixmap::fromImage(homePictures_[size_t(game_.tileIn(cell) - 1)]));
     cursor_->adjustSize();
     cursor_->move(kBoardAt + origin);

@@ -223,6 +223,10 @@ TEST_F(TargetSumForm, TimeOutEndsTheGameWithoutAScore) {
     EXPECT_FALSE(form.cursorTimer()->isActive());
     EXPECT_FALSE(form.blinkTimer()->isActive());
     EXPECT_TRUE(form.gameOverPicture()->isVisible());
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             form.howToPlayButton(), form.solutionButton(), form.grid(), form.pointsPicture()})
+        EXPECT_FALSE(form.gameOverPicture()->geometry().intersects(w->geometry()))
+            << w->objectName().toStdString();
     EXPECT_FALSE(form.game().hasSelection());
     // The game-over picture toggles ten times, then stays.
     ASSERT_TRUE(form.gameOverTimer()->isActive());
