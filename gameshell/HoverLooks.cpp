@@ -94,6 +94,13 @@ QImage hoverFrame(QSize size, qreal radius) {
     return image;
 }
 
+QFont suiteFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 void setButtonLooks(PictureButton* button, const QPixmap& blank, const QString& caption, int pixelSize) {
     setButtonLooks(button, withCaption(blank, caption, pixelSize));
     button->setText(caption);
@@ -121,8 +128,7 @@ QPixmap withCaption(const QPixmap& picture, const QString& caption, int pixelSiz
     if (area.isEmpty()) area = image.rect();
     const auto outline = [](int size) { return std::max(2.0, size / 7.0); };
     const int margin = 3;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
+    QFont font = suiteFont(pixelSize);
     // The largest size at which the lines fit, not below `smallest`; 0 when none does.
     const auto fitting = [&](const QStringList& lines, int smallest) {
         for (int size = pixelSize; size >= smallest; --size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -22,6 +23,9 @@ void setButtonLooks(PictureButton* button, const QPixmap& normal);
 // The same for a button whose picture carries no text: the caption is written on it (see withCaption)
 // and becomes the button's text, so one picture serves every language.
 void setButtonLooks(PictureButton* button, const QPixmap& blank, const QString& caption, int pixelSize = 20);
+
+// The suite's text font, DejaVu Sans, at a size in pixels.
+QFont suiteFont(int pixelSize, bool bold = true);
 
 // A picture with a caption written centred in `area` (the whole picture when empty): bold DejaVu Sans
 // of `pixelSize` pixels, smaller where it would not fit, and on two lines where one line would have to

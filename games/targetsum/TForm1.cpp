@@ -47,13 +47,6 @@ void dress(mm::PictureButton* b, const char* blank, const QString& caption, cons
 
 constexpr QPoint kGridAt(24, 100);
 
-QFont textFont(int pixels, bool bold) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
@@ -81,7 +74,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     oplospanel_->setObjectName(QStringLiteral("oplospanel"));
     oplospanel_->setGeometry(24, 62, 413, 34);
     oplospanel_->setAlignment(Qt::AlignCenter);
-    oplospanel_->setFont(textFont(18, true));
+    oplospanel_->setFont(mm::suiteFont(18, true));
     oplospanel_->setStyleSheet(QStringLiteral("#oplospanel { background: #fff3b0; color: #c85a00; border: "
                                               "3px solid #f07800; border-radius: 12px; }"));
     oplospanel_->hide();
@@ -177,9 +170,9 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         QPainter p(&howToPlay_);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         p.setPen(Qt::white);
-        p.setFont(textFont(24, true));
+        p.setFont(mm::suiteFont(24, true));
         p.drawText(QRect(0, 10, 413, 40), Qt::AlignCenter, tr("How to play"));
-        p.setFont(textFont(15, false));
+        p.setFont(mm::suiteFont(15, false));
         const QStringList paragraphs = {
             tr("Every row and every column is a sum. Its answer, the target, stands at its end."),
             tr("Click a flashing box and type a number, or click a flashing circle and type + - x or /."),

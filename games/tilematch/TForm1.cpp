@@ -44,13 +44,6 @@ QFont arial(int pixels) {
     return f;
 }
 
-QFont textFont(int pixels, bool bold) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
@@ -86,10 +79,10 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         QPainter p(&card);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         p.setPen(Qt::white);
-        p.setFont(textFont(26, true));
+        p.setFont(mm::suiteFont(26, true));
         p.drawText(QRect(0, 8, card.width(), 52), Qt::AlignCenter, tr("How to play"));
         p.setPen(QColor(0x20, 0x30, 0x40));
-        p.setFont(textFont(17, false));
+        p.setFont(mm::suiteFont(17, false));
         const QString text =
             tr("Drag a tile onto another tile to swap them.") + QStringLiteral("\n\n") +
             tr("Where two tiles touch, their numbers must be the same. Put all nine tiles in their places "
@@ -173,7 +166,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     puntetext_->setObjectName(QStringLiteral("puntetext"));
     puntetext_->setGeometry(52, 0, puntepanel_->width() - 60, puntepanel_->height());
     puntetext_->setAlignment(Qt::AlignCenter);
-    puntetext_->setFont(textFont(26, true));
+    puntetext_->setFont(mm::suiteFont(26, true));
     puntetext_->setStyleSheet(QStringLiteral("color: #ffe14d;"));
 
     dress(beginButton(), "beginbut", tr("New game"), tr("Start a new game"), {606, 172});
