@@ -167,6 +167,11 @@ TEST_F(TargetSumForm, EveryLevelSolvedIsScoredAndStored) {
         ASSERT_TRUE(form.namePanel()->isVisible());
         EXPECT_TRUE(mmtest::uncovered(form.pointsText()));
         EXPECT_EQ(points(), QString::number(score));
+        // Delete edits the name; it blanks board cells only while the board has the keys.
+        QTest::keyClicks(form.nameEdit(), "x");
+        QTest::keyClick(form.nameEdit(), Qt::Key_Home);
+        QTest::keyClick(form.nameEdit(), Qt::Key_Delete);
+        EXPECT_EQ(form.nameEdit()->text(), "");
         QTest::keyClicks(form.nameEdit(), QStringLiteral("lerato %1").arg(level));
         QTest::keyClick(form.nameEdit(), Qt::Key_Return);
         EXPECT_EQ(mmtest::readFile(mmtest::sharedDir() + "/targetsume.dat").size(), 40 * level);
