@@ -77,6 +77,44 @@
     </message>
 </context>
 <context>
+    <name>ContentMessages</name>
+    <message>
+        <source>Error reading content! Re-installing the application might fix the problem. Error code = </source>
+        <translation>Fout met die lees van inhoud! Om die program weer te installeer kan die probleem dalk oplos. Foutkode = </translation>
+    </message>
+    <message>
+        <source>Some content is missing! Re-installing the application might fix the problem. </source>
+        <translation>Van die inhoud ontbreek! Om die program weer te installeer kan die probleem dalk oplos. </translation>
+    </message>
+    <message>
+        <source>The pages could not be written to the file %1.</source>
+        <translation>Die bladsye kon nie na die lêer %1 geskryf word nie.</translation>
+    </message>
+    <message>
+        <source>The pages could not be sent to the printer %1.</source>
+        <translation>Die bladsye kon nie na die drukker %1 gestuur word nie.</translation>
+    </message>
+</context>
+<context>
+    <name>Printouts</name>
+    <message>
+        <source>Times Tables Chart - printed with Multiply Meadow</source>
+        <translation>Maaltafel-Tabel - gedruk met Multiply Meadow</translation>
+    </message>
+    <message>
+        <source>Flash cards of the %1x table - printed with Multiply Meadow</source>
+        <translation>Flitskaarte van die %1x tafel - gedruk met Multiply Meadow</translation>
+    </message>
+    <message>
+        <source>Times Tables Chart</source>
+        <translation>Maaltafel-Tabel</translation>
+    </message>
+    <message>
+        <source>Flash cards %1x</source>
+        <translation>Flitskaarte %1x</translation>
+    </message>
+</context>
+<context>
     <name>Tmenuform</name>
     <message>
         <source>Games</source>
