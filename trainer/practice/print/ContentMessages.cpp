@@ -24,4 +24,12 @@ void ContentMessages::show(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, QStringLiteral("Multiply Meadow"), text);
 }
 
+QMessageBox* ContentMessages::open(QWidget* parent, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Multiply Meadow"), text,
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
 } // namespace print

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -19,8 +20,10 @@ public:
     // A printer or PDF file that did not take the pages.
     static QString notPrinted(const QPrinter& printer);
 
-    // Shows the text in an error box over the parent.
+    // Shows the text in an error box over the parent and waits until it is closed.
     static void show(QWidget* parent, const QString& text);
+    // Opens the error box over the parent and returns at once; the box deletes itself when closed.
+    static QMessageBox* open(QWidget* parent, const QString& text);
 };
 
 } // namespace print
