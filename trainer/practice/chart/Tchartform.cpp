@@ -394,7 +394,6 @@ void Tchartform::beginbutClick() {
     playSound(Sound::Bleep);
     beginbut_->setEnabled(false);
     mm::LayeredBoard& board = board_->board();
-    board.removeLayer(FadeLayer);
     for (int tag : {TitleLayer, FrameLayer, RowArrowLayer, ColumnArrowLayer})
         board.removeLayer(tag);
     board.addLayer(FrameLayer, picture("roundrect"), FrameRect.topLeft());
