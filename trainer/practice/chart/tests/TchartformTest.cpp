@@ -2,6 +2,7 @@
 
 #include "common/BoardView.h"
 #include "common/LayeredBoard.h"
+#include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/language/TrainerLanguage.h"
@@ -115,14 +116,15 @@ struct Chart : testing::Test {
         form->setRandom(seeded(2024));
         return *form;
     }
-    template <class T> T* child(const QString& name) {
-        T* w = form->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    template <class T> T* child(const QString& name) { return mmtest::control<T>(form.get(), name); }
     bool visible(const QString& name) { return child<QWidget>(name)->isVisibleTo(form.get()); }
     const mm::LayeredBoard& board() { return form->board(); }
-    bool timerActive(const QString& name) { return child<QTimer>(name)->isActive(); }
+    QTimer* timer(const QString& name) {
+        auto* found = form->findChild<QTimer*>(name);
+        if (!found) ADD_FAILURE() << "no timer " << name.toStdString();
+        return found;
+    }
+    bool timerActive(const QString& name) { return timer(name)->isActive(); }
 
     // Runs the opening animation to its end.
     void finishOpening() {
@@ -318,14 +320,14 @@ TEST_F(Chart, TypedAnswersAreMarkedAndTheRightOneShown) {
     EXPECT_GE(host.sounds.back(), int(Sound::Wrong1));
     EXPECT_LT(host.sounds.back(), int(Sound::Wrong1) + WrongSoundCount);
     EXPECT_TRUE(timerActive("showcorrecttimer"));
-    EXPECT_EQ(child<QTimer>("glowtimer")->interval(), 150);
+    EXPECT_EQ(timer("glowtimer")->interval(), 150);
     type("6");
     EXPECT_EQ(box()->text(), "55");
 
     form->showcorrecttimerTimer();
     EXPECT_EQ(box()->text(), "56");
     EXPECT_EQ(form->boxColour(), Colour::Green);
-    EXPECT_EQ(child<QTimer>("nexttimer")->interval(), 1500);
+    EXPECT_EQ(timer("nexttimer")->interval(), 1500);
     form->nexttimerTimer();
     EXPECT_EQ(form->boxColour(), Colour::Black);
     EXPECT_TRUE(box()->text().isEmpty());
@@ -334,7 +336,7 @@ TEST_F(Chart, TypedAnswersAreMarkedAndTheRightOneShown) {
     EXPECT_EQ(form->boxColour(), Colour::Green);
     EXPECT_EQ(form->drill().correct(), correct + 1);
     EXPECT_GE(host.sounds.back(), int(Sound::Correct1));
-    EXPECT_EQ(child<QTimer>("nexttimer")->interval(), 600);
+    EXPECT_EQ(timer("nexttimer")->interval(), 600);
 }
 
 TEST_F(Chart, GlowBlinksTheBoxAndTheArrows) {
