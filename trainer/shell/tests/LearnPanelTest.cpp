@@ -1,0 +1,63 @@
+// The "Learn your Tables" panel's printing links: lt2x .. lt12x print the table's flash cards.
+#include "trainer/shell/Tmenuform.h"
+
+#include "testsupport/Controls.h"
+#include "testsupport/TestFolders.h"
+#include "trainer/practice/print/tests/PdfInspect.h"
+#include "trainer/shell/CapturePanel.h"
+#include "trainer/store/Settings.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor LinkBlue(0x1b, 0x52, 0x99), Grey(128, 128, 128);
+
+QColor colour(const QLabel* link) {
+    return link->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+TEST(LearnPanel, FlashCardLinksPrintTheirTableAndGreyOutMeanwhile) {
+    ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, false}));
+    Tmenuform menu(QStringLiteral(MM_TABLES_DIR) + "/");
+    menu.show();
+    menu.setLoggedIn("Anna", 42);
+    menu.boardMouseMove({590, 420});
+    menu.boardMouseDown({590, 420});
+    ASSERT_TRUE(menu.darkpanel2->isVisible());
+
+    const QString pdf = mmtest::tempDir() + "/cards.pdf";
+    auto* seven = mmtest::control<QLabel>(&menu, "lt7x");
+    bool accept = true;
+    int asked = 0;
+    menu.setPrinterChooser([&](QPrinter& printer, QWidget*) {
+        ++asked;
+        // While the dialog is up every card link is grey and none underlines.
+        EXPECT_TRUE(menu.printingCards());
+        for (QLabel* link : menu.ltx)
+            EXPECT_EQ(colour(link), Grey) << link->objectName().toStdString();
+        menu.underlineLink(seven);
+        EXPECT_FALSE(seven->font().underline());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return accept;
+    });
+
+    for (bool accepted : {false, true}) {
+        accept = accepted;
+        menu.underlineLink(seven);
+        QTest::mouseClick(seven, Qt::LeftButton);
+        EXPECT_EQ(pdftest::pageSizes(pdf).size(), accepted ? 3u : 0u);
+        EXPECT_FALSE(menu.printingCards());
+        for (QLabel* link : menu.ltx) {
+            EXPECT_EQ(colour(link), LinkBlue);
+            EXPECT_FALSE(link->font().underline());
+        }
+    }
+    EXPECT_EQ(asked, 2);
+}
