@@ -213,8 +213,14 @@ void Tchartform::buildControls() {
     }
     tabsel1_->setFont(uiFont(13, false));
     tabsel2_->setFont(uiFont(13, false));
-    connect(tabsel1_, &QAbstractButton::clicked, this, &Tchartform::tabsel1Click);
-    connect(tabsel2_, &QAbstractButton::clicked, this, &Tchartform::tabsel2Click);
+    connect(tabsel1_, &QAbstractButton::clicked, this, [this] {
+        playSound(Sound::Click);
+        tabsel1Click();
+    });
+    connect(tabsel2_, &QAbstractButton::clicked, this, [this] {
+        playSound(Sound::Click);
+        tabsel2Click();
+    });
     options->addWidget(tables_group_);
 
     typeq_group_ = new QGroupBox(optionpanel_);

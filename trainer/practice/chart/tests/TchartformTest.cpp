@@ -260,6 +260,7 @@ TEST_F(Chart, StartIsRefusedWithoutTablesOrWithOnlyTableOneForMultiples) {
     EXPECT_TRUE(child<QCheckBox>("t5")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("t5")->isEnabled());
     child<QRadioButton>("tabsel2")->click();
+    EXPECT_EQ(host.sounds.back(), int(Sound::Click));
     EXPECT_FALSE(child<QCheckBox>("t5")->isChecked());
     EXPECT_TRUE(child<QCheckBox>("t5")->isEnabled());
 
