@@ -10,6 +10,7 @@
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
 #include "trainer/language/TrainerLanguage.h"
+#include "trainer/practice/chart/Tchartform.h"
 #include "trainer/practice/print/Printouts.h"
 #include "trainer/practice/worksheet/Twbform.h"
 
@@ -603,8 +604,18 @@ void Tmenuform::showLearnPanel() {
     learnbackbut->setFocus();
 }
 
+// The chart, modal, with the intro tune stopped; afterwards the tune starts again from the top and the
+// panel is still there.
 void Tmenuform::lt1xClick() {
+    if (printingCards_) return;
     PlaySound(Sound::Bleep);
+    pauseMusic();
+    stopMusic();
+    {
+        Tchartform chartform(*this, this);
+        chartform.exec();
+    }
+    rewindAndPlayMusic();
 }
 
 void Tmenuform::learnbackbutClick() {

@@ -1,15 +1,21 @@
-// The "Learn your Tables" panel's printing links: lt2x .. lt12x print the table's flash cards.
+// The "Learn your Tables" panel's links: lt1x opens the chart, lt2x .. lt12x print the table's flash
+// cards.
 #include "trainer/shell/Tmenuform.h"
 
+#include "common/Language.h"
 #include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
+#include "trainer/practice/chart/Tchartform.h"
 #include "trainer/practice/print/tests/PdfInspect.h"
 #include "trainer/shell/CapturePanel.h"
 #include "trainer/store/Settings.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,4 +66,28 @@ TEST(LearnPanel, FlashCardLinksPrintTheirTableAndGreyOutMeanwhile) {
         }
     }
     EXPECT_EQ(asked, 2);
+}
+
+TEST(LearnPanel, ChartLinkOpensTheChartInTheMenuLanguage) {
+    ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, false}));
+    Tmenuform menu(QStringLiteral(MM_TABLES_DIR) + "/");
+    menu.show();
+    menu.setLanguageLetter(u'A');
+    menu.setLoggedIn("Anna", 42);
+    menu.boardMouseMove({590, 420});
+    menu.boardMouseDown({590, 420});
+
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* chart = qobject_cast<Tchartform*>(widget)) {
+                shown = mmtest::control<QPushButton>(chart, "startlabel")->text();
+                chart->closetimerTimer();
+            }
+    });
+    QTest::mouseClick(menu.lt1x, Qt::LeftButton);
+    EXPECT_EQ(shown, "<Klik hier om te begin>");
+    // Back on the panel once the chart has closed.
+    EXPECT_TRUE(menu.darkpanel2->isVisible());
+    mm::setLanguage(u'E', "tables");
 }
