@@ -105,7 +105,7 @@ Tchartform::Tchartform(TrainerHost& host, QWidget* parent)
     buildControls();
     setTexts();
 
-    // The board fades in from black; the numbers are there from the start.
+    // The whole board, numbers included, fades in from under a black layer.
     drawChartNumbers();
     QImage black(board_->board().size(), QImage::Format_ARGB32_Premultiplied);
     black.fill(Qt::black);
