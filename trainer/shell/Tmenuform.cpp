@@ -623,7 +623,7 @@ void Tmenuform::lt1xClick() {
     stopMusic();
     {
         Tchartform chartform(*this, this);
-        chartform.exec();
+        openScreen(chartform);
     }
     rewindAndPlayMusic();
 }

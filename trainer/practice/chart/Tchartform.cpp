@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <random>
@@ -769,15 +768,4 @@ void Tchartform::keyPressEvent(QKeyEvent* event) {
 bool Tchartform::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event)->key())) return true;
     return QDialog::eventFilter(watched, event);
-}
-
-void Tchartform::showEvent(QShowEvent* event) {
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->geometry();
-            move(area.x() + area.width() / 2 - 400, area.y() + area.height() / 2 - 300);
-        }
-    }
-    QDialog::showEvent(event);
 }

@@ -93,7 +93,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void reject() override;
     void done(int result) override;
 
@@ -132,7 +131,6 @@ private:
     QString currentClip_;
     bool clipErrorShown_ = false;
     bool closing_ = false;
-    bool placed_ = false;
     int fadeOpacity_ = 0;
     int titleLeft_ = 0;
     int glowStep_ = 0;

@@ -6,6 +6,7 @@
 #include "trainer/store/Settings.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return QStringLiteral(MM_TABLES_DIR) + "/"; }
     QWidget* mainWindow() override { return nullptr; }
+    int openScreen(QDialog& screen) override { return screen.exec(); }
     void PlaySound(Sound) override {}
     void pauseMusic() override {}
     void stopMusic() override {}

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -44,6 +45,7 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return folder; }
     QWidget* mainWindow() override { return nullptr; }
+    int openScreen(QDialog& screen) override { return screen.exec(); }
     void PlaySound(Sound sound) override { sounds.push_back(int(sound)); }
     void pauseMusic() override {}
     void stopMusic() override {}
