@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 using namespace lexiduel;
 
@@ -42,6 +43,20 @@ bool prepare() {
     return !boards().empty();
 }
 
+// CPU time of this thread in milliseconds: on a shared machine the wall clock also counts other processes.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+void percentiles(benchmark::State& state, std::vector<double>& ms, const std::string& prefix) {
+    std::sort(ms.begin(), ms.end());
+    state.counters[prefix + "median_ms"] = ms[ms.size() / 2];
+    state.counters[prefix + "p99_ms"] = ms[size_t(double(ms.size() - 1) * 0.99)];
+    state.counters[prefix + "max_ms"] = ms.back();
+}
+
 // The origin sweeps down and back up, then right and back, one step per redraw.
 ViewOrigin sweep(size_t i) {
     const int n = int(i % size_t(4 * kMaxOrigin));
@@ -56,22 +71,23 @@ void redrawWhileScrolling(benchmark::State& state) {
     view.show();
     QImage image;
     std::vector<double> ms;
+    std::vector<double> cpu;
     size_t i = 0;
     for (auto _ : state) {
         const Board& board = boards()[(i / size_t(4 * kMaxOrigin)) % boards().size()];
+        const double c0 = threadMs();
         const auto t0 = std::chrono::steady_clock::now();
         drawBoardView(image, board, sweep(i), Cell{22, 22}, i % 2 == 0);
         view.setPixmap(QPixmap::fromImage(image));
         view.repaint();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        cpu.push_back(threadMs() - c0);
         state.SetIterationTime(seconds);
         ms.push_back(seconds * 1000);
         ++i;
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[size_t(double(ms.size() - 1) * 0.99)];
-    state.counters["max_ms"] = ms.back();
+    percentiles(state, ms, "");
+    percentiles(state, cpu, "cpu_");
 }
 
 } // namespace
