@@ -194,7 +194,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     commentpanel_ = new CommentPanel(this);
     commentpanel_->move(kCommentPanel);
     connect(commentpanel_, &CommentPanel::confirmed, this, [this] {
-        if (playFocus()->isVisible()) playFocus()->setFocus();
+        (playFocus()->isVisible() ? playFocus() : static_cast<QWidget*>(beginButton()))->setFocus();
     });
 
     cwords_ = new QScrollArea(this);
@@ -438,7 +438,9 @@ void TForm1::StartGame(int levelCode) {
     }
     loading_ = true;
     syncControls();
-    loader_->load(QDir(wordFolder_).filePath(QStringLiteral("wordsa.txt")));
+    // The name in any letter case, as on the system the game comes from.
+    const QString file = mm::findFileNoCase(wordFolder_, QStringLiteral("wordsa.txt"));
+    loader_->load(file.isEmpty() ? QDir(wordFolder_).filePath(QStringLiteral("wordsa.txt")) : file);
 }
 
 void TForm1::wordListLoaded(std::shared_ptr<const WordList> words) {
@@ -496,6 +498,7 @@ void TForm1::LetMouseDown(int letter, QPoint pos) {
     dragOffset_ = pos - t->pos();
     t->setPixmap(
         QPixmap::fromImage(tilePicture(letterByte(letter), game_.supply().value(letter), true, true)));
+    t->setCursor(Qt::ClosedHandCursor);
     t->raise();
 }
 

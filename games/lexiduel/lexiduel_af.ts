@@ -227,5 +227,9 @@ Vra asseblief &apos;n grootmens om dit weer te installeer.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Boodskap</translation>
+    </message>
 </context>
 </TS>

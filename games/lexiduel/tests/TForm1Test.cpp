@@ -43,7 +43,7 @@ protected:
 
     // The word list the games read, as a file in the program folder.
     void useList(const QByteArray& text) {
-        mmtest::writeFile(mmtest::scratchDir() + "/words/wordsa.txt", text);
+        mmtest::writeFile(mmtest::scratchDir() + "/words/WordsA.txt", text); // any letter case
         form.setWordFolder(mmtest::scratchDir() + "/words");
     }
     void useShippedList() { form.setWordFolder(QStringLiteral(LEXIDUEL_PROGRAMS_DIR "/") + Deliverable); }
