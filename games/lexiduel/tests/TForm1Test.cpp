@@ -3,6 +3,7 @@
 #include "common/PictureButton.h"
 #include "games/lexiduel/CommentPanel.h"
 #include "games/lexiduel/DuelTexts.h"
+#include "games/lexiduel/testkit/DuelFixtures.h"
 #include "games/lexiduel/tests/CraftedBoards.h"
 #include "testsupport/Controls.h"
 #include "testsupport/GameFormTest.h"
@@ -87,6 +88,61 @@ protected:
     }
     bool tileAvailable(char letter) const {
         return form.tile(letterNumber(letter))->pixmap().toImage().pixelColor(7, 24) == QColor(255, 255, 89);
+    }
+
+    // Plays whole games through the screen, one on each level: the automatic player's letters dragged
+    // onto the board (scrolled into view with the arrows), the computer's answers, STOP once the player
+    // is stuck, the play-out, the blinking result and a name for the top ten.
+    void playWholeGames() {
+        useShippedList();
+        for (int level = 1; level <= 3; ++level) {
+            SCOPED_TRACE(level);
+            start(level);
+            std::mt19937 rng{unsigned(level)};
+            int placed = 0;
+            for (int step = 0; form.game().inProgress() && step < 5000; ++step) {
+                if (form.comment()->waiting()) form.comment()->confirm();
+                if (form.game().phase() == Phase::ComputerToMove) {
+                    form.thinktimerTimer();
+                } else if (form.game().phase() == Phase::PlayingOut) {
+                    form.nextmovetimerTimer();
+                } else if (LexiduelGame trial = form.game(); fixtures::playPlayerMove(trial, rng)) {
+                    const Cell cell = trial.markedCell();
+                    const char letter = trial.board().at(cell.row, cell.column);
+                    scrollIntoView(cell);
+                    dropOn(letter, cell.row, cell.column);
+                    ASSERT_EQ(form.game().board().at(cell.row, cell.column), letter)
+                        << message().toStdString();
+                    ++placed;
+                } else {
+                    form.stopbutClick();
+                }
+            }
+            ASSERT_EQ(form.game().phase(), Phase::Over);
+            EXPECT_GT(placed, 10);
+            EXPECT_TRUE(form.resultPicture()->isVisible());
+            while (form.flashWinner()->isActive())
+                form.flashwinnerTimer();
+            ASSERT_TRUE(form.namePanel()->isVisible());
+            QTest::keyClicks(form.nameEdit(), QStringLiteral("player%1").arg(level));
+            QTest::keyClick(form.nameEdit(), Qt::Key_Return);
+            mmtest::click(&form, "OKBut2");
+        }
+        EXPECT_EQ(mmtest::readFile(mmtest::sharedDir() + "/" + Deliverable + ".dat").size(), 3 * 40);
+    }
+    void scrollIntoView(Cell cell) {
+        const auto step = [this](PanDirection d) {
+            form.PanMouseDown(d);
+            form.PanMouseUp();
+        };
+        while (cell.row < form.origin().row)
+            step({-1, 0});
+        while (cell.row >= form.origin().row + kViewCells)
+            step({1, 0});
+        while (cell.column < form.origin().column)
+            step({0, -1});
+        while (cell.column >= form.origin().column + kViewCells)
+            step({0, 1});
     }
 
     QStringList errors;
@@ -587,6 +643,14 @@ TEST_F(LexiduelForm, HowToPlayAndTheTopTenPauseTheGame) {
     EXPECT_FALSE(form.topTenPanel()->isVisible());
     EXPECT_TRUE(form.playing());
     EXPECT_TRUE(mmtest::findControl(&form, "woordelysbut")->isEnabled());
+}
+
+TEST_F(LexiduelForm, WholeGamesOnEachLevelEndWithTheResultAndATopTenEntry) {
+    playWholeGames();
+}
+
+TEST_F(LeksiduelForm, WholeGamesOnEachLevelEndWithTheResultAndATopTenEntry) {
+    playWholeGames();
 }
 
 TEST_F(LeksiduelForm, ShowsItsTextsInAfrikaans) {
