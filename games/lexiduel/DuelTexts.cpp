@@ -40,6 +40,10 @@ QString DuelTexts::computerMovesLeft(int n) {
     return tr("Computer moves left: %1").arg(n);
 }
 
+QString DuelTexts::noLettersLeft() {
+    return tr("You have no letters left.\nClick on 'STOP game' to end the game.");
+}
+
 QString DuelTexts::invalidCell() {
     return tr("Invalid row / column!");
 }

@@ -19,6 +19,7 @@ public:
     static QString oneMoveLeft();
     static QString movesLeft(int n);
     static QString computerMovesLeft(int n);
+    static QString noLettersLeft();
     static QString invalidCell();
 
     // The computer cannot move.

@@ -576,7 +576,12 @@ void TForm1::thinktimerTimer() {
 void TForm1::ComputerTurn() {
     const ComputerTurnResult turn = game_.computerTurn();
     if (!turn.acted) return;
-    if (!showComputerTurn(turn)) commentpanel_->hideUnlessWaiting();
+    if (showComputerTurn(turn)) return;
+    // A player without letters can only end the game: say how.
+    if (game_.phase() == Phase::PlayerToMove && game_.supply().total(Side::Player) == 0)
+        showMessage(DuelTexts::noLettersLeft(), false, false);
+    else
+        commentpanel_->hideUnlessWaiting();
 }
 
 bool TForm1::showComputerTurn(const ComputerTurnResult& turn) {

@@ -133,6 +133,12 @@ Please ask a grown-up to install this game again.</source>
         <translation>Die woordelys het geen woorde om mee te speel nie.
 Vra asseblief &apos;n grootmens om dit weer te installeer.</translation>
     </message>
+    <message>
+        <source>You have no letters left.
+Click on &apos;STOP game&apos; to end the game.</source>
+        <translation>Jy het geen letters oor nie.
+Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

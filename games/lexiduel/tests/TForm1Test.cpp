@@ -545,6 +545,7 @@ TEST_F(LexiduelForm, EqualScoresAreADraw) {
     startOn(board, supplyWith({{'t', 1, 0, 1}, {'s', 0, 1, 1}}), "cats\n");
     dropOn('t', 5, 7);
     form.thinktimerTimer();
+    EXPECT_EQ(message(), "You have no letters left.\nClick on 'STOP game' to end the game.");
     form.stopbutClick();
     ASSERT_EQ(form.game().phase(), Phase::Over);
     EXPECT_EQ(form.game().result(), GameResult::Draw);
