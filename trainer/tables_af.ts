@@ -77,6 +77,118 @@
     </message>
 </context>
 <context>
+    <name>ReportTexts</name>
+    <message>
+        <source>January</source>
+        <translation>Januarie</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februarie</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Maart</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mei</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junie</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julie</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Augustus</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Desember</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>%1 the month name, %2 the day, %3 the year</extracomment>
+        <translation>%2 %1 %3</translation>
+    </message>
+    <message>
+        <source>Sky Float</source>
+        <translation>Lugsweef</translation>
+    </message>
+    <message>
+        <source>Ore-Quest</source>
+        <translation>Erts-Soek</translation>
+    </message>
+    <message>
+        <source>Tangle-Box</source>
+        <translation>Warboks</translation>
+    </message>
+    <message>
+        <source>Sumfire</source>
+        <translation>Sumfire</translation>
+    </message>
+    <message>
+        <source>Mouse Trail</source>
+        <translation>Muis-Roete</translation>
+    </message>
+    <message>
+        <source>Workbook</source>
+        <translation>Werkboek</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>NVT</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Maklik</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilik</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>NVT</translation>
+    </message>
+    <message>
+        <source>Multiples: </source>
+        <translation>Veelvoude: </translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>korrek</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>verkeerd</translation>
+    </message>
+</context>
+<context>
     <name>Tmenuform</name>
     <message>
         <source>Games</source>
