@@ -87,12 +87,10 @@ void ProgressChart::setTitle(const QString& title) {
     if (QFontMetrics(chart_->titleFont()).horizontalAdvance(title) > room)
         shown.replace(QStringLiteral(" ("), QStringLiteral("<br>("));
     chart_->setTitle(shown);
-    relayout();
 }
 
-void ProgressChart::setLineName(int line, const QString& name) {
-    lines_[size_t(line)]->setName(name);
-    relayout();
+QString ProgressChart::lineName(int line) const {
+    return lines_[size_t(line)]->name();
 }
 
 void ProgressChart::relayout() {
@@ -104,19 +102,21 @@ void ProgressChart::relayout() {
     }
 }
 
-void ProgressChart::showDays(const DayRange& range, const std::vector<std::vector<DayPoint>>& lines) {
+void ProgressChart::show(const QString& title, const DayRange& range,
+                         const std::vector<std::vector<DayPoint>>& lines, const QStringList& names) {
+    setTitle(title);
+    for (qsizetype i = 0; i < names.size() && i < qsizetype(lines_.size()); ++i)
+        lines_[size_t(i)]->setName(names[i]);
+    // The axes first, so that the lines are placed once.
+    std::vector<QList<QPointF>> points(lines_.size());
     double highest = 0;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        QList<QPointF> points;
-        if (i < lines.size()) {
-            points.reserve(qsizetype(lines[i].size()));
-            for (const DayPoint& p : lines[i])
-                if (std::isfinite(p.value)) {
-                    points.append(QPointF(msAt(p.day), p.value));
-                    highest = std::max(highest, p.value);
-                }
-        }
-        lines_[i]->replace(points);
+    for (size_t i = 0; i < lines_.size() && i < lines.size(); ++i) {
+        points[i].reserve(qsizetype(lines[i].size()));
+        for (const DayPoint& p : lines[i])
+            if (std::isfinite(p.value)) {
+                points[i].append(QPointF(msAt(p.day), p.value));
+                highest = std::max(highest, p.value);
+            }
     }
     // A single day still spans a day, so the axis never collapses.
     dates_->setRange(dayStart(range.first), dayStart(std::max(range.last, range.first + 1)));
@@ -125,6 +125,8 @@ void ProgressChart::showDays(const DayRange& range, const std::vector<std::vecto
         values_->setRange(0, highest > 0 ? highest * 1.1 : 100);
         values_->applyNiceNumbers();
     }
+    for (size_t i = 0; i < lines_.size(); ++i)
+        lines_[i]->replace(points[i]);
     relayout();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QStringList>
 #include <vector>
 
 class QChart;
@@ -32,11 +33,12 @@ public:
     // Room kept free at either end of the title line, for a button in a corner.
     static constexpr int kCornerRoom = 50;
 
-    void setTitle(const QString& title);
+    // Shows the title and the lines' points over the range's days (a day without a value has no
+    // point), naming the lines when names are given. The chart is laid out once, at the end.
+    void show(const QString& title, const DayRange& range, const std::vector<std::vector<DayPoint>>& lines,
+              const QStringList& names = {});
     QString title() const { return title_; }
-    void setLineName(int line, const QString& name);
-    // Shows the lines' points over the range's days; a day without a value has no point.
-    void showDays(const DayRange& range, const std::vector<std::vector<DayPoint>>& lines);
+    QString lineName(int line) const;
 
     int lineCount() const { return int(lines_.size()); }
     // The points of a line: x in milliseconds since 1970 (local midnight of the day), y the value.
@@ -48,6 +50,7 @@ public:
     double valueMaximum() const;
 
 private:
+    void setTitle(const QString& title);
     void relayout();
 
     QString title_;

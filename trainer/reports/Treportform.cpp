@@ -579,10 +579,8 @@ void Treportform::ShowTableProgress(int table, const DayRange& range) {
     shownRange_ = range;
     const TableProgress progress = queries_.tableProgress(table, userKey_, range);
     const QString days = shortRangeText(range);
-    Chart1_->setTitle(tr("%1x Table: Results (%2)").arg(table).arg(days));
-    Chart4_->setTitle(tr("%1x Table: Reaction Time (%2)").arg(table).arg(days));
-    Chart1_->showDays(range, {progress.accuracy});
-    Chart4_->showDays(range, {progress.reaction});
+    Chart1_->show(tr("%1x Table: Results (%2)").arg(table).arg(days), range, {progress.accuracy});
+    Chart4_->show(tr("%1x Table: Reaction Time (%2)").arg(table).arg(days), range, {progress.reaction});
     printTitle_ = tr("%1X TABLE").arg(table);
     nodatapanel_->setText(tr("NO DATA AVAILABLE"));
     nodatapanel_->setAccessibleName(nodatapanel_->text());
@@ -635,14 +633,11 @@ void Treportform::ShowGameProgress(int kind, const DayRange& range) {
         days = locale.toString(dateOfDay(range.first), QLocale::ShortFormat) + QStringLiteral(" - ") +
                locale.toString(dateOfDay(range.last), QLocale::ShortFormat);
     }
-    Chart2_->setTitle(tr("Results: %1 (%2)").arg(name, days));
-    Chart3_->setTitle(tr("Reaction Time: %1 (%2)").arg(name, days));
-    for (int level = 0; level < kDifficulties; ++level) {
-        Chart2_->setLineName(level, difficultyName(level + 1));
-        Chart3_->setLineName(level, difficultyName(level + 1));
-    }
-    Chart2_->showDays(range, asLines(progress.accuracy));
-    Chart3_->showDays(range, asLines(progress.reaction));
+    QStringList levels;
+    for (int level = 1; level <= kDifficulties; ++level)
+        levels.append(difficultyName(level));
+    Chart2_->show(tr("Results: %1 (%2)").arg(name, days), range, asLines(progress.accuracy), levels);
+    Chart3_->show(tr("Reaction Time: %1 (%2)").arg(name, days), range, asLines(progress.reaction), levels);
     iconcaption_->setText(tr("< Click on a game icon to view the progress chart for that game."));
     titlelabel_->setText(tr("Progress Chart: %1").arg(name));
     titlelabel_->setAccessibleName(titlelabel_->text());

@@ -11,6 +11,7 @@
 #include "common/PictureButton.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/reports/Treportform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -434,6 +435,10 @@ void Tmenuform::actOn(int hotspot) {
         movecloudstimer.stop();
         loginAdmin_->ShowSettings();
         break;
+    case shell::ReportHotspot:
+        movecloudstimer.stop();
+        openReport();
+        break;
     case shell::UserHotspot:
         movecloudstimer.stop();
         loginAdmin_->Logout();
@@ -462,6 +467,16 @@ void Tmenuform::openWorksheet() {
         wbform.exec();
     }
     rewindAndPlayMusic();
+    movecloudstimer.start();
+}
+
+// The report, modal, over the current user's results.
+void Tmenuform::openReport() {
+    {
+        Treportform reportform(*this, this);
+        reportform.PrepareReport();
+        reportform.exec();
+    }
     movecloudstimer.start();
 }
 
