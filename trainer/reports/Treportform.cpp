@@ -97,6 +97,15 @@ QColor textOn(QColor background) {
     return luminance > 140 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+// The picture with a colour laid over its opaque parts: lighter under the mouse, darker when pressed.
+QPixmap tinted(const QPixmap& pixmap, const QColor& tint) {
+    QPixmap out = pixmap;
+    QPainter painter(&out);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(out.rect(), tint);
+    return out;
+}
+
 double screenPpi(const QWidget* widget) {
     const QScreen* screen = widget->screen();
     return screen ? screen->logicalDotsPerInch() : 96.0;
@@ -283,7 +292,8 @@ void Treportform::buildLogPanel() {
         auto* icon = new mm::PictureButton(p);
         icon->setObjectName(QString("icon%1").arg(kind));
         icon->setProperty("tag", kind);
-        icon->setPictures(picture(QString("icon%1").arg(kind)));
+        const QPixmap look = picture(QString("icon%1").arg(kind));
+        icon->setPictures(look, tinted(look, QColor(255, 255, 255, 80)), tinted(look, QColor(0, 0, 0, 50)));
         icon->setGeometry(QRect(QPoint(30 + (kind - 1) * 64, 453), icon->sizeHint()));
         connect(icon, &QAbstractButton::clicked, this, [this, kind] { icon1Click(kind); });
         icons_[size_t(kind - 1)] = icon;

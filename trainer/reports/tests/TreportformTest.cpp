@@ -369,6 +369,23 @@ TEST_F(ReportScreen, ChangingTheUserTakesTheDatesFromTheViewsOwnRecords) {
     EXPECT_EQ(form->TableTally()[2].correct, 1);
 }
 
+TEST_F(ReportScreen, AUserWithGamesOnlyHasNoTablesAndNoQuestions) {
+    // Ben played Mouse Trail, which writes no questions, and never did a worksheet.
+    ASSERT_TRUE(appendGameSession(benKey, at(2024, 3, 30), 5, 1, 4, 1, 1, 900, 50));
+    host.key = benKey;
+    host.name = "Ben";
+    open();
+    EXPECT_TRUE(shown("nodata1"));
+    EXPECT_EQ(combo("datecombo1")->currentText(), "<No date>");
+    form->gamelogbutClick();
+    EXPECT_EQ(combo("datecombo2")->currentText(), "March 30, 2024");
+    ASSERT_EQ(form->logModel().rowCount(), 1);
+    EXPECT_FALSE(shown("nodata2"));
+    EXPECT_TRUE(enabled("printbut"));
+    form->gamelogMouseDown(logRowCentre(0));
+    EXPECT_EQ(memoLines(), (QStringList{"NO DATA AVAILABLE! ", ""}));
+}
+
 TEST_F(ReportScreen, PrintsTheLogAsPagesAndTheChartsAsPictures) {
     const QDateTime day = at(2024, 8, 1, 7, 0);
     WorksheetWriter w;
