@@ -2,6 +2,7 @@
 
 #include "ReportRecords.h"
 #include "common/PictureButton.h"
+#include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/language/TrainerLanguage.h"
@@ -67,11 +68,7 @@ struct ReportScreen : testing::Test {
         form->PrepareReport();
         form->show();
     }
-    template <class T> T* child(const QString& name) {
-        T* w = form->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    template <class T> T* child(const QString& name) { return mmtest::control<T>(form.get(), name); }
     bool shown(const QString& name) { return child<QWidget>(name)->isVisibleTo(form.get()); }
     bool enabled(const QString& name) { return child<QWidget>(name)->isEnabled(); }
     QString text(const QString& name) { return child<QLabel>(name)->text(); }
@@ -86,7 +83,7 @@ struct ReportScreen : testing::Test {
         return log->visualRect(log->model()->index(row, 1)).center();
     }
     QStringList memoLines() { return child<QTextEdit>("dmemo")->toPlainText().split(u'\n'); }
-    void press(Qt::Key key) { QTest::keyClick(form.get(), key); }
+    void press(Qt::Key key) { mmtest::pressKey(form.get(), key); }
 
     FakeHost host;
     qint64 annaKey = 0, benKey = 0;
@@ -215,7 +212,7 @@ TEST_F(ReportScreen, TableButtonsShowTheTablesProgressOverTheWholeHistory) {
     const int d10 = dayOf(at(2024, 6, 10)), d12 = dayOf(at(2024, 6, 12));
     open();
 
-    QTest::mouseClick(child<QPushButton>("t7x"), Qt::LeftButton);
+    ASSERT_TRUE(mmtest::click(form.get(), "t7x"));
     EXPECT_EQ(host.sounds, std::vector{Sound::Click});
     EXPECT_EQ(form->view(), Treportform::TableProgressView);
     EXPECT_EQ(form->selectedTable(), 7);
@@ -223,7 +220,8 @@ TEST_F(ReportScreen, TableButtonsShowTheTablesProgressOverTheWholeHistory) {
     EXPECT_EQ(combo("datecombo2")->currentText(), "June 12, 2024");
     EXPECT_TRUE(shown("Chart1"));
     EXPECT_TRUE(shown("Chart4"));
-    EXPECT_TRUE(shown("t5x")); // the table buttons stay reachable below the charts
+    EXPECT_TRUE(
+        mmtest::uncovered(child<QWidget>("t5x"))); // the table buttons stay reachable below the charts
     EXPECT_FALSE(shown("nodatapanel"));
     EXPECT_EQ(chart("Chart1")->points(0), (QList<QPointF>{point(d10, 75), point(d12, 0)}));
     EXPECT_EQ(chart("Chart4")->points(0), (QList<QPointF>{point(d10, 2000)}));
@@ -275,7 +273,7 @@ TEST_F(ReportScreen, LogListsWorksheetsAndGamesWithTheirQuestions) {
     ASSERT_TRUE(appendGameSession(annaKey, day.addSecs(40), 1, 33, 3, 1, 3, 1500, 90));
     open();
 
-    QTest::mouseClick(child<QWidget>("gamelogbut"), Qt::LeftButton);
+    ASSERT_TRUE(mmtest::click(form.get(), "gamelogbut"));
     EXPECT_EQ(form->view(), Treportform::ResultLogView);
     EXPECT_EQ(combo("datecombo1")->currentText(), "March 5, 2009");
     EXPECT_EQ(combo("datecombo1")->count(), 2);
@@ -296,6 +294,7 @@ TEST_F(ReportScreen, LogListsWorksheetsAndGamesWithTheirQuestions) {
     QTest::mouseClick(viewport, Qt::LeftButton, {}, logRowCentre(0));
     EXPECT_EQ(host.sounds, std::vector{Sound::Details});
     ASSERT_TRUE(shown("detailpanel"));
+    EXPECT_TRUE(mmtest::uncovered(child<QWidget>("detailpanel")));
     EXPECT_EQ(text("dtitlelabel"), "Workbook - March 5, 2009");
     const QStringList lines = memoLines();
     ASSERT_EQ(lines.size(), 10);
@@ -327,7 +326,7 @@ TEST_F(ReportScreen, LogListsWorksheetsAndGamesWithTheirQuestions) {
     EXPECT_TRUE(form->isVisible());
 
     // A game icon: the game's progress per difficulty over its whole history.
-    QTest::mouseClick(child<QWidget>("icon4"), Qt::LeftButton);
+    ASSERT_TRUE(mmtest::click(form.get(), "icon4"));
     EXPECT_EQ(form->view(), Treportform::GameProgressView);
     EXPECT_TRUE(enabled("icon4"));
     EXPECT_EQ(combo("datecombo1")->currentText(), "March 4, 2009");
