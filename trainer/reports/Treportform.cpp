@@ -189,7 +189,6 @@ void Treportform::showNoData() {
 
 void Treportform::ShowTablesSummary(const DayRange& range) {
     view_ = TablesSummaryView;
-    shownRange_ = range;
     tableTally_ = queries_.tablesSummary(userKey_, range);
     const double ppi = screenPpi(this);
     tablegrid_->setPixmap(QPixmap::fromImage(drawTablesGrid(tableTally_, ppi)));
@@ -206,7 +205,6 @@ void Treportform::ShowTablesSummary(const DayRange& range) {
 
 void Treportform::ShowTableProgress(int table, const DayRange& range) {
     view_ = TableProgressView;
-    shownRange_ = range;
     const TableProgress progress = queries_.tableProgress(table, userKey_, range);
     const QString days = shortRangeText(range);
     Chart1_->show(tr("%1x Table: Results (%2)").arg(table).arg(days), range, {progress.accuracy});
@@ -232,7 +230,6 @@ void Treportform::ShowTableProgress(int table, const DayRange& range) {
 
 void Treportform::ShowResultLog(const DayRange& range) {
     view_ = ResultLogView;
-    shownRange_ = range;
     detailpanel_->hide();
     detailpanel_->setProperty("tag", -1);
     logModel_.setSessions(queries_.resultLog(userKey_, range));
@@ -250,7 +247,6 @@ void Treportform::ShowResultLog(const DayRange& range) {
 
 void Treportform::ShowGameProgress(int kind, const DayRange& range) {
     view_ = GameProgressView;
-    shownRange_ = range;
     // The log of the range stays under the charts.
     logModel_.setSessions(queries_.resultLog(userKey_, range));
     const GameProgress progress = reports::gameProgress(logModel_.sessions(), kind, range);

@@ -134,7 +134,6 @@ private:
     bool updating_ = false;
     bool dragging_ = false;
     reports::TablesSummary tableTally_{};
-    reports::DayRange shownRange_;
     QString printTitle_;
     reports::ResultLogModel logModel_;
 
