@@ -49,7 +49,7 @@ void Treportform::PrepareReport() {
     updating_ = true;
     view_ = TablesSummaryView;
     userKey_ = host_.userKey();
-    language_ = host_.languageLetter() == u'A' ? u'A' : u'E';
+    language_ = host_.languageLetter().toUpper();
     setWindowTexts();
     markWorksheetDays();
     FillDateLists();

@@ -7,6 +7,7 @@
 #include "common/PictureButton.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -21,6 +22,12 @@ namespace {
 
 QPixmap picture(const QString& name) {
     return QPixmap(":/reports/" + name + ".png");
+}
+
+// The picture "<base>_<language letter>", or the English one when the language has none.
+QPixmap languagePicture(const QString& base, QChar language) {
+    const QString own = base + "_" + language.toLower();
+    return picture(QFile::exists(":/reports/" + own + ".png") ? own : base + "_e");
 }
 
 QLabel* label(QWidget* parent, const QString& objectName, QRect geometry, int pixelSize, bool bold,
@@ -342,9 +349,11 @@ void Treportform::setWindowTexts() {
     nodata2_->setAccessibleName(noData);
     tablegraph_->setAccessibleName(tr("Tables Graph"));
     tablegrid_->setAccessibleName(tr("Tables Graph"));
-    const bool english = language_ != u'A';
-    nodata1_->setPixmap(picture(english ? "nodata_e" : "nodata_a"));
-    nodata2_->setPixmap(picture(english ? "nodata_e" : "nodata_a"));
+    nodata1_->setPixmap(languagePicture("nodata", language_));
+    nodata2_->setPixmap(languagePicture("nodata", language_));
+    // logheader_a is Afrikaans; logheader_e shows every other language, in its own picture when the
+    // program has one.
+    if (language_ != u'A') logheaderE_->setPixmap(languagePicture("logheader", language_));
     logheaderE_->setAccessibleName(tr("Result Log"));
     logheaderA_->setAccessibleName(tr("Result Log"));
 }
@@ -368,9 +377,9 @@ void Treportform::setTablesTexts() {
 }
 
 void Treportform::setLogTexts(bool withEntries) {
-    const bool english = language_ != u'A';
-    logheaderE_->setVisible(english);
-    logheaderA_->setVisible(!english);
+    const bool afrikaans = language_ == u'A';
+    logheaderE_->setVisible(!afrikaans);
+    logheaderA_->setVisible(afrikaans);
     titlelabel_->setText(withEntries ? tr("Result Log") : tr("Game Result Log"));
     fromlabel_->setText(tr("Date from: "));
     tolabel_->setText(tr("to"));

@@ -25,6 +25,7 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return QStringLiteral("/"); }
     QWidget* mainWindow() override { return nullptr; }
+    int openScreen(QDialog& screen) override { return screen.exec(); }
     void PlaySound(Sound) override {}
     void pauseMusic() override {}
     void stopMusic() override {}

@@ -1,7 +1,9 @@
 // The whole road: a worksheet answered on the real worksheet window and an outside game's records,
 // then the report opened from the main menu's report hotspot.
 #include "ReportRecords.h"
+#include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
+#include "trainer/host/ScreenFrame.h"
 #include "trainer/practice/worksheet/Twbform.h"
 #include "trainer/reports/ProgressChart.h"
 #include "trainer/reports/Treportform.h"
@@ -59,7 +61,9 @@ TEST(ReportFromMenu, ShowsAWorksheetAndAnOutsideGameInEveryView) {
 
     bool checked = false;
     QTimer::singleShot(0, [&] {
-        auto* report = qobject_cast<Treportform*>(QApplication::activeModalWidget());
+        auto* frame = qobject_cast<host::ScreenFrame*>(QApplication::activeModalWidget());
+        ASSERT_NE(frame, nullptr);
+        auto* report = qobject_cast<Treportform*>(frame->screen());
         ASSERT_NE(report, nullptr);
         checked = true;
         EXPECT_EQ(report->reportUserKey(), anna);
@@ -96,7 +100,12 @@ TEST(ReportFromMenu, ShowsAWorksheetAndAnOutsideGameInEveryView) {
         ASSERT_EQ(chart2->points(1).size(), 1);
         EXPECT_EQ(chart2->points(1)[0].y(), 50);
         EXPECT_TRUE(report->findChild<QLabel*>("NApanel")->isVisibleTo(report));
-        report->backbutClick();
+
+        // Escape, pressed in the frame that shows the report, goes back to the log, then leaves.
+        mmtest::pressKey(frame, Qt::Key_Escape);
+        EXPECT_EQ(report->view(), Treportform::ResultLogView);
+        EXPECT_TRUE(report->isVisible());
+        mmtest::pressKey(frame, Qt::Key_Escape);
     });
     const QPoint reportHotspot(500, 530);
     menu.boardMouseMove(reportHotspot);
