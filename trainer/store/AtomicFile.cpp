@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "common/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,7 +24,7 @@ bool AtomicFile::open() {
     failed_ = false;
     const QByteArray name = QFile::encodeName(temporary_);
     ::unlink(name.constData());
-    fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    fd_ = mm::openRegularFd(temporary_, O_WRONLY | O_CREAT | O_EXCL);
     return fd_ >= 0;
 }
 
