@@ -41,6 +41,22 @@ bool sameName(const tstudent& user, const NormalisedName& name) {
     return user.firstName == name.firstName && user.restOfName == name.restOfName;
 }
 
+// The key of the first user with that name, or -1; *scan (when given) tells how the file was read.
+qint64 firstKeyOf(const NormalisedName& name, UserScan* scan = nullptr) {
+    qint64 key = kNoUser;
+    bool found = false;
+    const UserScan result = scanUsers([&](const char* r) {
+        if (found) return;
+        const tstudent user = tstudent::decode(r);
+        if (sameName(user, name)) {
+            key = user.key;
+            found = true;
+        }
+    });
+    if (scan) *scan = result;
+    return key;
+}
+
 // Rest of name followed by first name, cut to 80 bytes; QByteArray compares bytes as unsigned.
 QByteArray sortKey(const tstudent& user) {
     return (user.restOfName + user.firstName).left(80);
@@ -71,16 +87,8 @@ bool removeUserFiles(const QString& displayName) {
         return false;
     QFile::remove(data + kUserTemporary);
     QFile::remove(data + kSessionTemporary);
-    const NormalisedName name = NormaliseName(displayName);
-    qint64 key = kNoUser;
-    bool found = false;
-    const UserScan scan = scanUsers([&](const char* r) {
-        const tstudent user = tstudent::decode(r);
-        if (!found && sameName(user, name)) {
-            key = user.key;
-            found = true;
-        }
-    });
+    UserScan scan = UserScan::Missing;
+    const qint64 key = firstKeyOf(NormaliseName(displayName), &scan);
     if (scan != UserScan::Read && scan != UserScan::Full) return false;
 
     // Under the lock nobody appends, so the users kept are every user there is.
@@ -147,22 +155,15 @@ qint64 ResultStore::RegisterUser(QString& name, bool* saved) {
     const tstudent user{candidate, normal.firstName, normal.restOfName};
     const bool written = fresh && AppendRecord(WritableDataFolder() + kUserFile, user.encode());
     if (saved) *saved = written;
-    return fresh ? candidate : kNoUser;
+    if (!written) return fresh ? candidate : kNoUser;
+    // Another program registering the same name at the same moment, or a torn record of it completed
+    // by the append, may come first: every login takes the first, so this one does too.
+    const qint64 first = firstKeyOf(normal);
+    return first != kNoUser ? first : candidate;
 }
 
 qint64 ResultStore::FindUserKey(const QString& name) const {
-    const NormalisedName normal = NormaliseName(name);
-    qint64 key = kNoUser;
-    bool found = false;
-    scanUsers([&](const char* r) {
-        if (found) return;
-        const tstudent user = tstudent::decode(r);
-        if (sameName(user, normal)) {
-            key = user.key;
-            found = true;
-        }
-    });
-    return key;
+    return firstKeyOf(NormaliseName(name));
 }
 
 int ResultStore::LoadUsers() {

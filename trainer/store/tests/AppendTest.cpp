@@ -221,6 +221,15 @@ TEST(Append, AUserFileWithATornTailStillFindsItsUsers) {
         EXPECT_EQ(store.FindUserKey("anna"), key);
     }
     EXPECT_EQ(store.LoadUsers(), 2);
+
+    // Torn after its names: the padded record is Cara's, and registering her again gives every login
+    // that same first key.
+    bytes = mmtest::readFile(data("times_tables.stu"));
+    ASSERT_TRUE(
+        mmtest::writeFile(data("times_tables.stu"), bytes + tstudent{5, "Cara", "Lee"}.encode().left(60)));
+    QString cara = "cara lee";
+    EXPECT_EQ(store.RegisterUser(cara), 5);
+    EXPECT_EQ(store.FindUserKey("cara lee"), 5);
 }
 
 TEST(Append, SixAppendersLoseNothingWhileUsersAreRemoved) {
