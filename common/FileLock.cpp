@@ -2,12 +2,9 @@
 
 #include "RegularFile.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mm {
@@ -20,14 +17,6 @@ bool flockWaiting(int fd, FileLock::Mode mode) {
         rc = ::flock(fd, op);
     } while (rc != 0 && errno == EINTR);
     return rc == 0;
-}
-
-// True when fd is still the file that path names (it was not removed or replaced).
-bool stillNamed(int fd, const QString& path) {
-    struct stat open {
-    }, named{};
-    return ::fstat(fd, &open) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
-           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 } // namespace
@@ -48,7 +37,7 @@ bool FileLock::lock(const QString& path, Mode mode) {
             ::close(fd);
             return false;
         }
-        if (stillNamed(fd, path)) {
+        if (isFileAt(fd, path)) {
             fd_ = fd;
             ownsFd_ = true;
             return true;

@@ -67,6 +67,20 @@ bool appendWhole(int fd, QByteArrayView bytes) {
     return false;
 }
 
+// Takes the lock exclusive. The change lets other processes in between, so a rewrite may have replaced
+// the file meanwhile: then the current file is opened (and locked, when it is its own lock) and
+// *replaced is set. False when that fails.
+bool lockExclusive(FileLock& lock, Descriptor& data, const QString& path, Links links, bool lockFile,
+                   bool* replaced) {
+    if (!lock.change(FileLock::Exclusive)) return false;
+    *replaced = !isFileAt(data.fd, path, links);
+    if (!*replaced) return true;
+    if (!lockFile) lock.unlock();
+    ::close(data.fd);
+    data.fd = openRegularFd(path, O_RDWR | O_APPEND | O_CREAT, links);
+    return data.fd >= 0 && (lockFile || lock.lockDescriptor(data.fd, FileLock::Exclusive));
+}
+
 } // namespace
 
 bool appendRecord(const QString& path, QByteArrayView record, const QString& lockPath, Links links) {
@@ -81,21 +95,26 @@ bool appendRecord(const QString& path, QByteArrayView record, const QString& loc
     if (data.fd < 0) return false;
     if (!lockFile && !lock.lockDescriptor(data.fd, FileLock::Shared)) return false;
 
+    // Usually the file ends on a record boundary and one write appends the record. The length can
+    // also seem torn while another appender's write is half done, which the exclusive lock waits out.
     const qint64 before = fileSize(data.fd);
     if (before < 0) return false;
+    bool replaced = false;
     if (before % size == 0) {
         const qint64 n = writeOnce(data.fd, record);
         if (n == size) {
             lock.unlock();
             return data.close();
         }
+        // A replaced file was rewritten from whole records, without our part of one.
         const qint64 end = ::lseek(data.fd, 0, SEEK_CUR);
-        if (n > 0 && lock.change(FileLock::Exclusive)) removeOwnBytes(data.fd, end - n, n);
+        if (n > 0 && lockExclusive(lock, data, path, links, lockFile, &replaced) && !replaced)
+            removeOwnBytes(data.fd, end - n, n);
         return false;
     }
 
     // A stray tail: restore the record boundary while no appender of ours is writing.
-    if (!lock.change(FileLock::Exclusive)) return false;
+    if (!lockExclusive(lock, data, path, links, lockFile, &replaced)) return false;
     const qint64 now = fileSize(data.fd);
     if (now < 0) return false;
     if (now % size != 0 && !appendWhole(data.fd, QByteArray(size - now % size, kFillerByte))) return false;

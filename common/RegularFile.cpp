@@ -26,6 +26,15 @@ int openRegularFd(const QString& path, int flags, Links links) {
     return fd;
 }
 
+bool isFileAt(int fd, const QString& path, Links links) {
+    struct stat open {};
+    struct stat named {};
+    const QByteArray name = QFile::encodeName(path);
+    const int rc =
+        links == Links::NoFollow ? ::lstat(name.constData(), &named) : ::stat(name.constData(), &named);
+    return rc == 0 && ::fstat(fd, &open) == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 std::unique_ptr<QFile> openRegularFile(const QString& path, QIODevice::OpenMode mode, Links links) {
     const bool reads = mode & QIODevice::ReadOnly;
     const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append);

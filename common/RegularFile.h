@@ -25,6 +25,9 @@ int openRegularFd(const QString& path, int flags, Links links = Links::NoFollow)
 std::unique_ptr<QFile> openRegularFile(const QString& path, QIODevice::OpenMode mode,
                                        Links links = Links::NoFollow);
 
+// True when fd is still the file that path names: it was not removed or replaced since it was opened.
+bool isFileAt(int fd, const QString& path, Links links = Links::NoFollow);
+
 // The first maxBytes bytes (all of a shorter file); nullopt when the file is missing, not a regular
 // file or cannot be read.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes,
