@@ -44,6 +44,7 @@ struct FrameSettings {
     int stagingMs = 5000;
     bool emptyNameAccepted = true;
     bool borderless = true; // with a drag picture instead of the system's border
+    bool stayOnTop = false; // above the other windows of the desktop
     int width = 800;
     int height = 600;
 };

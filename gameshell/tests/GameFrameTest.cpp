@@ -204,6 +204,20 @@ TEST(GameFrameWindow, LogoDragAndClose) {
     EXPECT_EQ(game.nameGrid()->horizontalHeaderItem(0)->text(), "Nr.");
 }
 
+// The word search keeps its bordered 800 x 590 window above the other windows; no other game does.
+TEST(GameFrameWindow, OnlyTheWordSearchStaysOnTop) {
+    for (const mm::GameParams& p : mm::allGameParams()) {
+        SCOPED_TRACE(p.deliverable);
+        FakeGame game(p.deliverable);
+        const bool wordSearch = qstrcmp(p.deliverable, "gridhunt") == 0;
+        EXPECT_EQ(bool(game.windowFlags() & Qt::WindowStaysOnTopHint), wordSearch);
+        if (wordSearch) {
+            EXPECT_FALSE(game.windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_EQ(game.size(), QSize(800, 590));
+        }
+    }
+}
+
 // Without a web address set at build time the logo opens the About box.
 TEST(GameFrameWindow, LogoOpensTheAboutBox) {
     if (!mm::makerSite().isEmpty()) GTEST_SKIP() << "this build opens a web address";
