@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 
 namespace gridhunt {
 
@@ -25,10 +26,12 @@ int WordLists::shortLength() const {
 void WordLists::add(QByteArrayView line) {
     const int s = slot(line.size());
     if (s < 0 || !std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return;
-    const QByteArray word = line.toByteArray();
-    if (seen_.contains(word)) return;
-    seen_.insert(word);
-    lists_[size_t(s)].push_back(word);
+    // A word of at most eight letters packs into one number, which is quick to look up.
+    quint64 key = 0;
+    std::memcpy(&key, line.data(), size_t(line.size()));
+    if (seen_.contains(key)) return;
+    seen_.insert(key);
+    lists_[size_t(s)].push_back(line.toByteArray());
 }
 
 WordLists LoadWordLists(const QString& path) {
@@ -36,23 +39,26 @@ WordLists LoadWordLists(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return lists;
     lists.setReadable();
-    // Room for the longest word with CR LF and one byte more: a fuller buffer means a longer line.
-    char buffer[12];
-    while (true) {
-        const qint64 n = file.readLine(buffer, sizeof buffer);
-        if (n <= 0) break;
-        QByteArrayView line(buffer, n);
-        if (!line.endsWith('\n') && !file.atEnd()) {
-            // Longer than any word: skip the rest of the line.
-            qint64 rest = 0;
-            while ((rest = file.readLine(buffer, sizeof buffer)) > 0 && buffer[rest - 1] != '\n') {
-            }
-            continue;
-        }
-        if (line.endsWith('\n')) line.chop(1);
+    // Read in blocks; only the start of a line is kept, up to one byte more than the longest word
+    // with CR, so a huge line costs no memory.
+    constexpr qsizetype kKept = 10;
+    QByteArray line;
+    const auto take = [&] {
         if (line.endsWith('\r')) line.chop(1);
         lists.add(line);
+        line.clear();
+    };
+    while (true) {
+        const QByteArray block = file.read(1 << 16);
+        if (block.isEmpty()) break;
+        for (const char c : block) {
+            if (c == '\n')
+                take();
+            else if (line.size() < kKept)
+                line.append(c);
+        }
     }
+    if (!line.isEmpty()) take();
     return lists;
 }
 

@@ -36,7 +36,7 @@ private:
 
     bool readable_ = false;
     std::array<std::vector<QByteArray>, 3> lists_;
-    QSet<QByteArray> seen_;
+    QSet<quint64> seen_; // the words taken, their letters packed into a number
 };
 
 // Reads a word-list file line by line; a line may end in LF or CR LF. Lines longer than a word are

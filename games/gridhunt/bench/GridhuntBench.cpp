@@ -8,7 +8,11 @@
 
 #include <QApplication>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
 
 using namespace gridhunt;
 
@@ -21,23 +25,28 @@ const WordLists& lists() {
     return shipped;
 }
 
+// Each grid timed on its own: the median, 99th percentile and longest of the calls, in microseconds.
 void BM_MakeGrid(benchmark::State& state) {
     const Level& level = *findLevel(int(state.range(0)));
     if (lists().status() != WordLists::Status::Ready) state.SkipWithError("the word list was not built");
     GridMaker maker(mm::seededRandom(1));
     int failures = 0;
+    std::vector<double> us;
     for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
         auto grid = maker.MakeGrid(lists(), level.backward);
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
         failures += grid ? 0 : 1;
         benchmark::DoNotOptimize(grid);
     }
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[us.size() * 99 / 100];
+    state.counters["max_us"] = us.back();
     state.counters["failures"] = failures;
 }
-BENCHMARK(BM_MakeGrid)
-    ->DenseRange(1, 3)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+BENCHMARK(BM_MakeGrid)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_LoadWordLists(benchmark::State& state) {
     for (auto _ : state)
