@@ -508,10 +508,18 @@ void GameFrame::FillTopTenGrid() {
 
 void GameFrame::geluktimerTimer() {
     gelukpanel_->hide();
+    if (namePending_) nameEdit_->setFocus();
 }
 
 int GameFrame::EndOfGame(int score) {
     const int rank = rankScore(score);
+    if (frame().staging == Staging::TableAlways) {
+        gelukpanel_->show();
+        showTopTen(rank > 0);
+        gelukpanel_->raise();
+        geluktimer_->start(frame().stagingMs);
+        return rank;
+    }
     if (rank <= 0 || frame().staging == Staging::GameOwn) return rank;
     gelukpanel_->show();
     gelukpanel_->raise();

@@ -113,7 +113,7 @@ public:
     void FillTopTenGrid();
     // The ranking flow at the end of a game with a result, staged as configured. Returns the rank.
     int EndOfGame(int score);
-    // The congratulations picture's time is up: it goes.
+    // The congratulations picture's time is up: it goes, and a pending name gets the keys.
     virtual void geluktimerTimer();
 
 protected:

@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -483,16 +482,7 @@ void Twordmatrixform::won() {
     instruct_->hide();
     wordbut_->hide();
     mousetrack_->setCursor(Qt::ArrowCursor);
-    const bool enters = rankScore(game_.score()) > 0;
-    gelukPanel()->show();
-    showTopTen(enters);
-    gelukPanel()->raise();
-    gelukTimer()->start(frame().stagingMs);
-}
-
-void Twordmatrixform::geluktimerTimer() {
-    GameFrame::geluktimerTimer();
-    if (namePending()) nameEdit()->setFocus();
+    EndOfGame(game_.score());
 }
 
 void Twordmatrixform::setMainButtonsEnabled(bool enabled) {

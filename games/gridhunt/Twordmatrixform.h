@@ -44,7 +44,6 @@ public:
     void wordbutClick();
     void rollouttimerTimer();
     void wysbutClick();
-    void geluktimerTimer() override;
 
     void LoadWordLists();
     void DrawWordList();

@@ -20,8 +20,9 @@ namespace {
 // staged by the frame's geluktimer.
 class FakeGame : public mm::GameFrame {
 public:
-    explicit FakeGame(const char* deliverable, mm::DisplayInfo display = {})
-        : mm::GameFrame(framed(deliverable)) {
+    explicit FakeGame(const char* deliverable, mm::DisplayInfo display = {},
+                      mm::Staging staging = mm::Staging::GelukTimer)
+        : mm::GameFrame(framed(deliverable, staging)) {
         topTen().setLocations({{mmtest::scratchDir() + "/", false}, {mmtest::sharedDir() + "/", true}});
         setDisplayInfoSource([this, display] {
             ++displayReads;
@@ -44,9 +45,9 @@ public:
         }
         marker()->setGeometry(0, 0, 20, 10);
     }
-    static mm::GameParams framed(const char* deliverable) {
+    static mm::GameParams framed(const char* deliverable, mm::Staging staging) {
         mm::GameParams p = *mm::findGameParams(QString::fromLatin1(deliverable));
-        p.frame.staging = mm::Staging::GelukTimer;
+        p.frame.staging = staging;
         p.frame.stagingMs = 5000;
         return p;
     }
@@ -142,6 +143,30 @@ TEST(GameFrameTopTen, NameEntryStoresOnceInCapitals) {
     // The gelukpanel goes after its time.
     EXPECT_TRUE(game.gelukTimer()->isActive());
     EXPECT_EQ(game.gelukTimer()->interval(), 5000);
+}
+
+// Games that show the table at every result: the congratulations over it, name entry only for a score
+// that enters; when the picture goes, a pending name gets the keys.
+TEST(GameFrameTopTen, TableAlwaysWithTheCongratulations) {
+    for (const auto& [score, enters] : {std::pair{70, true}, {0, false}}) {
+        SCOPED_TRACE(score);
+        FakeGame game("gridhunt", {}, mm::Staging::TableAlways);
+        game.show();
+        game.FormActivate();
+        game.score = score;
+        EXPECT_EQ(game.EndOfGame(score) > 0, enters);
+        EXPECT_TRUE(game.topTenPanel()->isVisible());
+        EXPECT_TRUE(game.gelukPanel()->isVisible());
+        EXPECT_EQ(game.namePanel()->isVisible(), enters);
+        EXPECT_EQ(game.namePending(), enters);
+        EXPECT_FALSE(game.beginButton()->isEnabled());
+        EXPECT_TRUE(game.gelukTimer()->isActive());
+        game.okButton()->setFocus();
+        game.geluktimerTimer();
+        EXPECT_FALSE(game.gelukPanel()->isVisible());
+        EXPECT_TRUE(game.topTenPanel()->isVisible());
+        EXPECT_EQ(game.focusWidget(), enters ? static_cast<QWidget*>(game.nameEdit()) : game.okButton());
+    }
 }
 
 TEST(GameFrameTopTen, EmptyNamesPerGame) {
