@@ -41,9 +41,9 @@ private:
     int counter_ = 0;
     bool activated_ = false;
 
-    QLabel* bmovie_;
-    QLabel* bonusscore_;
+    QLabel* bmovie_;     // the animation, filling the window
+    QLabel* bonusscore_; // the points counted so far
     QMovie* movie_ = nullptr;
-    QTimer* banimatetimer_;
-    QTimer* closetimer_;
+    QTimer* banimatetimer_; // 100 ms: one step of the count
+    QTimer* closetimer_;    // 1000 ms after the last step: the window closes
 };

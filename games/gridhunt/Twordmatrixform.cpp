@@ -613,10 +613,10 @@ QImage Twordmatrixform::boardPicture() const {
 }
 
 void Twordmatrixform::FormClose() {
+    if (bonusform_) bonusform_->close();
     cancelGrid();
     rollouttimer_->stop();
     pointstimer_->stop();
-    if (bonusform_) bonusform_->close();
 }
 
 bool Twordmatrixform::eventFilter(QObject* watched, QEvent* event) {

@@ -127,19 +127,19 @@ private:
     bool gameOver_ = false;
     int listWidth_ = 0;
 
-    std::array<QLabel*, gridhunt::kRows * gridhunt::kColumns> letters_{};
-    QLabel* mousetrack_;
-    QLabel* highlighter_;
-    QLabel* wordlist_;
-    QFrame* puntepanel_;
-    QLabel* puntelabel_;
-    QLabel* scoretext_;
-    QLabel* instruct_;
-    mm::PictureButton* wysbut_;
-    mm::PictureButton* wordbut_;
-    QTimer* scrambletimer_;
-    QTimer* pointstimer_;
-    QTimer* rollouttimer_;
+    std::array<QLabel*, gridhunt::kRows * gridhunt::kColumns> letters_{}; // l<column>_r<row>
+    QLabel* mousetrack_;         // the transparent area over the grid; the game-over picture
+    QLabel* highlighter_;        // the marker pen following the pointer
+    QLabel* wordlist_;           // the rolling word-list panel
+    QFrame* puntepanel_;         // the score box ("punte": points)
+    QLabel* puntelabel_;         // its caption
+    QLabel* scoretext_;          // the score, four digits at least
+    QLabel* instruct_;           // instruct_a (Afrikaans) or instruct_e: how to play
+    mm::PictureButton* wysbut_;  // "wys": show the solution
+    mm::PictureButton* wordbut_; // "W": rolls out the word list
+    QTimer* scrambletimer_;      // 50 ms: the letters tumble before a grid
+    QTimer* pointstimer_;        // 1000 ms: the countdown
+    QTimer* rollouttimer_;       // 30 ms: the word list rolls out
     QPointer<Tbonusform> bonusform_;
     QPixmap gameOverPicture_;
 };
