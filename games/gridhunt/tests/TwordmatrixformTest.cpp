@@ -254,41 +254,55 @@ TEST_F(GridhuntForm, BonusCountsIntoTheScoreWhileTheClockWaits) {
     EXPECT_FALSE(form.bonusForm());
 }
 
+// Every level from its start to a name in the top-ten table.
 TEST_F(GridhuntForm, WinningShowsTheTableAndStoresTheName) {
-    start(3);
-    for (int i = 0; i < 10; ++i) {
-        now += 10000;
-        markWord(i, i % 2 == 1);
-        ASSERT_FALSE(form.bonusForm());
+    struct Case {
+        int level;
+        const char* score;
+        const char* name;
+        const char* levelName;
+    };
+    int stored = 0;
+    for (const Case c : {Case{1, "5100", "lerato", "Maklik"},
+                         {2, "8150", "pieter", "Matig"},
+                         {3, "9200", "zanele", "Moeilik"}}) {
+        SCOPED_TRACE(c.level);
+        start(c.level);
+        for (int i = 0; i < 10; ++i) {
+            now += 10000;
+            markWord(i, i % 2 == 1);
+            ASSERT_FALSE(form.bonusForm());
+        }
+        EXPECT_EQ(form.game().phase(), Phase::Won);
+        EXPECT_EQ(form.scoreText()->text(), c.score);
+        EXPECT_FALSE(form.pointsTimer()->isActive());
+        EXPECT_FALSE(form.wordListButton()->isVisible());
+        EXPECT_FALSE(form.instruction()->isVisible());
+        EXPECT_TRUE(form.gelukPanel()->isVisible());
+        EXPECT_TRUE(form.gelukTimer()->isActive());
+        EXPECT_EQ(form.gelukTimer()->interval(), 5000);
+        ASSERT_TRUE(form.topTenPanel()->isVisible());
+        EXPECT_TRUE(form.namePanel()->isVisible());
+        EXPECT_TRUE(mmtest::uncovered(form.scoreText()));
+        EXPECT_FALSE(form.beginButton()->isEnabled());
+        EXPECT_FALSE(form.solutionButton()->isEnabled());
+        form.nameEdit()->clearFocus();
+        form.geluktimerTimer();
+        EXPECT_FALSE(form.gelukPanel()->isVisible());
+        EXPECT_EQ(form.focusWidget(), form.nameEdit());
+        QTest::keyClicks(form.nameEdit(), c.name);
+        QTest::keyClick(form.nameEdit(), Qt::Key_Return);
+        ++stored;
+        EXPECT_EQ(form.nameGrid()->item(0, 1)->text(), QString(c.name).toUpper());
+        EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), c.levelName);
+        EXPECT_EQ(form.nameGrid()->item(0, 3)->text(), c.score);
+        mmtest::pressKey(&form, Qt::Key_Return); // OK closes the table
+        EXPECT_FALSE(form.topTenPanel()->isVisible());
+        EXPECT_TRUE(form.beginButton()->isEnabled());
+        EXPECT_TRUE(form.topTenButton()->isEnabled());
+        EXPECT_FALSE(form.solutionButton()->isEnabled());
+        EXPECT_EQ(mmtest::readFile(mmtest::sharedDir() + "/gridhunt.dat").size(), 40 * stored);
     }
-    EXPECT_EQ(form.game().phase(), Phase::Won);
-    EXPECT_EQ(form.scoreText()->text(), "9200");
-    EXPECT_FALSE(form.pointsTimer()->isActive());
-    EXPECT_FALSE(form.wordListButton()->isVisible());
-    EXPECT_FALSE(form.instruction()->isVisible());
-    EXPECT_TRUE(form.gelukPanel()->isVisible());
-    EXPECT_TRUE(form.gelukTimer()->isActive());
-    EXPECT_EQ(form.gelukTimer()->interval(), 5000);
-    ASSERT_TRUE(form.topTenPanel()->isVisible());
-    EXPECT_TRUE(form.namePanel()->isVisible());
-    EXPECT_TRUE(mmtest::uncovered(form.scoreText()));
-    EXPECT_FALSE(form.beginButton()->isEnabled());
-    EXPECT_FALSE(form.solutionButton()->isEnabled());
-    form.nameEdit()->clearFocus();
-    form.geluktimerTimer();
-    EXPECT_FALSE(form.gelukPanel()->isVisible());
-    EXPECT_EQ(form.focusWidget(), form.nameEdit());
-    QTest::keyClicks(form.nameEdit(), "lerato");
-    QTest::keyClick(form.nameEdit(), Qt::Key_Return);
-    EXPECT_EQ(form.nameGrid()->item(0, 1)->text(), "LERATO");
-    EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), "Moeilik");
-    EXPECT_EQ(form.nameGrid()->item(0, 3)->text(), "9200");
-    mmtest::pressKey(&form, Qt::Key_Return); // OK closes the table
-    EXPECT_FALSE(form.topTenPanel()->isVisible());
-    EXPECT_TRUE(form.beginButton()->isEnabled());
-    EXPECT_TRUE(form.topTenButton()->isEnabled());
-    EXPECT_FALSE(form.solutionButton()->isEnabled());
-    EXPECT_EQ(mmtest::readFile(mmtest::sharedDir() + "/gridhunt.dat").size(), 40);
 }
 
 TEST_F(GridhuntForm, AWinBelowAFullTableShowsItWithoutNameEntry) {
