@@ -106,6 +106,7 @@ private:
     void setGameOver(bool shown);
     void drawLine(int tag, gridhunt::Cell from, gridhunt::Cell to, QColor colour, int width);
     void hideMarker();
+    void disableButton(mm::PictureButton* button);
     void won();
     QPoint toWindow(QPoint trackPos) const;
 

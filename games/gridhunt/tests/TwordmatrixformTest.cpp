@@ -342,6 +342,7 @@ TEST_F(GridhuntForm, TimeOutThenTheSolution) {
     ASSERT_TRUE(form.solutionButton()->isEnabled());
 
     ASSERT_TRUE(mmtest::click(&form, "wysbut"));
+    EXPECT_EQ(form.focusWidget(), form.mouseTrack());
     EXPECT_FALSE(form.gameOverShown());
     EXPECT_EQ(form.game().score(), 0);
     EXPECT_EQ(form.scoreText()->text(), "0000");
@@ -359,6 +360,7 @@ TEST_F(GridhuntForm, WordListRollsOutAndGoesWhenThePointerMovesOn) {
     markWord(2);
     ASSERT_TRUE(mmtest::click(&form, "wordbut"));
     EXPECT_FALSE(form.wordListButton()->isEnabled());
+    EXPECT_EQ(form.focusWidget(), form.mouseTrack()); // not the next control, whose Return would act
     EXPECT_TRUE(form.wordList()->isVisible());
     QList<int> widths{form.wordList()->width()};
     while (form.rolloutTimer()->isActive() && widths.size() < 10) {
