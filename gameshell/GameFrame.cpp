@@ -82,6 +82,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     setObjectName(QString::fromLatin1(f.formClass));
     setWindowTitle(QString::fromUtf8(params_.displayName));
     if (f.borderless) setWindowFlag(Qt::FramelessWindowHint);
+    if (f.stayOnTop) setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(size);
 
     board_ = new BoardView(this, size);
@@ -243,7 +244,9 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
         return screen ? DisplayInfo{screen->logicalDotsPerInch(), screen->size()} : DisplayInfo{};
     };
     warn_ = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(params_.displayName), text, QMessageBox::Ok);
+        // Owned by the window, so that it shows above a window that stays on top.
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(params_.displayName), text, QMessageBox::Ok,
+                        this);
         box.exec();
     };
     openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -254,6 +257,10 @@ GameFrame::~GameFrame() = default;
 
 DisplayInfo GameFrame::currentDisplay() const {
     return displayInfo_();
+}
+
+void GameFrame::showWarning(const QString& text) {
+    warn_(text);
 }
 
 void GameFrame::FormActivate() {
@@ -501,6 +508,7 @@ void GameFrame::FillTopTenGrid() {
 
 void GameFrame::geluktimerTimer() {
     gelukpanel_->hide();
+    if (namePending_) nameEdit_->setFocus();
 }
 
 void GameFrame::highscoretimerTimer() {
@@ -511,6 +519,13 @@ void GameFrame::highscoretimerTimer() {
 
 int GameFrame::EndOfGame(int score) {
     const int rank = rankScore(score);
+    if (frame().staging == Staging::TableAlways) {
+        gelukpanel_->show();
+        showTopTen(rank > 0);
+        gelukpanel_->raise();
+        geluktimer_->start(frame().stagingMs);
+        return rank;
+    }
     if (rank <= 0 || frame().staging == Staging::GameOwn) return rank;
     gelukpanel_->show();
     gelukpanel_->raise();

@@ -79,6 +79,8 @@ public:
     void setDisplayInfoSource(std::function<DisplayInfo()> source) { displayInfo_ = std::move(source); }
     void setWarningPresenter(std::function<void(const QString&)> warn) { warn_ = std::move(warn); }
     void setUrlOpener(std::function<bool(const QUrl&)> open) { openUrl_ = std::move(open); }
+    // A warning box with one OK button (or where setWarningPresenter sends it).
+    void showWarning(const QString& text);
     // The folder the how-to-play pages are read from; the program folder unless replaced.
     void setPageFolder(const QString& folder) { pageFolder_ = folder; }
 
@@ -111,7 +113,7 @@ public:
     void FillTopTenGrid();
     // The ranking flow at the end of a game with a result, staged as configured. Returns the rank.
     int EndOfGame(int score);
-    // The congratulations picture's time is up: it goes.
+    // The congratulations picture's time is up: it goes, and a pending name gets the keys.
     virtual void geluktimerTimer();
     // The congratulations picture of a delayed staging has been shown long enough: it goes, and the
     // table opens with name entry.

@@ -105,7 +105,10 @@ constexpr std::array<GameParams, 12> kGames = {{
      .frame = {.formClass = "Twordmatrixform",
                .topTenButton = "toptenbut",
                .markerAlign = MarkerAlign::TopAtCentreLess7,
-               .borderless = false}},
+               .staging = Staging::TableAlways,
+               .borderless = false,
+               .stayOnTop = true,
+               .height = 590}},
     {.deliverable = "swaptile",
      .game = "swaptile",
      .displayName = "Swaptile",
@@ -124,7 +127,7 @@ constexpr std::array<GameParams, 12> kGames = {{
      .levelCodes = {4, 5, 6},
      .frame = {.marker = "menuball",
                .markerAlign = MarkerAlign::SidewaysToLeft,
-               .staging = Staging::GameOwn,
+               .staging = Staging::TableAlways,
                .stagingMs = 3000}},
 }};
 

@@ -22,6 +22,8 @@ enum class MarkerAlign {
 enum class Staging {
     GelukTimer,  // all at once; geluktimer hides the congratulations after stagingMs
     DelayedName, // the congratulations first; highscoretimer shows table and name entry after stagingMs
+    TableAlways, // every result: the congratulations over the top-ten table, with name entry when the
+                 // score enters; geluktimer hides the congratulations after stagingMs
     GameOwn,     // the game stages it itself with rankScore() and showTopTen()
 };
 
@@ -44,6 +46,7 @@ struct FrameSettings {
     int stagingMs = 5000;
     bool emptyNameAccepted = true;
     bool borderless = true; // with a drag picture instead of the system's border
+    bool stayOnTop = false; // above the other windows of the desktop
     int width = 800;
     int height = 600;
 };

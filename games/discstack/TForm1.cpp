@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -281,16 +280,7 @@ void TForm1::solved() {
         return;
     }
     scorelabel_->setText(scoreText(game_.score()));
-    const bool enters = rankScore(game_.score()) > 0;
-    gelukPanel()->show();
-    showTopTen(enters);
-    gelukPanel()->raise();
-    gelukTimer()->start(frame().stagingMs);
-}
-
-void TForm1::geluktimerTimer() {
-    GameFrame::geluktimerTimer();
-    if (namePending()) nameEdit()->setFocus();
+    EndOfGame(game_.score());
 }
 
 void TForm1::setMainButtonsEnabled(bool enabled) {

@@ -27,8 +27,6 @@ public:
     void FormKeyDown(int key);
     void oplosbutClick();
     void closebutClick() override;
-    // The congratulations picture goes after its 3000 ms; a pending name gets the focus.
-    void geluktimerTimer() override;
 
     // The demonstration's pieces.
     void DrawModel();

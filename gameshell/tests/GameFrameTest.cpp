@@ -47,7 +47,9 @@ public:
     }
     static mm::GameParams framed(const char* deliverable, mm::Staging staging) {
         mm::GameParams p = *mm::findGameParams(QString::fromLatin1(deliverable));
-        if (staging == mm::Staging::GelukTimer && p.frame.staging != staging) p.frame.stagingMs = 5000;
+        if (p.frame.staging != staging &&
+            (staging == mm::Staging::GelukTimer || staging == mm::Staging::TableAlways))
+            p.frame.stagingMs = 5000;
         p.frame.staging = staging;
         return p;
     }
@@ -167,6 +169,30 @@ TEST(GameFrameTopTen, DelayedStagingOpensTheNameEntryWhenTheCongratulationsGo) {
     EXPECT_EQ(game.focusWidget(), game.nameEdit());
 }
 
+// Games that show the table at every result: the congratulations over it, name entry only for a score
+// that enters; when the picture goes, a pending name gets the keys.
+TEST(GameFrameTopTen, TableAlwaysWithTheCongratulations) {
+    for (const auto& [score, enters] : {std::pair{70, true}, {0, false}}) {
+        SCOPED_TRACE(score);
+        FakeGame game("gridhunt", {}, mm::Staging::TableAlways);
+        game.show();
+        game.FormActivate();
+        game.score = score;
+        EXPECT_EQ(game.EndOfGame(score) > 0, enters);
+        EXPECT_TRUE(game.topTenPanel()->isVisible());
+        EXPECT_TRUE(game.gelukPanel()->isVisible());
+        EXPECT_EQ(game.namePanel()->isVisible(), enters);
+        EXPECT_EQ(game.namePending(), enters);
+        EXPECT_FALSE(game.beginButton()->isEnabled());
+        EXPECT_TRUE(game.gelukTimer()->isActive());
+        game.okButton()->setFocus();
+        game.geluktimerTimer();
+        EXPECT_FALSE(game.gelukPanel()->isVisible());
+        EXPECT_TRUE(game.topTenPanel()->isVisible());
+        EXPECT_EQ(game.focusWidget(), enters ? static_cast<QWidget*>(game.nameEdit()) : game.okButton());
+    }
+}
+
 TEST(GameFrameTopTen, EmptyNamesPerGame) {
     for (const char* deliverable : {"discstack", "lexiduel"}) {
         SCOPED_TRACE(deliverable);
@@ -225,6 +251,20 @@ TEST(GameFrameWindow, LogoDragAndClose) {
     QTest::mouseClick(game.closeButton(), Qt::LeftButton);
     EXPECT_FALSE(game.isVisible());
     EXPECT_EQ(game.nameGrid()->horizontalHeaderItem(0)->text(), "Nr.");
+}
+
+// The word search keeps its bordered 800 x 590 window above the other windows; no other game does.
+TEST(GameFrameWindow, OnlyTheWordSearchStaysOnTop) {
+    for (const mm::GameParams& p : mm::allGameParams()) {
+        SCOPED_TRACE(p.deliverable);
+        FakeGame game(p.deliverable);
+        const bool wordSearch = qstrcmp(p.deliverable, "gridhunt") == 0;
+        EXPECT_EQ(bool(game.windowFlags() & Qt::WindowStaysOnTopHint), wordSearch);
+        if (wordSearch) {
+            EXPECT_FALSE(game.windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_EQ(game.size(), QSize(800, 590));
+        }
+    }
 }
 
 // Without a web address set at build time the logo opens the About box.

@@ -1,0 +1,651 @@
+#include "Twordmatrixform.h"
+
+#include "Tbonusform.h"
+#include "common/BoardView.h"
+#include "common/Folders.h"
+#include "common/FontSize.h"
+#include "common/PictureButton.h"
+#include "games/gridhunt/GridGeometry.h"
+#include "gameshell/HoverLooks.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <chrono>
+
+using namespace gridhunt;
+
+namespace {
+
+// Board layers below the letters.
+constexpr int kFoundLines = 1;    // yellow lines over the words found
+constexpr int kSolutionLines = 2; // lime lines over every word
+constexpr int kMarkerLine = 3;    // the light-yellow line being drawn
+
+constexpr int kScrambles = 30;
+constexpr int kListWidth = 200;
+constexpr int kListHeight = 384;
+constexpr int kListStep = 40;
+
+const QColor kMarkerYellow(255, 255, 138);
+const QColor kFoundYellow(255, 255, 0);
+const QColor kSolutionLime(0, 255, 0);
+const QColor kLetterColour(0x1b, 0x2a, 0x4a);
+const QColor kLetterShadow(0xb4, 0xc8, 0xe0);
+
+QPixmap picture(const QString& name) {
+    return QPixmap(QStringLiteral(":/gridhunt/%1.png").arg(name));
+}
+
+QFont arial(int pixels, bool bold) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// A letter of the grid: bold, 27 pixels high, with a light shadow.
+class GridLetter : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(font());
+        p.setPen(kLetterShadow);
+        p.drawText(rect().translated(2, 2), Qt::AlignCenter, text());
+        p.setPen(kLetterColour);
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+// A picture with a caption written on it in the given box, over a soft shadow.
+QPixmap withCaption(QPixmap pixmap, const QString& text, const QRect& box, int pixels, QColor colour,
+                    Qt::Alignment align) {
+    QPainter p(&pixmap);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.setFont(arial(pixels, true));
+    p.setPen(QColor(0, 0, 0, 90));
+    p.drawText(box.translated(2, 2), int(align), text);
+    p.setPen(colour);
+    p.drawText(box, int(align), text);
+    return pixmap;
+}
+
+} // namespace
+
+Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
+    : mm::GameFrame(params, parent), lists_(std::make_shared<WordLists>()), random_(mm::systemRandom()),
+      dataFolder_(mm::programFolder()) {
+    auto elapsed = std::make_shared<QElapsedTimer>();
+    elapsed->start();
+    clock_ = [elapsed] { return elapsed->elapsed(); };
+
+    board()->board().setBackground(QImage(QStringLiteral(":/gridhunt/intro.png")));
+    // The window has the system's border, which closes and minimises it.
+    dragPicture()->hide();
+    closeButton()->hide();
+    minButton()->hide();
+    mm::setButtonLooks(logo(), QPixmap(QStringLiteral(":/gameshell/eplogo.png"))
+                                   .scaled(104, 104, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo()->move(10, 6);
+
+    const auto setupButton = [](mm::PictureButton* b, const char* name, const QString& hint, int x) {
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hint);
+        b->setAccessibleName(hint);
+        mm::setButtonLooks(b, picture(QString::fromLatin1(name)));
+        b->move(x, 26);
+    };
+    setupButton(beginButton(), "beginbut", tr("New game"), 330);
+    wysbut_ = new mm::PictureButton(this);
+    setupButton(wysbut_, "wysbut", tr("Show me the solution"), 408);
+    wysbut_->setEnabled(false);
+    connect(wysbut_, &QAbstractButton::clicked, this, &Twordmatrixform::wysbutClick);
+    setupButton(topTenButton(), "toptenbut", tr("Top ten scores"), 486);
+    wordbut_ = new mm::PictureButton(this);
+    setupButton(wordbut_, "wordbut", tr("Wordlist"), 564);
+    wordbut_->hide();
+    connect(wordbut_, &QAbstractButton::clicked, this, &Twordmatrixform::wordbutClick);
+
+    puntepanel_ = new QFrame(this);
+    puntepanel_->setObjectName(QStringLiteral("puntepanel"));
+    puntepanel_->setGeometry(642, 10, 146, 96);
+    puntepanel_->setStyleSheet(QStringLiteral(
+        "#puntepanel { background: #fffbe8; border: 4px solid #f07800; border-radius: 16px; }"));
+    puntelabel_ = new QLabel(tr("score"), puntepanel_);
+    puntelabel_->setObjectName(QStringLiteral("puntelabel"));
+    puntelabel_->setFont(arial(18, true));
+    puntelabel_->setStyleSheet(QStringLiteral("color: #f07800;"));
+    puntelabel_->setAlignment(Qt::AlignCenter);
+    puntelabel_->setGeometry(4, 6, 138, 26);
+    scoretext_ = new QLabel(QStringLiteral("0000"), puntepanel_);
+    scoretext_->setObjectName(QStringLiteral("scoretext"));
+    scoretext_->setFont(arial(40, true));
+    scoretext_->setStyleSheet(QStringLiteral("color: #1b2a4a;"));
+    scoretext_->setAlignment(Qt::AlignCenter);
+    scoretext_->setGeometry(4, 34, 138, 54);
+
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kColumns; ++c) {
+            auto* l = new GridLetter(this);
+            l->setObjectName(QStringLiteral("l%1_r%2").arg(c).arg(r));
+            l->setGeometry(letterRect({r, c}));
+            l->setFont(arial(27, true));
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            letters_[size_t((r - 1) * kColumns + c - 1)] = l;
+        }
+
+    mousetrack_ = new QLabel(this);
+    mousetrack_->setObjectName(QStringLiteral("mousetrack"));
+    mousetrack_->setAccessibleName(tr("Letter grid"));
+    mousetrack_->setGeometry(kMouseTrack);
+    mousetrack_->setMouseTracking(true);
+    mousetrack_->setFocusPolicy(Qt::ClickFocus);
+    mousetrack_->installEventFilter(this);
+    setPlayFocus(mousetrack_);
+    gameOverPicture_ =
+        withCaption(picture(QStringLiteral("gameover")), tr("Time's up!"),
+                    QRect(0, 272, kMouseTrack.width(), 70), 44, QColor(0xc8, 0x1d, 0x25), Qt::AlignCenter);
+
+    wordlist_ = new QLabel(this);
+    wordlist_->setObjectName(QStringLiteral("wordlist"));
+    wordlist_->setAccessibleName(tr("Wordlist"));
+    wordlist_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wordlist_->setGeometry(24, 123, 0, kListHeight);
+    wordlist_->hide();
+
+    highlighter_ = new QLabel(this);
+    highlighter_->setObjectName(QStringLiteral("highlighter"));
+    highlighter_->setPixmap(picture(QStringLiteral("highlighter")));
+    highlighter_->adjustSize();
+    highlighter_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    highlighter_->hide();
+
+    instruct_ =
+        new QLabel(tr("Find the words that are hidden among the letters. Use the marker to highlight the "
+                      "word on the grid. Click on the \"W\"-button to view the wordlist."),
+                   this);
+    instruct_->setObjectName(params.language == mm::Language::Afrikaans ? QStringLiteral("instruct_a")
+                                                                        : QStringLiteral("instruct_e"));
+    instruct_->setGeometry(20, 518, 760, 64);
+    instruct_->setWordWrap(true);
+    instruct_->setAlignment(Qt::AlignCenter);
+    instruct_->setFont(arial(17, true));
+    instruct_->setStyleSheet(QStringLiteral(
+        "background: rgba(255, 255, 255, 225); color: #1b2a4a; border-radius: 14px; padding: 2px 12px;"));
+    instruct_->hide();
+
+    levelPanel()->setPixmap(picture(QStringLiteral("difpanel")));
+    levelPanel()->adjustSize();
+    levelPanel()->move(235, 160);
+    const QStringList levels = mm::levelNames();
+    for (int i = 0; i < 3; ++i) {
+        const QPixmap face = picture(QStringLiteral("option%1").arg(i + 1));
+        mm::setButtonLooks(option(i), withCaption(face, levels[i], QRect(26, 0, 150, 53), 22, Qt::white,
+                                                  Qt::AlignLeft | Qt::AlignVCenter));
+        option(i)->move(60, 62 + 62 * i);
+    }
+    marker()->setPixmap(picture(QStringLiteral("arrcursor")));
+    marker()->adjustSize();
+    marker()->move(22, 62 + 27 - 7);
+    // Beside each other below the score, so the final score stays in sight.
+    topTenPanel()->move(322, 126);
+    gelukPanel()->move(26, 160);
+
+    scrambletimer_ = new QTimer(this);
+    scrambletimer_->setObjectName(QStringLiteral("scrambletimer"));
+    scrambletimer_->setInterval(50);
+    connect(scrambletimer_, &QTimer::timeout, this, &Twordmatrixform::scrambletimerTimer);
+    pointstimer_ = new QTimer(this);
+    pointstimer_->setObjectName(QStringLiteral("pointstimer"));
+    pointstimer_->setInterval(1000);
+    connect(pointstimer_, &QTimer::timeout, this, &Twordmatrixform::pointstimerTimer);
+    rollouttimer_ = new QTimer(this);
+    rollouttimer_->setObjectName(QStringLiteral("rollouttimer"));
+    rollouttimer_->setInterval(30);
+    connect(rollouttimer_, &QTimer::timeout, this, &Twordmatrixform::rollouttimerTimer);
+}
+
+Twordmatrixform::~Twordmatrixform() {
+    cancelGrid();
+}
+
+QChar Twordmatrixform::languageLetter() const {
+    return QLatin1Char(params().language == mm::Language::Afrikaans ? 'A' : 'E');
+}
+
+QString Twordmatrixform::wordListName() const {
+    return QStringLiteral("lib7/lang_%1.dat").arg(languageLetter());
+}
+
+QString Twordmatrixform::wordListPath() const {
+    return dataFolder_ + wordListName();
+}
+
+QString Twordmatrixform::moviePath() const {
+    return dataFolder_ + QStringLiteral("bonus_%1.gif").arg(languageLetter());
+}
+
+QPoint Twordmatrixform::toWindow(QPoint trackPos) const {
+    return trackPos + kMouseTrack.topLeft();
+}
+
+void Twordmatrixform::gameStartUp() {
+    LoadWordLists();
+    // The bonus cannot be shown without its animation: the program ends now rather than in a game.
+    if (!QImageReader(moviePath()).canRead()) {
+        showWarning(tr("Some animation files are missing! Please re-install this program."));
+        close();
+    }
+}
+
+void Twordmatrixform::LoadWordLists() {
+    lists_ = std::make_shared<WordLists>(gridhunt::LoadWordLists(wordListPath()));
+    listsUsable();
+}
+
+bool Twordmatrixform::listsUsable() {
+    switch (lists_->status()) {
+    case WordLists::Status::Ready:
+        return true;
+    case WordLists::Status::Missing:
+        showWarning(tr("Some library files are missing. Please re-install this program."));
+        return false;
+    case WordLists::Status::TooFew:
+        showWarning(tr("The word list \"%1\" holds fewer than five words of %2 letters. Please re-install "
+                       "this program.")
+                        .arg(wordListName())
+                        .arg(lists_->shortLength()));
+        return false;
+    }
+    return false;
+}
+
+void Twordmatrixform::showLetters(const std::function<char(Cell)>& letterAt) {
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kColumns; ++c)
+            letter({r, c})->setText(QString(QChar::fromLatin1(letterAt({r, c}))));
+}
+
+void Twordmatrixform::cancelGrid() {
+    scrambletimer_->stop();
+    if (cancelMaking_) cancelMaking_->store(true);
+    if (making_.valid()) making_.wait();
+    making_ = {};
+    cancelMaking_.reset();
+}
+
+void Twordmatrixform::startGrid(const Level& level) {
+    cancelGrid();
+    pendingLevel_ = &level;
+    cancelMaking_ = std::make_shared<std::atomic<bool>>(false);
+    // The grid gets a generator of its own, seeded from the form's, so that the two threads share none.
+    const auto seed = quint32(random_(0, 0x3fffffff));
+    making_ = std::async(
+        std::launch::async, [lists = lists_, backward = level.backward, seed, cancel = cancelMaking_] {
+            return GridMaker(mm::seededRandom(seed)).MakeGrid(*lists, backward, cancel.get());
+        });
+}
+
+bool Twordmatrixform::scrambling() const {
+    return scrambletimer_->isActive();
+}
+
+void Twordmatrixform::option1Click(int level) {
+    const Level* chosen = findLevel(level);
+    if (!chosen) return;
+    levelPanel()->hide();
+    if (!listsUsable()) return;
+
+    beginButton()->setEnabled(false);
+    wysbut_->setEnabled(false);
+    topTenButton()->setEnabled(false);
+    wordbut_->hide();
+    instruct_->hide();
+    pointstimer_->stop();
+    setGameOver(false);
+    rollouttimer_->stop();
+    wordlist_->hide();
+    listWidth_ = 0;
+    game_ = GridhuntGame();
+    hideMarker();
+    mousetrack_->setCursor(Qt::ArrowCursor);
+
+    mm::LayeredBoard& b = board()->board();
+    b.setBackground(QImage(QStringLiteral(":/gridhunt/background.png")));
+    for (const int tag : {kFoundLines, kSolutionLines, kMarkerLine})
+        b.removeLayer(tag);
+
+    startGrid(*chosen);
+    scrambles_ = 0;
+    showLetters([this](Cell) { return char('a' + random_(0, 25)); });
+    scrambletimer_->start();
+}
+
+void Twordmatrixform::scrambletimerTimer() {
+    const auto scramble = [this] { showLetters([this](Cell) { return char('a' + random_(0, 25)); }); };
+    if (scrambles_ < kScrambles) {
+        ++scrambles_;
+        scramble();
+        return;
+    }
+    // A grid that is not ready yet keeps the letters tumbling a little longer.
+    if (making_.valid() && making_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        scramble();
+        return;
+    }
+    scrambletimer_->stop();
+    std::optional<Puzzle> made = making_.valid() ? making_.get() : std::nullopt;
+    cancelMaking_.reset();
+    if (!made) {
+        showLetters([](Cell) { return ' '; });
+        board()->board().setBackground(QImage(QStringLiteral(":/gridhunt/intro.png")));
+        showWarning(tr("No grid could be made from the word list \"%1\". Please re-install this program.")
+                        .arg(wordListName()));
+        setMainButtonsEnabled(true);
+        return;
+    }
+    beginPlay(std::move(*made));
+}
+
+void Twordmatrixform::beginPlay(Puzzle puzzle) {
+    game_.start(*pendingLevel_, std::move(puzzle), clock_());
+    showLetters([this](Cell c) { return game_.puzzle().at(c); });
+    DrawWordList();
+    wordbut_->setEnabled(true);
+    wordbut_->show();
+    mousetrack_->setCursor(Qt::BlankCursor);
+    beginButton()->setEnabled(true);
+    wysbut_->setEnabled(true);
+    topTenButton()->setEnabled(true);
+    ShowScore();
+    pointstimer_->start();
+    instruct_->show();
+}
+
+void Twordmatrixform::ShowScore() {
+    scoretext_->setText(QStringLiteral("%1").arg(game_.shownScore(), 4, 10, QLatin1Char('0')));
+}
+
+void Twordmatrixform::pointstimerTimer() {
+    switch (game_.tick()) {
+    case TickResult::Stopped:
+        pointstimer_->stop();
+        return;
+    case TickResult::Counted:
+        ShowScore();
+        return;
+    case TickResult::TimeOut:
+        pointstimer_->stop();
+        ShowScore();
+        hideMarker();
+        setGameOver(true);
+        mousetrack_->setCursor(Qt::ArrowCursor);
+        return;
+    }
+}
+
+void Twordmatrixform::setGameOver(bool shown) {
+    gameOver_ = shown;
+    mousetrack_->setPixmap(shown ? gameOverPicture_ : QPixmap());
+}
+
+void Twordmatrixform::hideMarker() {
+    highlighter_->hide();
+    marking_ = false;
+    if (board()->board().hasLayer(kMarkerLine)) board()->board().setLayerVisible(kMarkerLine, false);
+}
+
+void Twordmatrixform::drawLine(int tag, Cell from, Cell to, QColor colour, int width) {
+    mm::LayeredBoard& b = board()->board();
+    const QPoint a = letterCentre(from), z = letterCentre(to);
+    QImage image;
+    QPoint at;
+    if (tag == kMarkerLine) {
+        // Only the line's own rectangle, so a pointer move redraws little.
+        const QRect r = QRect(a, z).normalized().adjusted(-width, -width, width, width);
+        image = QImage(r.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        at = r.topLeft();
+    } else {
+        image = b.hasLayer(tag) ? b.layerImage(tag) : QImage();
+        if (image.isNull()) {
+            image = QImage(b.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a - at, z - at);
+    p.end();
+    b.addLayer(tag, image, at);
+}
+
+void Twordmatrixform::mousetrackMouseDown(QPoint pos) {
+    if (!playing() || marking_) return;
+    marking_ = true;
+    start_ = NearestLetter(toWindow(pos));
+    current_ = start_;
+    drawLine(kMarkerLine, start_, start_, kMarkerYellow, 18);
+}
+
+void Twordmatrixform::mousetrackMouseMove(QPoint pos) {
+    const QPoint at = toWindow(pos);
+    if (playing()) {
+        highlighter_->move(at.x() - 7, at.y() + 7 - highlighter_->height());
+        highlighter_->show();
+    } else {
+        highlighter_->hide();
+    }
+    if (wordlist_->isVisible() && listWidth_ >= kListWidth) {
+        wordlist_->hide();
+        wordbut_->setEnabled(true);
+    }
+    if (!marking_) return;
+    const Cell nearest = NearestLetter(at);
+    if (nearest == current_) return;
+    current_ = nearest;
+    if (IsStraight(start_, nearest))
+        drawLine(kMarkerLine, start_, nearest, kMarkerYellow, 18);
+    else
+        board()->board().setLayerVisible(kMarkerLine, false);
+}
+
+void Twordmatrixform::mousetrackMouseUp(QPoint pos) {
+    if (!marking_) return;
+    marking_ = false;
+    if (board()->board().hasLayer(kMarkerLine)) board()->board().setLayerVisible(kMarkerLine, false);
+    const Cell end = NearestLetter(toWindow(pos));
+    const MarkResult result = game_.mark(start_, end, clock_());
+    if (result.kind == MarkResult::Kind::None) return;
+    if (result.kind == MarkResult::Kind::NewWord) ShowScore();
+    DrawWordList();
+    drawLine(kFoundLines, start_, end, kFoundYellow, 20);
+    if (result.won)
+        won();
+    else if (result.bonus)
+        RunBonus();
+}
+
+void Twordmatrixform::won() {
+    pointstimer_->stop();
+    highlighter_->hide();
+    instruct_->hide();
+    wordbut_->hide();
+    mousetrack_->setCursor(Qt::ArrowCursor);
+    EndOfGame(game_.score());
+}
+
+void Twordmatrixform::setMainButtonsEnabled(bool enabled) {
+    GameFrame::setMainButtonsEnabled(enabled);
+    wysbut_->setEnabled(enabled && (playing() || game_.phase() == Phase::TimedOut));
+}
+
+void Twordmatrixform::RunBonus() {
+    const bool counting = pointstimer_->isActive();
+    pointstimer_->stop();
+    if (!QImageReader(moviePath()).canRead())
+        showWarning(tr("Some animation files are missing! Please re-install this program."));
+    auto* bonus = new Tbonusform(
+        moviePath(), game_.level().bonusPoints, game_.bonusStep(),
+        [this](int points) {
+            game_.addPoints(points);
+            ShowScore();
+        },
+        this);
+    bonusform_ = bonus;
+    connect(bonus, &QDialog::finished, this, [this, bonus, counting] {
+        bonusform_ = nullptr;
+        bonus->deleteLater();
+        if (counting && playing()) pointstimer_->start();
+        game_.restartBonusClock(clock_());
+    });
+    bonus->open();
+}
+
+Tbonusform* Twordmatrixform::bonusForm() const {
+    return bonusform_;
+}
+
+void Twordmatrixform::disableButton(mm::PictureButton* button) {
+    // A disabled button would hand its focus to the next control in the chain (the logo, whose About
+    // box the next Return would open): it goes to the play area instead.
+    if (focusWidget() == button) mousetrack_->setFocus();
+    button->setEnabled(false);
+}
+
+void Twordmatrixform::wordbutClick() {
+    disableButton(wordbut_);
+    listWidth_ = 0;
+    wordlist_->resize(listWidth_, kListHeight);
+    wordlist_->show();
+    wordlist_->raise();
+    rollouttimer_->start();
+}
+
+void Twordmatrixform::rollouttimerTimer() {
+    listWidth_ = std::min(listWidth_ + kListStep, kListWidth);
+    wordlist_->resize(listWidth_, kListHeight);
+    if (listWidth_ >= kListWidth) rollouttimer_->stop();
+}
+
+void Twordmatrixform::DrawWordList() {
+    QImage image(kListWidth, kListHeight, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780); // 96 pixels per inch, like the screen the game checks for
+    image.setDotsPerMeterY(3780);
+    image.fill(QColor(0, 127, 0));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing); // the lines stay sharp
+    QFont title(QStringLiteral("Liberation Sans"));
+    title.setPointSize(mm::fontSizeFor(1920));
+    p.setFont(title);
+    p.setPen(QColor(255, 255, 0));
+    const QString heading = tr("Wordlist");
+    p.drawText(QPoint(100 - p.fontMetrics().horizontalAdvance(heading) / 2, 8 + p.fontMetrics().ascent()),
+               heading);
+
+    QFont words(QStringLiteral("Liberation Sans"));
+    words.setPointSize(mm::fontSizeFor(1728));
+    p.setFont(words);
+    const QFontMetrics m = p.fontMetrics();
+    const int line = m.boundingRect(QStringLiteral("X")).height() + m.descent();
+    QStringList names;
+    int y = 45;
+    for (const GameWord& w : game_.words()) {
+        names << w.word;
+        p.setPen(Qt::white);
+        p.drawText(QPoint(30, y + m.ascent()), w.word);
+        if (w.found) {
+            p.setPen(QPen(QColor(255, 0, 0), 2));
+            const int mid = y + m.ascent() - m.xHeight() / 2;
+            p.drawLine(30, mid, 30 + m.horizontalAdvance(w.word), mid);
+        }
+        y += line;
+    }
+    p.setPen(QPen(QColor(255, 255, 0), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(10, 40), QPoint(190, 370)));
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(198, 0, 198, kListHeight - 1);
+    p.drawLine(199, 0, 199, kListHeight - 1);
+    p.end();
+    wordlist_->setPixmap(QPixmap::fromImage(image));
+    wordlist_->setAccessibleDescription(names.join(QStringLiteral(", ")));
+}
+
+void Twordmatrixform::wysbutClick() {
+    ShowSolution();
+}
+
+void Twordmatrixform::ShowSolution() {
+    if (game_.phase() == Phase::Idle) return;
+    game_.giveUp();
+    pointstimer_->stop();
+    hideMarker();
+    mousetrack_->setCursor(Qt::ArrowCursor);
+    instruct_->hide();
+    disableButton(wysbut_);
+    setGameOver(false);
+    ShowScore();
+    mm::LayeredBoard& b = board()->board();
+    if (b.hasLayer(kFoundLines)) b.setLayerVisible(kFoundLines, false);
+    b.removeLayer(kSolutionLines);
+    for (const GameWord& w : game_.words())
+        drawLine(kSolutionLines, w.cells.front(), w.cells.back(), kSolutionLime, 20);
+}
+
+bool Twordmatrixform::markerLineShown() const {
+    return board()->board().hasLayer(kMarkerLine) && board()->board().isLayerVisible(kMarkerLine);
+}
+
+bool Twordmatrixform::foundLinesShown() const {
+    return board()->board().hasLayer(kFoundLines) && board()->board().isLayerVisible(kFoundLines);
+}
+
+bool Twordmatrixform::solutionShown() const {
+    return board()->board().hasLayer(kSolutionLines) && board()->board().isLayerVisible(kSolutionLines);
+}
+
+QImage Twordmatrixform::boardPicture() const {
+    return board()->board().render();
+}
+
+void Twordmatrixform::FormClose() {
+    if (bonusform_) bonusform_->close();
+    cancelGrid();
+    rollouttimer_->stop();
+    pointstimer_->stop();
+}
+
+bool Twordmatrixform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mousetrack_) {
+        const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton) mousetrackMouseDown(mouse->position().toPoint());
+            return true;
+        case QEvent::MouseMove:
+            mousetrackMouseMove(mouse->position().toPoint());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (mouse->button() == Qt::LeftButton) mousetrackMouseUp(mouse->position().toPoint());
+            return true;
+        case QEvent::Leave:
+            // Over the window's background, the buttons or the logo the pen is put away.
+            if (!marking_) highlighter_->hide();
+            break;
+        default:
+            break;
+        }
+    }
+    return GameFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "common/RandomInt.h"
+#include "games/gridhunt/GridhuntGame.h"
+#include "games/gridhunt/WordLists.h"
+#include "gameshell/GameFrame.h"
+
+#include <QPointer>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QTimer;
+class Tbonusform;
+
+// The word search's main window on the game frame: the grid of 120 letter labels under a transparent
+// mouse area, the marker pen that follows the pointer, the lines drawn on the board below the letters,
+// the rolling word list, the countdown score and the bonus window.
+class Twordmatrixform : public mm::GameFrame {
+    Q_OBJECT
+public:
+    explicit Twordmatrixform(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~Twordmatrixform() override;
+
+    // Where the word list (lib7/) and the bonus animation are read: the program folder unless replaced
+    // before the first activation.
+    void setDataFolder(const QString& folder) { dataFolder_ = folder; }
+    // The random generator (letters of the scramble, and the seed of each grid) and the steady clock in
+    // milliseconds that times the bonus; tests replace them.
+    void setRandom(mm::RandomInt random) { random_ = std::move(random); }
+    void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+
+    // Handlers; pointer positions in the coordinates of the mouse area.
+    void option1Click(int level);
+    void scrambletimerTimer();
+    void pointstimerTimer();
+    void mousetrackMouseDown(QPoint pos);
+    void mousetrackMouseMove(QPoint pos);
+    void mousetrackMouseUp(QPoint pos);
+    void wordbutClick();
+    void rollouttimerTimer();
+    void wysbutClick();
+
+    void LoadWordLists();
+    void DrawWordList();
+    void ShowScore();
+    void ShowSolution();
+    void RunBonus();
+
+    const gridhunt::GridhuntGame& game() const { return game_; }
+    const gridhunt::WordLists& wordLists() const { return *lists_; }
+    bool playing() const { return game_.playing(); }
+    bool scrambling() const;
+    bool marking() const { return marking_; }
+    gridhunt::Cell startCell() const { return start_; }
+
+    QLabel* letter(gridhunt::Cell c) const {
+        return letters_[size_t((c.row - 1) * gridhunt::kColumns + c.column - 1)];
+    }
+    QLabel* mouseTrack() const { return mousetrack_; }
+    QLabel* highlighter() const { return highlighter_; }
+    QLabel* wordList() const { return wordlist_; }
+    QLabel* scoreText() const { return scoretext_; }
+    QLabel* scoreCaption() const { return puntelabel_; }
+    QLabel* instruction() const { return instruct_; }
+    mm::PictureButton* solutionButton() const { return wysbut_; }
+    mm::PictureButton* wordListButton() const { return wordbut_; }
+    QTimer* scrambleTimer() const { return scrambletimer_; }
+    QTimer* pointsTimer() const { return pointstimer_; }
+    QTimer* rolloutTimer() const { return rollouttimer_; }
+    // The bonus window while it is open.
+    Tbonusform* bonusForm() const;
+    // The game-over picture is over the grid.
+    bool gameOverShown() const { return gameOver_; }
+    // The lines on the board: the one being drawn, the words found, the solution.
+    bool markerLineShown() const;
+    bool foundLinesShown() const;
+    bool solutionShown() const;
+    // The board as the player sees it below the letters.
+    QImage boardPicture() const;
+
+    // The files the game reads, in the data folder; the letter of the language is in their names.
+    QChar languageLetter() const;
+    QString wordListName() const;
+    QString wordListPath() const;
+    QString moviePath() const;
+
+protected:
+    void StartGame(int levelCode) override { option1Click(levelCode); }
+    int currentScore() const override { return game_.score(); }
+    void gameStartUp() override;
+    void setMainButtonsEnabled(bool enabled) override;
+    void FormClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showLetters(const std::function<char(gridhunt::Cell)>& letterAt);
+    void startGrid(const gridhunt::Level& level);
+    void cancelGrid();
+    void beginPlay(gridhunt::Puzzle puzzle);
+    bool listsUsable();
+    void setGameOver(bool shown);
+    void drawLine(int tag, gridhunt::Cell from, gridhunt::Cell to, QColor colour, int width);
+    void hideMarker();
+    void disableButton(mm::PictureButton* button);
+    void won();
+    QPoint toWindow(QPoint trackPos) const;
+
+    gridhunt::GridhuntGame game_;
+    std::shared_ptr<const gridhunt::WordLists> lists_;
+    mm::RandomInt random_;
+    std::function<qint64()> clock_;
+    QString dataFolder_;
+
+    // The grid being built while the letters scramble; setting the flag abandons it.
+    std::future<std::optional<gridhunt::Puzzle>> making_;
+    std::shared_ptr<std::atomic<bool>> cancelMaking_;
+    const gridhunt::Level* pendingLevel_ = nullptr;
+    int scrambles_ = 0;
+
+    bool marking_ = false;
+    gridhunt::Cell start_;
+    gridhunt::Cell current_;
+    bool gameOver_ = false;
+    int listWidth_ = 0;
+
+    std::array<QLabel*, gridhunt::kRows * gridhunt::kColumns> letters_{}; // l<column>_r<row>
+    QLabel* mousetrack_;         // the transparent area over the grid; the game-over picture
+    QLabel* highlighter_;        // the marker pen following the pointer
+    QLabel* wordlist_;           // the rolling word-list panel
+    QFrame* puntepanel_;         // the score box ("punte": points)
+    QLabel* puntelabel_;         // its caption
+    QLabel* scoretext_;          // the score, four digits at least
+    QLabel* instruct_;           // instruct_a (Afrikaans) or instruct_e: how to play
+    mm::PictureButton* wysbut_;  // "wys": show the solution
+    mm::PictureButton* wordbut_; // "W": rolls out the word list
+    QTimer* scrambletimer_;      // 50 ms: the letters tumble before a grid
+    QTimer* pointstimer_;        // 1000 ms: the countdown
+    QTimer* rollouttimer_;       // 30 ms: the word list rolls out
+    QPointer<Tbonusform> bonusform_;
+    QPixmap gameOverPicture_;
+};

@@ -1,0 +1,6 @@
+#include "games/gridhunt/Twordmatrixform.h"
+#include "gameshell/GameMain.h"
+
+int main(int argc, char** argv) {
+    return mm::runGame<Twordmatrixform>(argc, argv, MM_DELIVERABLE);
+}
