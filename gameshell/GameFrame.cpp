@@ -375,10 +375,24 @@ void GameFrame::panelHidden(const QWidget* panel) {
     }
     // Qt would hand the focus of a hidden panel to the next control in the chain, and the button that
     // opened it would keep its focus ring during play; the focus goes where the hands are instead.
-    if (panel != toptenpanel_ && toptenpanel_->isVisible())
-        (namePending_ ? static_cast<QWidget*>(nameEdit_) : okbut_)->setFocus();
-    else
-        playFocus_->setFocus();
+    handsFocus()->setFocus();
+}
+
+QWidget* GameFrame::handsFocus() const {
+    if (toptenpanel_->isVisible()) return namePending_ ? static_cast<QWidget*>(nameEdit_) : okbut_;
+    return playFocus_;
+}
+
+bool GameFrame::focusNextPrevChild(bool next) {
+    // A control that disables itself while it has the focus would hand it to the next control in the
+    // chain (the logo, whose About box the next Return opens): it goes where the hands are instead.
+    const QWidget* focused = focusWidget();
+    QWidget* hands = handsFocus();
+    if (focused && !focused->isEnabled() && hands->isEnabled()) {
+        hands->setFocus();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void GameFrame::moveMarkerTo(int i) {

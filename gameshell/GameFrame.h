@@ -140,11 +140,14 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void moveMarkerTo(int i);
     void levelPanelPointer(QEvent::Type type);
     void panelHidden(const QWidget* panel);
+    // The play area, or the name field or OK button while the top-ten panel is open.
+    QWidget* handsFocus() const;
     DisplayInfo currentDisplay() const;
 
     const GameParams params_;

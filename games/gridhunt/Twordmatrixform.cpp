@@ -516,15 +516,8 @@ Tbonusform* Twordmatrixform::bonusForm() const {
     return bonusform_;
 }
 
-void Twordmatrixform::disableButton(mm::PictureButton* button) {
-    // A disabled button would hand its focus to the next control in the chain (the logo, whose About
-    // box the next Return would open): it goes to the play area instead.
-    if (focusWidget() == button) mousetrack_->setFocus();
-    button->setEnabled(false);
-}
-
 void Twordmatrixform::wordbutClick() {
-    disableButton(wordbut_);
+    wordbut_->setEnabled(false);
     listWidth_ = 0;
     wordlist_->resize(listWidth_, kListHeight);
     wordlist_->show();
@@ -593,7 +586,7 @@ void Twordmatrixform::ShowSolution() {
     hideMarker();
     mousetrack_->setCursor(Qt::ArrowCursor);
     instruct_->hide();
-    disableButton(wysbut_);
+    wysbut_->setEnabled(false);
     setGameOver(false);
     ShowScore();
     mm::LayeredBoard& b = board()->board();

@@ -106,7 +106,6 @@ private:
     void setGameOver(bool shown);
     void drawLine(int tag, gridhunt::Cell from, gridhunt::Cell to, QColor colour, int width);
     void hideMarker();
-    void disableButton(mm::PictureButton* button);
     void won();
     QPoint toWindow(QPoint trackPos) const;
 

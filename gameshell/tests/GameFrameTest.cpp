@@ -356,6 +356,14 @@ TEST(GameFrameFocus, ReturnAndSpaceAfterEveryPanelKeepTheWindow) {
         EXPECT_NE(game.focusWidget(), game.closeButton());
         EXPECT_NE(game.focusWidget(), game.minButton());
     }
+
+    // A control that disables itself while it has the focus hands it to the play area, not to the
+    // next control in the chain, whatever the game's own buttons are.
+    game.topTenButton()->setFocus();
+    game.topTenButton()->setEnabled(false);
+    keysKeepTheWindow("the focused button disabled");
+    mmtest::pressKey(&game, Qt::Key_Tab, 0);
+    EXPECT_NE(game.focusWidget(), game.playFocus()); // Tab still moves along the chain
 }
 
 // Every build, both builds of each pair among them, shows the frame's texts in its own language.
