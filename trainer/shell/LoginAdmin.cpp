@@ -8,9 +8,9 @@
 #include "MenuBoard.h"
 #include "RemoveNamePanel.h"
 #include "SettingsPanel.h"
-#include "TrainerHost.h"
 #include "common/BoardView.h"
 #include "common/WaitWithEvents.h"
+#include "trainer/host/TrainerHost.h"
 #include "trainer/store/AdminClear.h"
 #include "trainer/store/ResultStore.h"
 
@@ -24,13 +24,6 @@
 
 namespace shell {
 namespace {
-
-// Sound table indexes.
-constexpr int SoundLogout = 0;
-constexpr int SoundNo = 3;
-constexpr int SoundCheck = 4;
-constexpr int SoundOk = 6;
-constexpr int SoundBack = 9;
 
 // The login panel's place on the board: in front of the character, clear of the Exit hotspot.
 constexpr QPoint LoginPanelPos{190, 440};
@@ -104,11 +97,11 @@ void LoginAdmin::Login() {
         decision = {LoginDecision::Register, typed};
     TrainerHost& trainer = host_.trainer();
     if (decision.kind == LoginDecision::Refuse) {
-        trainer.PlaySound(SoundNo);
+        trainer.PlaySound(Sound::Cancel);
         loginPanel_->nameEdit()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    trainer.PlaySound(SoundOk);
+    trainer.PlaySound(Sound::Ok);
     QString name = decision.name;
     qint64 key = trainer.userKey(); // the admin name keeps the previous user's key
     if (decision.kind == LoginDecision::Register) key = store_.RegisterUser(name);
@@ -196,7 +189,7 @@ void LoginAdmin::showSettingsView() {
 
 void LoginAdmin::frameClick(int tag) {
     if (flow_.view() != AdminView::Settings) return;
-    host_.trainer().PlaySound(SoundCheck);
+    host_.trainer().PlaySound(Sound::Click);
     bool* flags[] = {&pending_.musicIntros, &pending_.gameSounds, &pending_.fullscreen};
     bool& flag = *flags[tag - 1];
     flag = !flag;
@@ -213,7 +206,7 @@ void LoginAdmin::okbut1Click() {
     const bool fullscreenChanged = settings.fullscreen != pending_.fullscreen;
     store::SaveSettings(pending_);
     settings = pending_;
-    host_.trainer().PlaySound(SoundOk);
+    host_.trainer().PlaySound(Sound::Ok);
     if (fullscreenChanged) host_.applyFullscreen(settings.fullscreen);
 }
 
@@ -283,7 +276,7 @@ void LoginAdmin::yesbutClick() {
 
 void LoginAdmin::nobutClick() {
     if (!asksConfirmation()) return;
-    host_.trainer().PlaySound(SoundNo);
+    host_.trainer().PlaySound(Sound::Cancel);
     flow_.no();
     applyView();
 }
@@ -301,7 +294,7 @@ void LoginAdmin::okbutClick() {
         applyView();
         return;
     }
-    host_.trainer().PlaySound(SoundOk);
+    host_.trainer().PlaySound(Sound::Ok);
     removeNamePanel_->hide();
     settingsPanel_->hide();
     host_.hideOverlay();
@@ -312,7 +305,7 @@ void LoginAdmin::backbutClick() {
     if (flow_.view() != AdminView::RemoveName) return;
     removeNamePanel_->hide();
     flow_.back();
-    host_.trainer().PlaySound(SoundBack);
+    host_.trainer().PlaySound(Sound::Back);
     applyView();
 }
 

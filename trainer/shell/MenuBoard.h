@@ -6,6 +6,26 @@
 
 namespace shell {
 
+// The seven menu hotspots by number; the number is also the tag of the hotspot's picture layer.
+enum Hotspot : int {
+    NoHotspot = -1,
+    GamesHotspot = 1,    // games menu
+    WorkbookHotspot = 2, // worksheet
+    SettingsHotspot = 3, // settings and admin panel
+    ReportHotspot = 4,   // progress report
+    LearnHotspot = 5,    // "Learn your Tables" panel
+    ExitHotspot = 6,     // exit confirmation
+    UserHotspot = 7,     // shows who is logged in; logs out
+};
+
+// Tags of the menu board's other picture layers.
+enum BoardLayer : int {
+    Cloud1Layer = 100,  // drifting cloud 1
+    Cloud2Layer = 101,  // drifting cloud 2
+    CaptionLayer = 200, // caption cloud of the hovered hotspot
+    HeadLayer = 300,    // the character behind the login panel
+};
+
 // One menu hotspot: its picture layer (tag = number), frames and the board area that reacts.
 struct MenuHotspot {
     int number;    // 1..7; also the tag of its picture layer
@@ -30,13 +50,6 @@ struct MenuLayer {
     int opacity;
 };
 
-inline constexpr int CaptionLayer = 200;
-inline constexpr int Cloud1Layer = 100;
-inline constexpr int Cloud2Layer = 101;
-inline constexpr int HeadLayer = 300;
-inline constexpr int ExitHotspot = 6;
-inline constexpr int UserHotspot = 7;
-
 // Hotspots by number (index 0 = hotspot 1).
 const std::array<MenuHotspot, 7>& menuHotspots();
 const MenuHotspot& menuHotspot(int number);
@@ -45,7 +58,7 @@ const MenuHotspot& menuHotspot(int number);
 const std::array<MenuLayer, 11>& menuLayers();
 
 // The hotspot whose area holds p, testing the hotspot layers in layer order so that the topmost
-// wins; -1 for none.
+// wins; NoHotspot for none.
 int hotspotAt(QPoint p);
 
 // "b1", "w3", ...

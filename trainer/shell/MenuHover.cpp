@@ -6,8 +6,8 @@ namespace shell {
 
 MenuHover::Change MenuHover::moveTo(QPoint p) {
     hovered_ = hotspotAt(p);
-    const int target = (loggedIn_ || hovered_ == ExitHotspot) ? hovered_ : -1;
-    if (target == -1) return showNone();
+    const int target = (loggedIn_ || hovered_ == ExitHotspot) ? hovered_ : int(NoHotspot);
+    if (target == NoHotspot) return showNone();
 
     handCursor_ = true;
     Change change;
@@ -29,28 +29,28 @@ MenuHover::Change MenuHover::moveTo(QPoint p) {
 }
 
 MenuHover::Change MenuHover::leave() {
-    hovered_ = -1;
+    hovered_ = NoHotspot;
     return showNone();
 }
 
 MenuHover::Change MenuHover::showNone() {
     handCursor_ = false;
     Change change;
-    if (shown_ == -1) return change;
+    if (shown_ == NoHotspot) return change;
     fade_ = Fade::Out;
-    shown_ = -1;
+    shown_ = NoHotspot;
     change.frames = resetFrames();
     return change;
 }
 
 int MenuHover::clickTarget(QPoint p) const {
-    if (hovered_ == -1 || !menuHotspot(hovered_).contains(p)) return -1;
-    if (!loggedIn_ && hovered_ != ExitHotspot) return -1;
+    if (hovered_ == NoHotspot || !menuHotspot(hovered_).contains(p)) return NoHotspot;
+    if (!loggedIn_ && hovered_ != ExitHotspot) return NoHotspot;
     return hovered_;
 }
 
 bool MenuHover::animateStep() {
-    if (!animating_ || shown_ == -1) return false;
+    if (!animating_ || shown_ == NoHotspot) return false;
     int& frame = frames_[shown_ - 1];
     frame = frame % menuHotspot(shown_).frames + 1;
     return true;

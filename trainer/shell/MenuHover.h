@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MenuBoard.h"
+
 #include <QPoint>
 #include <array>
 
@@ -31,11 +33,11 @@ public:
     Change moveTo(QPoint p);
     Change leave();
 
-    int hovered() const { return hovered_; } // hotspot under the mouse, -1 for none
-    int shown() const { return shown_; }     // hotspot whose picture and caption are shown, -1 for none
+    int hovered() const { return hovered_; } // hotspot under the mouse, NoHotspot for none
+    int shown() const { return shown_; }     // hotspot whose picture and caption are shown, or none
     bool handCursor() const { return handCursor_; }
     // The hotspot that a click acts on: the hovered one while its area holds p; while logged out only
-    // the Exit hotspot acts. -1 for none.
+    // the Exit hotspot acts. NoHotspot for none.
     int clickTarget(QPoint p) const;
 
     int frameOf(int hotspot) const { return frames_[hotspot - 1]; }
@@ -56,8 +58,8 @@ private:
     Change showNone();
 
     bool loggedIn_ = false;
-    int hovered_ = -1;
-    int shown_ = -1;
+    int hovered_ = NoHotspot;
+    int shown_ = NoHotspot;
     bool handCursor_ = false;
     std::array<int, 7> frames_{1, 1, 1, 1, 1, 1, 1};
     bool animating_ = false;

@@ -206,7 +206,7 @@ void Tmenuform::retranslate() {
         label->setAccessibleName(label->text());
     for (QLabel* link : ltx)
         link->setAccessibleName(link->text());
-    if (hover_.shown() != -1 && hover_.loggedIn()) drawCaption();
+    if (hover_.shown() != shell::NoHotspot && hover_.loggedIn()) drawCaption();
     if (loginAdmin_) loginAdmin_->retranslate();
 }
 
@@ -239,8 +239,8 @@ void Tmenuform::setLoggedOut() {
 
 // ---- sound and music
 
-void Tmenuform::PlaySound(int index) {
-    sounds_.play(index, settings_.gameSounds);
+void Tmenuform::PlaySound(Sound sound) {
+    sounds_.play(int(sound), settings_.gameSounds);
 }
 
 void Tmenuform::pauseMusic() {
@@ -414,21 +414,23 @@ void Tmenuform::boardMouseLeave() {
 void Tmenuform::boardMouseDown(QPoint p) {
     if (!boardReady_) return;
     const int hotspot = hover_.clickTarget(p);
-    if (hotspot != -1) actOn(hotspot);
+    if (hotspot != shell::NoHotspot) actOn(hotspot);
 }
 
 void Tmenuform::actOn(int hotspot) {
     hover_.resetFrames();
     animatetimer.stop();
     showFrames();
-    static constexpr int sounds[] = {2, 1, 8, 7, 8, 5, 0};
+    // The sound of each hotspot's action, by hotspot number.
+    static constexpr Sound sounds[] = {Sound::Bubbles,  Sound::Book, Sound::Settings, Sound::Report,
+                                       Sound::Settings, Sound::Exit, Sound::Bleep};
     PlaySound(sounds[hotspot - 1]);
     switch (hotspot) {
-    case 2:
+    case shell::WorkbookHotspot:
         movecloudstimer.stop();
         openWorksheet();
         break;
-    case 3:
+    case shell::SettingsHotspot:
         movecloudstimer.stop();
         loginAdmin_->ShowSettings();
         break;
@@ -436,7 +438,7 @@ void Tmenuform::actOn(int hotspot) {
         movecloudstimer.stop();
         loginAdmin_->Logout();
         break;
-    case 5:
+    case shell::LearnHotspot:
         movecloudstimer.stop();
         showLearnPanel();
         break;
@@ -538,7 +540,7 @@ void Tmenuform::nobutClick() {
         loginAdmin_->nobutClick();
         return;
     }
-    PlaySound(3);
+    PlaySound(Sound::Cancel);
     if (confirmMode != 0) return;
     darkpanel->hide();
     movecloudstimer.start();
@@ -598,7 +600,7 @@ void Tmenuform::showLearnPanel() {
 }
 
 void Tmenuform::lt1xClick() {
-    PlaySound(0);
+    PlaySound(Sound::Bleep);
 }
 
 void Tmenuform::learnbackbutClick() {

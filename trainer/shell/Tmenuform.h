@@ -3,8 +3,8 @@
 #include "CloudDrift.h"
 #include "LoginAdminHost.h"
 #include "MenuHover.h"
-#include "TrainerHost.h"
 #include "TrainerSounds.h"
+#include "trainer/host/TrainerHost.h"
 #include "trainer/store/Settings.h"
 
 #include <QLabel>
@@ -42,7 +42,7 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return programFolder_; }
     QWidget* mainWindow() override { return this; }
-    void PlaySound(int index) override;
+    void PlaySound(Sound sound) override;
     void pauseMusic() override;
     void stopMusic() override;
     void rewindAndPlayMusic() override;

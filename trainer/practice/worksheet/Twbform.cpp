@@ -5,7 +5,7 @@
 #include "common/FontSize.h"
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
-#include "trainer/shell/TrainerHost.h"
+#include "trainer/host/TrainerHost.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -283,7 +283,7 @@ void Twbform::lockSettings(bool lock) {
 
 void Twbform::frameClick(int tag) {
     if (locked_ || tag < 1 || tag > TableCount) return;
-    host_.PlaySound(4);
+    host_.PlaySound(Sound::Click);
     selected_[tag - 1] = !selected_[tag - 1];
     checks_[tag - 1]->setVisible(selected_[tag - 1]);
     beginbut_->setEnabled(std::find(selected_.begin(), selected_.end(), true) != selected_.end());
@@ -299,7 +299,7 @@ void Twbform::beginbutClick() {
     lockSettings(true);
     beginbut_->setEnabled(false);
     highlight_ = OpaqueYellow;
-    host_.PlaySound(17);
+    host_.PlaySound(Sound::Start);
     drawList();
     pencil_->hide();
     curtimer_->start();
@@ -343,11 +343,11 @@ bool Twbform::FormKeyDown(int key) {
         drawList();
         break;
     case WorksheetRun::KeyResult::Advanced:
-        host_.PlaySound(18);
+        host_.PlaySound(Sound::Answer);
         drawList();
         break;
     case WorksheetRun::KeyResult::Finished:
-        host_.PlaySound(18);
+        host_.PlaySound(Sound::Answer);
         timer1_->stop();
         curtimer_->stop();
         markRun();
@@ -377,8 +377,8 @@ bool Twbform::eventFilter(QObject* watched, QEvent* event) {
 void Twbform::markRun() {
     const Marks marks = run_.mark();
     const bool stored = storeRun(*results_, run_, marks, userKey_);
-    host_.PlaySound(16);
-    if (marks.correct == QuestionCount) host_.PlaySound(19);
+    host_.PlaySound(Sound::Tada);
+    if (marks.correct == QuestionCount) host_.PlaySound(Sound::Applause);
 
     qcorrectlabel_->setText(QString::number(marks.correct));
     qwronglabel_->setText(QString::number(marks.wrong));
@@ -399,7 +399,7 @@ void Twbform::okbutClick() {
     resultpanel_->hide();
     beginbut_->setEnabled(true);
     lockSettings(false);
-    host_.PlaySound(6);
+    host_.PlaySound(Sound::Ok);
     beginbut_->setFocus();
 }
 
@@ -409,7 +409,7 @@ void Twbform::backbutClick() {
     timer1_->stop();
     curtimer_->stop();
     run_.abandon();
-    host_.PlaySound(12);
+    host_.PlaySound(Sound::Close);
     closetimer_->start();
 }
 

@@ -2,6 +2,7 @@
 #include "common/BoardView.h"
 #include "common/Language.h"
 #include "testsupport/TestFolders.h"
+#include "trainer/host/TrainerHost.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/shell/AdminFlow.h"
 #include "trainer/shell/HoverLink.h"
@@ -10,7 +11,6 @@
 #include "trainer/shell/MenuBoard.h"
 #include "trainer/shell/RemoveNamePanel.h"
 #include "trainer/shell/SettingsPanel.h"
-#include "trainer/shell/TrainerHost.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
 #include "trainer/store/StoreFiles.h"
@@ -57,7 +57,7 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return mmtest::scratchDir() + "/"; }
     QWidget* mainWindow() override { return &view_; }
-    void PlaySound(int index) override { sounds.push_back(index); }
+    void PlaySound(Sound sound) override { sounds.push_back(sound); }
     void pauseMusic() override {}
     void stopMusic() override {}
     void rewindAndPlayMusic() override {}
@@ -93,7 +93,7 @@ public:
     bool confirmationShown() const { return exittext_->isVisible(); }
     QString question() const { return exittext_->text(); }
 
-    std::vector<int> sounds;
+    std::vector<Sound> sounds;
     std::vector<bool> fullscreenCalls;
     bool loggedIn = false;
     bool cloudsRunning = false;
@@ -165,7 +165,7 @@ TEST_F(LoginAdminScreen, LogsInByNormalisedNameWithTheCrossFadeAndOutAgain) {
     EXPECT_EQ(host.userName(), "Anna Smith");
     EXPECT_EQ(host.userKey(), store::ResultStore().FindUserKey("Anna Smith"));
     EXPECT_NE(host.userKey(), -1);
-    EXPECT_EQ(host.sounds, std::vector<int>{6});
+    EXPECT_EQ(host.sounds, std::vector{Sound::Ok});
     EXPECT_TRUE(host.loggedIn);
     EXPECT_TRUE(host.cloudsRunning);
     EXPECT_FALSE(child("loginpanel")->isVisible());
@@ -211,7 +211,7 @@ TEST_F(LoginAdminScreen, RefusesNamesWithNothingLeftAfterCleaning) {
     for (const char* typed : {"!?;:.,", "     ", ""}) {
         host.sounds.clear();
         login(typed);
-        EXPECT_EQ(host.sounds, std::vector<int>{3}) << typed;
+        EXPECT_EQ(host.sounds, std::vector{Sound::Cancel}) << typed;
         EXPECT_FALSE(host.loggedIn);
         EXPECT_TRUE(child("loginpanel")->isVisible());
         EXPECT_EQ(fadeSteps, 0);
@@ -260,7 +260,7 @@ TEST_F(LoginAdminScreen, SettingsShowTheFileAndOkSavesAndApplies) {
               QByteArray("\1\1\1", 3));
     EXPECT_TRUE(host.settings().gameSounds);
     EXPECT_EQ(host.fullscreenCalls, std::vector<bool>{true});
-    EXPECT_EQ(host.sounds, std::vector<int>{6});
+    EXPECT_EQ(host.sounds, std::vector{Sound::Ok});
 
     admin.ShowSettings();
     click("okbut1"); // fullscreen unchanged: not applied again
@@ -283,7 +283,7 @@ TEST_F(LoginAdminScreen, UnsavedToggleIsLostAfterAnAdminQuestionAnsweredNo) {
 
     host.sounds.clear();
     admin.nobutClick();
-    EXPECT_EQ(host.sounds, std::vector<int>{3});
+    EXPECT_EQ(host.sounds, std::vector{Sound::Cancel});
     EXPECT_FALSE(host.confirmationShown());
     EXPECT_FALSE(admin.settingsPanel().isChecked(1));
     EXPECT_TRUE(admin.settingsPanel().isChecked(2));
@@ -373,7 +373,7 @@ TEST_F(LoginAdminScreen, RemovingNamesOneAfterAnother) {
 
     host.sounds.clear();
     click("backbut");
-    EXPECT_EQ(host.sounds, std::vector<int>{9});
+    EXPECT_EQ(host.sounds, std::vector{Sound::Back});
     EXPECT_EQ(admin.flow().view(), AdminView::Settings);
     EXPECT_EQ(child<QLabel>("settingsheading")->text(), "Settings/Admin");
     EXPECT_TRUE(child("okbut1")->isVisible());
@@ -393,7 +393,7 @@ TEST_F(LoginAdminScreen, RemovingTheLoggedInUserLogsOut) {
     child<QComboBox>("rnamecombo")->setCurrentText("Keeperbox");
     host.sounds.clear();
     click("okbut");
-    EXPECT_EQ(host.sounds, std::vector<int>{6});
+    EXPECT_EQ(host.sounds, std::vector{Sound::Ok});
     EXPECT_FALSE(host.overlayShown());
     EXPECT_FALSE(host.loggedIn);
     EXPECT_TRUE(child("loginpanel")->isVisible());

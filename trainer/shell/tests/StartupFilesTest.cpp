@@ -1,4 +1,5 @@
 #include "testsupport/TestFolders.h"
+#include "trainer/host/Sound.h"
 #include "trainer/shell/ProgParam.h"
 #include "trainer/shell/SoundFiles.h"
 
@@ -47,8 +48,15 @@ TEST(SoundFiles, MissingFilesShiftLaterIndices) {
     for (const QString& name : shell::soundEffectNames())
         ASSERT_TRUE(mmtest::writeFile(dir + "/" + name, "x"));
     QStringList all = names(shell::findSoundEffects(dir));
-    ASSERT_EQ(all.size(), 28);
-    EXPECT_EQ(all[19], "APPLAUS.wav");
+    ASSERT_EQ(all.size(), SoundCount);
+    // The named sounds are the table's files in order.
+    const std::pair<Sound, const char*> named[] = {
+        {Sound::Bleep, "bleep.wav"},   {Sound::Cancel, "cancel.wav"},     {Sound::Close, "close2.wav"},
+        {Sound::Answer, "e5.wav"},     {Sound::Applause, "APPLAUS.wav"},  {wrongSound(0), "wrong1.wav"},
+        {wrongSound(4), "wrong5.wav"}, {correctSound(2), "correct3.wav"},
+    };
+    for (const auto& [sound, file] : named)
+        EXPECT_EQ(all[int(sound)], file);
 
     QFile::remove(dir + "/pop.wav");
     QFile::rename(dir + "/bleep.wav", dir + "/BLEEP.WAV");

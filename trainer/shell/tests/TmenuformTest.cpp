@@ -221,13 +221,13 @@ TEST_F(MenuTest, SoundTableAndPlaySound) {
     auto menu = makeMenu();
     EXPECT_EQ(menu->sounds().count(), 28);
     if (mm::AudioDevice::instance().isOpen()) {
-        menu->PlaySound(19);
+        menu->PlaySound(Sound::Applause);
         EXPECT_TRUE(menu->sounds().effects().isPlaying(19));
     }
-    menu->PlaySound(40); // beyond the table: nothing, no crash
-    menu->PlaySound(-1);
+    menu->PlaySound(Sound(40)); // beyond the table: nothing, no crash
+    menu->PlaySound(Sound(-1));
     menu->settings().gameSounds = false;
-    menu->PlaySound(5);
+    menu->PlaySound(Sound::Exit);
     EXPECT_FALSE(menu->sounds().effects().isPlaying(5));
 }
 
@@ -237,7 +237,7 @@ TEST_F(MenuTest, SoundsOffAtStartStaySilent) {
     auto menu = makeMenu();
     EXPECT_EQ(menu->sounds().count(), 0);
     menu->settings().gameSounds = true;
-    menu->PlaySound(3);
+    menu->PlaySound(Sound::Cancel);
     EXPECT_FALSE(menu->sounds().effects().isPlaying(3));
 }
 

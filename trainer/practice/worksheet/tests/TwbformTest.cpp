@@ -6,7 +6,7 @@
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
 #include "testsupport/TestFolders.h"
-#include "trainer/shell/TrainerHost.h"
+#include "trainer/host/TrainerHost.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
 #include "trainer/store/Settings.h"
@@ -34,14 +34,14 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return mmtest::scratchDir() + "/"; }
     QWidget* mainWindow() override { return nullptr; }
-    void PlaySound(int index) override { sounds.push_back(index); }
+    void PlaySound(Sound sound) override { sounds.push_back(sound); }
     void pauseMusic() override {}
     void stopMusic() override {}
     void rewindAndPlayMusic() override {}
 
     QChar language = 'E';
     qint64 key = 0x0123456789ABCDEFLL;
-    std::vector<int> sounds;
+    std::vector<Sound> sounds;
 
 private:
     store::TablesSettings settings_;
@@ -52,8 +52,8 @@ store::ResultStore::Random seeded(unsigned seed) {
     return [engine](int max) { return std::uniform_int_distribution<int>(0, max)(*engine); };
 }
 
-int count(const std::vector<int>& sounds, int index) {
-    return int(std::count(sounds.begin(), sounds.end(), index));
+int count(const std::vector<Sound>& sounds, Sound sound) {
+    return int(std::count(sounds.begin(), sounds.end(), sound));
 }
 
 // A worksheet window driven offscreen with a clock the test moves.
@@ -99,14 +99,14 @@ struct Worksheet : testing::Test {
 TEST_F(Worksheet, FullRunIsMarkedAndStoredFieldByField) {
     EXPECT_FALSE(child<QWidget>("beginbut")->isEnabled());
     tickTables({7});
-    EXPECT_EQ(host.sounds, std::vector<int>{4});
+    EXPECT_EQ(host.sounds, std::vector{Sound::Click});
     EXPECT_TRUE(form.tableSelected(7));
     EXPECT_TRUE(child<QLabel>("check7")->isVisibleTo(&form));
     EXPECT_TRUE(child<QWidget>("beginbut")->isEnabled());
 
     const double before = mm::toDelphiDateTime(QDateTime::currentDateTime());
     click("beginbut");
-    EXPECT_EQ(host.sounds.back(), 17);
+    EXPECT_EQ(host.sounds.back(), Sound::Start);
     EXPECT_TRUE(form.settingsLocked());
     EXPECT_FALSE(child<QComboBox>("ordercombo")->isEnabled());
     EXPECT_FALSE(child<QWidget>("beginbut")->isEnabled());
@@ -131,9 +131,9 @@ TEST_F(Worksheet, FullRunIsMarkedAndStoredFieldByField) {
     EXPECT_TRUE(form.run().finished());
     EXPECT_FALSE(child<QTimer>("timer1")->isActive());
     EXPECT_FALSE(child<QTimer>("curtimer")->isActive());
-    EXPECT_EQ(count(host.sounds, 18), 20);
-    EXPECT_EQ(host.sounds.back(), 16); // 19 correct: no applause
-    EXPECT_EQ(count(host.sounds, 19), 0);
+    EXPECT_EQ(count(host.sounds, Sound::Answer), 20);
+    EXPECT_EQ(host.sounds.back(), Sound::Tada); // 19 correct: no applause
+    EXPECT_EQ(count(host.sounds, Sound::Applause), 0);
 
     EXPECT_TRUE(child<QWidget>("resultpanel")->isVisibleTo(&form));
     EXPECT_TRUE(child<QWidget>("result_e")->isVisibleTo(&form));
@@ -213,7 +213,7 @@ TEST_F(Worksheet, FullRunIsMarkedAndStoredFieldByField) {
 
     // OK returns to the settings; the list stays.
     click("okbut");
-    EXPECT_EQ(host.sounds.back(), 6);
+    EXPECT_EQ(host.sounds.back(), Sound::Ok);
     EXPECT_FALSE(child<QWidget>("resultpanel")->isVisibleTo(&form));
     EXPECT_FALSE(form.settingsLocked());
     EXPECT_TRUE(child<QWidget>("beginbut")->isEnabled());
@@ -226,7 +226,7 @@ TEST_F(Worksheet, TwentyCorrectApplaudsAndNoneCorrectAveragesZero) {
     click("beginbut");
     for (int i = 1; i <= 20; ++i)
         answer(true, 100000 + 500 * i);
-    EXPECT_EQ(host.sounds.back(), 19);
+    EXPECT_EQ(host.sounds.back(), Sound::Applause);
     EXPECT_EQ(text("percentlabel"), "100%");
     EXPECT_EQ(text("rtimelabel"), "500 ms");
     const qint64 first = form.run().sessionKey();
@@ -236,7 +236,7 @@ TEST_F(Worksheet, TwentyCorrectApplaudsAndNoneCorrectAveragesZero) {
     click("beginbut");
     for (int i = 1; i <= 20; ++i)
         answer(false, 200000 + 100 * i);
-    EXPECT_EQ(host.sounds.back(), 16);
+    EXPECT_EQ(host.sounds.back(), Sound::Tada);
     EXPECT_EQ(text("qcorrectlabel"), "0");
     EXPECT_EQ(text("percentlabel"), "0%");
     EXPECT_EQ(text("rtimelabel"), "0 ms");
@@ -269,7 +269,7 @@ TEST_F(Worksheet, KeysWhileAnswering) {
     QTest::keyClick(child<QWidget>("backbut"), Qt::Key_Return);
     EXPECT_EQ(form.run().current(), 2);
     EXPECT_FALSE(child<QTimer>("closetimer")->isActive());
-    EXPECT_EQ(host.sounds.back(), 18);
+    EXPECT_EQ(host.sounds.back(), Sound::Answer);
 
     // A locked table check box does nothing.
     host.sounds.clear();
@@ -319,7 +319,7 @@ TEST_F(Worksheet, LeavingDuringARunStoresNothing) {
     for (int i = 1; i <= 19; ++i)
         answer(true, 100000 + 1000 * i);
     click("backbut");
-    EXPECT_EQ(host.sounds.back(), 12);
+    EXPECT_EQ(host.sounds.back(), Sound::Close);
     EXPECT_FALSE(child<QTimer>("timer1")->isActive());
     EXPECT_FALSE(child<QTimer>("curtimer")->isActive());
     EXPECT_TRUE(child<QTimer>("closetimer")->isActive());

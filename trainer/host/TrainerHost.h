@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sound.h"
+
 #include <QChar>
 #include <QString>
 #include <QtGlobal>
@@ -25,8 +27,8 @@ public:
     // The window that modal screens belong to.
     virtual QWidget* mainWindow() = 0;
 
-    // Plays sound effect index of the table when game sounds are on; anything else does nothing.
-    virtual void PlaySound(int index) = 0;
+    // Plays the sound effect when game sounds are on and the table holds it; else does nothing.
+    virtual void PlaySound(Sound sound) = 0;
 
     // The intro tune: pause, stop, and rewind + play (which plays only when music intros are on).
     virtual void pauseMusic() = 0;
