@@ -10,6 +10,7 @@
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
 #include "trainer/language/TrainerLanguage.h"
+#include "trainer/launcher/Tgameform.h"
 #include "trainer/practice/worksheet/Twbform.h"
 
 #include <QApplication>
@@ -257,6 +258,10 @@ void Tmenuform::rewindAndPlayMusic() {
     sounds_.playMusic();
 }
 
+void Tmenuform::resumeMusic() {
+    if (settings_.musicIntros) sounds_.resumeMusic();
+}
+
 // ---- start-up
 
 void Tmenuform::FormActivate(const std::function<QChar()>& runSplash) {
@@ -426,6 +431,10 @@ void Tmenuform::actOn(int hotspot) {
                                        Sound::Settings, Sound::Exit, Sound::Bleep};
     PlaySound(sounds[hotspot - 1]);
     switch (hotspot) {
+    case shell::GamesHotspot:
+        movecloudstimer.stop();
+        openGamesMenu();
+        break;
     case shell::WorkbookHotspot:
         movecloudstimer.stop();
         openWorksheet();
@@ -463,6 +472,21 @@ void Tmenuform::openWorksheet() {
     }
     rewindAndPlayMusic();
     movecloudstimer.start();
+}
+
+// The games menu, modal; it tells whether the user chose to leave the whole program.
+void Tmenuform::openGamesMenu() {
+    int leave = 0;
+    {
+        Tgameform gameform(*this, this);
+        gameform.PrepareGamesMenu();
+        gameform.exec();
+        leave = gameform.leaveProgram();
+    }
+    if (leave == 1)
+        close();
+    else
+        movecloudstimer.start();
 }
 
 // ---- timers
@@ -544,7 +568,7 @@ void Tmenuform::nobutClick() {
     if (confirmMode != 0) return;
     darkpanel->hide();
     movecloudstimer.start();
-    if (settings_.musicIntros) sounds_.resumeMusic();
+    resumeMusic();
 }
 
 // ---- login, settings and admin
