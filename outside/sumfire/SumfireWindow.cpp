@@ -423,7 +423,7 @@ void SumfireWindow::closeEvent(QCloseEvent* event) {
 
 void SumfireWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (playpanel->isVisible() && key >= Qt::Key_1 && key < Qt::Key_1 + kChoices) {
+    if (answering_ && key >= Qt::Key_1 && key < Qt::Key_1 + kChoices) {
         rocketClick(key - Qt::Key_1);
         return;
     }
