@@ -146,10 +146,11 @@ function(mm_program_pictures name)
   add_custom_target(${name}_pictures_${tag} ALL DEPENDS ${outputs})
 endfunction()
 
-# mm_add_translations(<target> TS_FILES <name>_<language code>.ts ...)
+# mm_add_translations(<target> TS_FILES <name>_<language code>.ts ... [SOURCES ...])
 # Compiles the Qt Linguist catalogues at build time and embeds them in <target> as the resources
 # ":/i18n/<name>_<language code>.qm" (see common/Language.h). The target `update_translations` refreshes
-# the .ts files from the tr() texts of the sources.
+# the .ts files from the tr() texts of the sources. With SOURCES, a test <target>_catalogue_complete
+# fails while a catalogue lacks a text of the sources, holds one they lost, or leaves one untranslated.
 function(mm_add_translations target)
   cmake_parse_arguments(ARG "" "" "TS_FILES;SOURCES" ${ARGN})
   set(sources)
@@ -158,4 +159,79 @@ function(mm_add_translations target)
   endif()
   qt_add_translations(${target} TS_FILES ${ARG_TS_FILES} ${sources} RESOURCE_PREFIX /i18n
     LUPDATE_OPTIONS -locations none)
+  if(NOT ARG_SOURCES OR NOT MM_BUILD_TESTS)
+    return()
+  endif()
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_catalogue_sources.txt)
+  set(absolute)
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(source ${source} ABSOLUTE)
+    list(APPEND absolute ${source})
+  endforeach()
+  list(JOIN absolute "\n" lines)
+  file(GENERATE OUTPUT ${list_file} CONTENT "${lines}\n")
+  foreach(ts IN LISTS ARG_TS_FILES)
+    get_filename_component(ts ${ts} ABSOLUTE)
+    get_filename_component(ts_name ${ts} NAME_WE)
+    add_test(NAME ${target}_catalogue_complete_${ts_name}
+      COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> -DTS=${ts} -DSOURCES_LIST=${list_file}
+        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/catalogue_check_${ts_name}
+        -P ${PROJECT_SOURCE_DIR}/cmake/CheckCatalogue.cmake)
+  endforeach()
+endfunction()
+
+# mm_add_no_display_test(<program>)
+# Started where no display answers, the program says so in one line and ends.
+function(mm_add_no_display_test program)
+  add_test(NAME ${program}_without_display
+    COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY DISPLAY=:64999
+            $<TARGET_FILE:${program}>)
+  set_tests_properties(${program}_without_display PROPERTIES
+    PASS_REGULAR_EXPRESSION "^${program}: no display is reachable; start it from a desktop session.\n$"
+    TIMEOUT 30)
+endfunction()
+
+# mm_add_game(<game>
+#   DELIVERABLES <deliverable>...  the programs built from the game, each with its entry in
+#                                  gameshell/GameParams.cpp
+#   MODEL <source>...              rules, generation, scoring: <game>_model (QtCore only)
+#   VIEW <source>...               the form on the game frame: <game>_view
+#   ICON <svg>                     the program's icon, compiled in as ":/<game>/icon.png"
+#   CATALOGUE <game>_af.ts         the Afrikaans texts of the game's tr() texts (English in the code)
+#   [PICTURES <svg>:<w>x<h>[:<name>]...]  rendered and compiled in as ":/<game>/<name>"
+#   [PROGRAM_FILES <file>...])     copied into the program folder of every deliverable
+# The one place where a game program is defined. Each deliverable is built from the game folder's
+# main.cpp with MM_DELIVERABLE naming it, into build/programs/<deliverable>/, and gets the test
+# <deliverable>_without_display. The folder's tests/ is added when it exists.
+function(mm_add_game game)
+  cmake_parse_arguments(ARG "" "ICON;CATALOGUE" "DELIVERABLES;MODEL;VIEW;PICTURES;PROGRAM_FILES" ${ARGN})
+  foreach(required DELIVERABLES MODEL VIEW ICON CATALOGUE)
+    if(NOT ARG_${required})
+      message(FATAL_ERROR "mm_add_game(${game}): ${required} is missing")
+    endif()
+  endforeach()
+
+  add_library(${game}_model STATIC ${ARG_MODEL})
+  target_include_directories(${game}_model PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${game}_model PUBLIC mm_core)
+
+  add_library(${game}_view STATIC ${ARG_VIEW})
+  target_link_libraries(${game}_view PUBLIC ${game}_model gameshell)
+  mm_add_pictures(${game}_view PREFIX /${game} PICTURES ${ARG_PICTURES} ${ARG_ICON}:256x256:icon.png)
+  mm_add_translations(${game}_view TS_FILES ${ARG_CATALOGUE} SOURCES ${ARG_MODEL} ${ARG_VIEW})
+
+  foreach(deliverable IN LISTS ARG_DELIVERABLES)
+    mm_add_program(${deliverable} SOURCES main.cpp LIBS ${game}_view)
+    target_compile_definitions(${deliverable} PRIVATE MM_DELIVERABLE="${deliverable}")
+    if(ARG_PROGRAM_FILES)
+      mm_program_files(${deliverable} FILES ${ARG_PROGRAM_FILES})
+    endif()
+    if(MM_BUILD_TESTS)
+      mm_add_no_display_test(${deliverable})
+    endif()
+  endforeach()
+
+  if(MM_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+    add_subdirectory(tests)
+  endif()
 endfunction()

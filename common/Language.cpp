@@ -10,15 +10,20 @@ namespace mm {
 namespace {
 
 QChar currentLetter = u'E';
-QPointer<QTranslator> appCatalogue;
-QPointer<QTranslator> qtCatalogue;
+QList<QPointer<QTranslator>> installed;
 
 void removeCatalogues() {
-    for (QPointer<QTranslator>* t : {&appCatalogue, &qtCatalogue}) {
-        if (!*t) continue;
-        QCoreApplication::removeTranslator(*t);
-        delete t->data();
+    for (const QPointer<QTranslator>& t : std::as_const(installed)) {
+        if (!t) continue;
+        QCoreApplication::removeTranslator(t);
+        delete t.data();
     }
+    installed.clear();
+}
+
+void install(QTranslator* catalogue) {
+    QCoreApplication::installTranslator(catalogue);
+    installed.append(catalogue);
 }
 
 // The file name of the compiled-in catalogue "<base>_<code>.qm" whose code starts with `letter`.
@@ -35,31 +40,43 @@ QString catalogueFor(QChar letter, const QString& base) {
 } // namespace
 
 bool setLanguage(QChar letter, const QString& qmBaseName) {
+    return setLanguage(letter, QStringList{qmBaseName});
+}
+
+bool setLanguage(QChar letter, const QStringList& qmBaseNames) {
     letter = letter.toUpper();
     removeCatalogues();
     currentLetter = u'E';
     QCoreApplication* app = QCoreApplication::instance();
     if (letter == u'E') return true;
-    const QString name = catalogueFor(letter, qmBaseName);
-    if (!app || name.isEmpty()) return false;
+    if (!app) return false;
 
-    auto* catalogue = new QTranslator(app);
-    if (!catalogue->load(name, QStringLiteral(":/i18n"))) {
-        delete catalogue;
-        return false;
+    bool all = true;
+    QString code;
+    QList<QTranslator*> found;
+    for (const QString& base : qmBaseNames) {
+        const QString name = catalogueFor(letter, base);
+        auto* catalogue = new QTranslator(app);
+        if (name.isEmpty() || !catalogue->load(name, QStringLiteral(":/i18n"))) {
+            delete catalogue;
+            all = false;
+            continue;
+        }
+        if (code.isEmpty()) code = name.mid(base.size() + 1).chopped(3);
+        found.append(catalogue);
     }
-    const QString code = name.mid(qmBaseName.size() + 1).chopped(3);
+    if (found.isEmpty()) return false;
+
+    // Qt's own catalogue first, so that the program's texts take precedence.
     auto* qt = new QTranslator(app);
-    if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-        qtCatalogue = qt;
-    } else {
+    if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        install(qt);
+    else
         delete qt;
-    }
-    QCoreApplication::installTranslator(catalogue);
-    appCatalogue = catalogue;
+    for (QTranslator* catalogue : found)
+        install(catalogue);
     currentLetter = letter;
-    return true;
+    return all;
 }
 
 QChar languageLetter() {

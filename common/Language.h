@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace mm {
 
@@ -12,6 +13,9 @@ namespace mm {
 // receive a LanguageChange event. Returns false, and switches to English, when there is no such catalogue
 // or no application object.
 bool setLanguage(QChar letter, const QString& qmBaseName);
+// The same for texts from several catalogues (a library's and the program's own): installs every one
+// of them compiled in for the language, and returns false when any is missing (English when all are).
+bool setLanguage(QChar letter, const QStringList& qmBaseNames);
 
 // The letter of the language the texts are in: 'E' until setLanguage chose another.
 QChar languageLetter();

@@ -1,7 +1,8 @@
 #include "GameFrame.h"
 
-#include "ButtonLooks.h"
-#include "MakerSite.h"
+#include "AboutBox.h"
+#include "HoverLooks.h"
+#include "SuiteInfo.h"
 #include "common/BoardView.h"
 #include "common/FileLookup.h"
 #include "common/Folders.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,9 +37,32 @@ public:
     }
 };
 
+QFont textFont(int size) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(fontSizeFor(96 * size));
+    f.setBold(true);
+    return f;
+}
+
 QPixmap shellPicture(const char* name) {
     return QPixmap(QStringLiteral(":/gameshell/%1.png").arg(QLatin1StringView(name)));
 }
+
+// While the level panel is open: a press on any other control of its window closes it.
+class LevelPanelCloser : public QObject {
+public:
+    LevelPanelCloser(QWidget* panel, QWidget* button) : QObject(panel), panel_(panel), button_(button) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* w = event->type() == QEvent::MouseButtonPress ? qobject_cast<QWidget*>(watched) : nullptr;
+        if (w && w->window() == panel_->window() && w != button_ && w != panel_ && !panel_->isAncestorOf(w))
+            panel_->hide();
+        return false;
+    }
+
+private:
+    QWidget* panel_;
+    QWidget* button_;
+};
 
 PictureButton* makeButton(QWidget* parent, const QString& name, const QString& hint) {
     auto* b = new PictureButton(parent);
@@ -49,60 +74,77 @@ PictureButton* makeButton(QWidget* parent, const QString& name, const QString& h
 
 } // namespace
 
-GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
-    : QWidget(parent), config_(config), topTen_(*config.params, scoreLocations()) {
-    const ShellTexts& texts = shellTexts(params().language);
-    setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QString::fromUtf8(params().displayName));
-    if (config_.borderless) setWindowFlag(Qt::FramelessWindowHint);
-    setFixedSize(config_.size);
+GameFrame::GameFrame(const GameParams& params, QWidget* parent)
+    : QWidget(parent), params_(params), topTen_(params_, scoreLocations()) {
+    const FrameSettings& f = params_.frame;
+    const QSize size(f.width, f.height);
+    const QStringList levels = levelNames();
+    setObjectName(QString::fromLatin1(f.formClass));
+    setWindowTitle(QString::fromUtf8(params_.displayName));
+    if (f.borderless) setWindowFlag(Qt::FramelessWindowHint);
+    setFixedSize(size);
 
-    board_ = new BoardView(this, config_.size);
+    board_ = new BoardView(this, size);
     board_->setObjectName(QStringLiteral("board"));
     board_->move(0, 0);
+    playFocus_ = board_;
 
     dragPicture_ = new QLabel(this);
     dragPicture_->setObjectName(QStringLiteral("titlebar"));
-    dragPicture_->setAccessibleName(QString::fromUtf8(params().displayName));
+    dragPicture_->setAccessibleName(QString::fromUtf8(params_.displayName));
     dragPicture_->installEventFilter(this);
 
-    closebut_ = makeButton(this, config_.closeName, texts.close);
+    // A key press must never end or hide the game: the close and minimise pictures take no focus.
+    closebut_ = makeButton(this, QString::fromLatin1(f.closeButton), tr("Close"));
+    closebut_->setFocusPolicy(Qt::NoFocus);
     setButtonLooks(closebut_, shellPicture("closebut"));
     connect(closebut_, &QAbstractButton::clicked, this, &GameFrame::closebutClick);
-    minbut_ = makeButton(this, config_.minName, texts.minimise);
+    minbut_ = makeButton(this, QString::fromLatin1(f.minButton), tr("Minimise"));
+    minbut_->setFocusPolicy(Qt::NoFocus);
     setButtonLooks(minbut_, shellPicture("minbut"));
     connect(minbut_, &QAbstractButton::clicked, this, &GameFrame::minbutClick);
-    eplogo_ = makeButton(this, config_.logoName, texts.logo);
+    eplogo_ = makeButton(this, QString::fromLatin1(f.logo),
+                         makerSite().isEmpty() ? tr("About %1").arg(QString::fromUtf8(params_.displayName))
+                                               : tr("Multiply Meadow web site"));
     setButtonLooks(eplogo_, shellPicture("eplogo"));
     connect(eplogo_, &QAbstractButton::clicked, this, &GameFrame::eplogoClick);
 
-    beginbut_ = makeButton(this, config_.beginName, QString());
+    beginbut_ = makeButton(this, QString::fromLatin1(f.beginButton), QString());
     beginbut_->setEnabled(false);
     connect(beginbut_, &QAbstractButton::clicked, this, &GameFrame::beginbutClick);
-    puntebut_ = makeButton(this, config_.topTenName, QString());
+    puntebut_ = makeButton(this, QString::fromLatin1(f.topTenButton), QString());
     puntebut_->setEnabled(false);
     connect(puntebut_, &QAbstractButton::clicked, this, &GameFrame::puntebutClick);
+    beginbut_->installEventFilter(this);
 
     difpanel_ = new QLabel(this);
-    difpanel_->setObjectName(config_.levelPanelName);
+    difpanel_->setObjectName(QString::fromLatin1(f.levelPanel));
     difpanel_->hide();
+    difpanel_->installEventFilter(this);
+    levelPanelCloser_ = new LevelPanelCloser(difpanel_, beginbut_);
     for (int i = 0; i < 3; ++i) {
-        auto* o = makeButton(difpanel_, config_.optionNames[size_t(i)], texts.levelNames[i]);
-        o->setProperty("Tag", params().levelCodes[size_t(i)]);
+        auto* o = makeButton(difpanel_, QString::fromLatin1(f.options[size_t(i)]), levels[i]);
+        o->setProperty("Tag", params_.levelCodes[size_t(i)]);
         o->installEventFilter(this);
         connect(o, &QAbstractButton::clicked, this, [this, i] { optionClick(i); });
         options_[size_t(i)] = o;
     }
     marker_ = new QLabel(difpanel_);
-    marker_->setObjectName(config_.markerName);
+    marker_->setObjectName(QString::fromLatin1(f.marker));
     marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
     marker_->hide();
 
     gelukpanel_ = new QLabel(this);
     gelukpanel_->setObjectName(QStringLiteral("gelukpanel"));
     gelukpanel_->setPixmap(shellPicture("gelukpanel"));
-    gelukpanel_->setAccessibleName(QStringLiteral("Well done!"));
     gelukpanel_->adjustSize();
+    gelukcaption_ = new QLabel(tr("Well done!"), gelukpanel_);
+    gelukcaption_->setObjectName(QStringLiteral("gelukcaption"));
+    gelukcaption_->setFont(textFont(18));
+    gelukcaption_->setStyleSheet(QStringLiteral("color: white;"));
+    gelukcaption_->setAlignment(Qt::AlignCenter);
+    gelukcaption_->setGeometry(30, 232, 220, 42);
+    gelukpanel_->setAccessibleName(gelukcaption_->text());
     gelukpanel_->move(20, 150);
     gelukpanel_->hide();
 
@@ -110,12 +152,19 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
     toptenpanel_->setObjectName(QStringLiteral("toptenpanel"));
     toptenpanel_->setPixmap(shellPicture("toptenpanel"));
     toptenpanel_->adjustSize();
-    toptenpanel_->move((config_.size.width() - toptenpanel_->width()) / 2 + 150, 90);
+    toptenpanel_->move((size.width() - toptenpanel_->width()) / 2 + 150, 90);
     toptenpanel_->hide();
+    toptenpanel_->installEventFilter(this);
+    toptentitle_ = new QLabel(tr("Top ten"), toptenpanel_);
+    toptentitle_->setObjectName(QStringLiteral("toptentitle"));
+    toptentitle_->setFont(textFont(19));
+    toptentitle_->setStyleSheet(QStringLiteral("color: #1c8fd6;"));
+    toptentitle_->setAlignment(Qt::AlignCenter);
+    toptentitle_->setGeometry(80, 10, toptenpanel_->width() - 160, 40);
 
     nameGrid_ = new QTableWidget(TopTen::kRanks, 4, toptenpanel_);
     nameGrid_->setObjectName(QStringLiteral("nameGrid"));
-    nameGrid_->setAccessibleName(QStringLiteral("Top ten"));
+    nameGrid_->setAccessibleName(toptentitle_->text());
     nameGrid_->verticalHeader()->hide();
     nameGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     nameGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -139,7 +188,7 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
                        "0; padding: 2px; }"
                        "QTableWidget::item:selected { background: #ffe680; color: #203040; }"));
     nameGrid_->setGeometry(17, 58, 57 + 205 + 80 + 81 + 4, 29 + 27 * TopTen::kRanks + 4);
-    nameGrid_->setHorizontalHeaderLabels(gridHeadings(params()));
+    nameGrid_->setHorizontalHeaderLabels(gridHeadings(params_));
 
     namePanel_ = new QLabel(toptenpanel_);
     namePanel_->setObjectName(QStringLiteral("namePanel"));
@@ -147,7 +196,7 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
         "#namePanel { background: #fff3b0; border: 3px solid #f07800; border-radius: 14px; }"));
     namePanel_->setGeometry(nameGrid_->x(), nameGrid_->y(), nameGrid_->width(), 104);
     namePanel_->hide();
-    nameCaption_ = new QLabel(texts.typeYourName, namePanel_);
+    nameCaption_ = new QLabel(tr("Type in your name"), namePanel_);
     nameCaption_->setObjectName(QStringLiteral("nameCaption"));
     QFont captionFont(QStringLiteral("DejaVu Sans"));
     captionFont.setPointSize(fontSizeFor(96 * 15));
@@ -158,7 +207,7 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
     nameCaption_->setGeometry(10, 8, namePanel_->width() - 20, 34);
     nameEdit_ = new QLineEdit(namePanel_);
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));
-    nameEdit_->setAccessibleName(texts.typeYourName);
+    nameEdit_->setAccessibleName(nameCaption_->text());
     nameEdit_->setValidator(new CapitalsValidator(nameEdit_));
     nameEdit_->setMaxLength(32767);
     nameEdit_->setFont(captionFont);
@@ -167,8 +216,8 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
     nameEdit_->setGeometry(30, 50, namePanel_->width() - 60, 40);
     nameCaption_->setBuddy(nameEdit_);
 
-    okbut_ = makeButton(toptenpanel_, QString::fromLatin1(params().okButtonName), texts.ok);
-    okbut_->setText(texts.ok);
+    okbut_ = makeButton(toptenpanel_, QString::fromLatin1(f.okButton), tr("OK"));
+    okbut_->setText(okbut_->toolTip());
     setButtonLooks(okbut_, shellPicture("okbut"));
     okbut_->move((toptenpanel_->width() - okbut_->width()) / 2,
                  toptenpanel_->height() - okbut_->height() - 14);
@@ -183,13 +232,18 @@ GameFrame::GameFrame(const FrameConfig& config, QWidget* parent)
     highscoretimer_->setObjectName(QStringLiteral("highscoretimer"));
     highscoretimer_->setSingleShot(true);
     connect(highscoretimer_, &QTimer::timeout, this, [this] { showTopTen(true); });
+    difpaneltimer_ = new QTimer(this);
+    difpaneltimer_->setObjectName(QStringLiteral("difpaneltimer"));
+    difpaneltimer_->setSingleShot(true);
+    difpaneltimer_->setInterval(1000);
+    connect(difpaneltimer_, &QTimer::timeout, this, &GameFrame::difpaneltimerTimer);
 
     displayInfo_ = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? DisplayInfo{screen->logicalDotsPerInch(), screen->size()} : DisplayInfo{};
     };
     warn_ = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(params().displayName), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(params_.displayName), text, QMessageBox::Ok);
         box.exec();
     };
     openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -238,13 +292,15 @@ void GameFrame::closeEvent(QCloseEvent* event) {
     FormClose();
     geluktimer_->stop();
     highscoretimer_->stop();
+    difpaneltimer_->stop();
     event->accept();
 }
 
 bool GameFrame::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
     const auto* mouse = watched == dragPicture_ ? dynamic_cast<const QMouseEvent*>(event) : nullptr;
-    if (mouse && config_.borderless) {
-        switch (event->type()) {
+    if (mouse && frame().borderless) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             dragging_ = true;
             grab_ = mouse->position().toPoint();
@@ -259,23 +315,69 @@ bool GameFrame::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     }
+    if ((watched == beginbut_ || watched == difpanel_) && (type == QEvent::Enter || type == QEvent::Leave))
+        levelPanelPointer(type);
+    if ((watched == difpanel_ || watched == toptenpanel_) && type == QEvent::Hide)
+        panelHidden(static_cast<const QWidget*>(watched));
     for (int i = 0; i < 3; ++i)
-        if (watched == options_[size_t(i)] &&
-            (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
+        if (watched == options_[size_t(i)] && (type == QEvent::Enter || type == QEvent::MouseMove))
             moveMarkerTo(i);
     return QWidget::eventFilter(watched, event);
+}
+
+void GameFrame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (difpanel_->isVisible()) {
+            difpanel_->hide();
+            return;
+        }
+        // A name being typed for the table is kept: only a table without name entry closes.
+        if (toptenpanel_->isVisible() && !namePending_) {
+            okbutClick();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void GameFrame::beginbutClick() {
     beforeLevelPanel();
     difpanel_->show();
     difpanel_->raise();
+    difpaneltimer_->stop();
+    qApp->installEventFilter(levelPanelCloser_);
+}
+
+void GameFrame::levelPanelPointer(QEvent::Type type) {
+    if (type == QEvent::Enter)
+        difpaneltimer_->stop();
+    else if (difpanel_->isVisible())
+        difpaneltimer_->start();
+}
+
+void GameFrame::difpaneltimerTimer() {
+    difpaneltimer_->stop();
+    if (!beginbut_->underMouse() && !difpanel_->underMouse()) difpanel_->hide();
+}
+
+void GameFrame::panelHidden(const QWidget* panel) {
+    if (!panel->isHidden()) return; // the window was minimised or closed; the panel stays open
+    if (panel == difpanel_) {
+        difpaneltimer_->stop();
+        qApp->removeEventFilter(levelPanelCloser_);
+    }
+    // Qt would hand the focus of a hidden panel to the next control in the chain, and the button that
+    // opened it would keep its focus ring during play; the focus goes where the hands are instead.
+    if (panel != toptenpanel_ && toptenpanel_->isVisible())
+        (namePending_ ? static_cast<QWidget*>(nameEdit_) : okbut_)->setFocus();
+    else
+        playFocus_->setFocus();
 }
 
 void GameFrame::moveMarkerTo(int i) {
     const QRect o = options_[size_t(i)]->geometry();
     QPoint p = marker_->pos();
-    switch (config_.markerAlign) {
+    switch (frame().markerAlign) {
     case MarkerAlign::CentreLevel:
         p.setY(o.top() + (o.height() - marker_->height()) / 2);
         break;
@@ -305,6 +407,7 @@ void GameFrame::setMainButtonsEnabled(bool enabled) {
 }
 
 void GameFrame::puntebutClick() {
+    difpanel_->hide();
     setMainButtonsEnabled(false);
     topTen_.load();
     FillTopTenGrid();
@@ -319,7 +422,7 @@ void GameFrame::puntebutClick() {
 void GameFrame::okbutClick() {
     if (namePending_) {
         const QString name = nameEdit_->text();
-        if (name.isEmpty() && !params().emptyNameAccepted) return;
+        if (name.isEmpty() && !frame().emptyNameAccepted) return;
         topTen_.appendScore(name, currentScore(), levelCode_, QDateTime::currentDateTime());
         namePending_ = false;
         namePanel_->hide();
@@ -335,7 +438,15 @@ void GameFrame::okbutClick() {
 }
 
 void GameFrame::eplogoClick() {
-    openUrl_(QUrl(QString::fromLatin1(kMakerSite)));
+    const QUrl site = makerSite();
+    if (!site.isEmpty()) {
+        openUrl_(site);
+        return;
+    }
+    if (aboutbox_) return;
+    aboutbox_ = new AboutBox(params_, this);
+    aboutbox_->setAttribute(Qt::WA_DeleteOnClose);
+    aboutbox_->open();
 }
 
 QString GameFrame::howToPlayPage(const QString& fileName) const {
@@ -394,14 +505,14 @@ void GameFrame::geluktimerTimer() {
 
 int GameFrame::EndOfGame(int score) {
     const int rank = rankScore(score);
-    if (rank <= 0 || config_.staging == Staging::GameOwn) return rank;
+    if (rank <= 0 || frame().staging == Staging::GameOwn) return rank;
     gelukpanel_->show();
     gelukpanel_->raise();
-    if (config_.staging == Staging::GelukTimer) {
+    if (frame().staging == Staging::GelukTimer) {
         showTopTen(true);
-        geluktimer_->start(config_.stagingMs);
+        geluktimer_->start(frame().stagingMs);
     } else {
-        highscoretimer_->start(config_.stagingMs);
+        highscoretimer_->start(frame().stagingMs);
     }
     return rank;
 }

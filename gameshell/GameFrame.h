@@ -1,9 +1,11 @@
 #pragma once
 
+#include "AboutBox.h"
 #include "DisplayCheck.h"
 #include "GameParams.h"
 #include "TopTen.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -21,53 +23,25 @@ namespace mm {
 class BoardView;
 class PictureButton;
 
-// How the level marker follows the option under the mouse.
-enum class MarkerAlign {
-    CentreLevel,      // vertical centre on the option's vertical centre
-    LeftAndCentre,    // also its left edge on the option's left edge
-    SidewaysToLeft,   // only sideways, its left edge to the option's left edge
-    TopAtCentreLess7, // its top at the option's vertical centre less 7 pixels
-};
-
-// How a game that ends with a table-worthy score shows the congratulations and the name entry.
-enum class Staging {
-    GelukTimer,  // all at once; geluktimer hides the congratulations after stagingMs
-    DelayedName, // the congratulations first; highscoretimer shows table and name entry after stagingMs
-    GameOwn,     // the game stages it itself with rankScore() and showTopTen()
-};
-
-// The frame pieces that differ between the game programs.
-struct FrameConfig {
-    const GameParams* params = nullptr;
-    QString beginName = QStringLiteral("beginbut");
-    QString topTenName = QStringLiteral("puntebut");
-    QString levelPanelName = QStringLiteral("difpanel");
-    std::array<QString, 3> optionNames{QStringLiteral("option1"), QStringLiteral("option2"),
-                                       QStringLiteral("option3")};
-    QString markerName = QStringLiteral("arrcursor");
-    QString logoName = QStringLiteral("eplogo");
-    QString closeName = QStringLiteral("closebut");
-    QString minName = QStringLiteral("minbut");
-    MarkerAlign markerAlign = MarkerAlign::CentreLevel;
-    Staging staging = Staging::GelukTimer;
-    int stagingMs = 5000;
-    bool borderless = true;
-    QSize size{800, 600};
-};
-
 // The main window every game program is built on: a picture board of the window's size, a drag
 // picture along the top (borderless games), close and minimise pictures, the logo, the begin button
 // with the level panel, the top-ten button with the top-ten panel, name entry and congratulations,
-// and the display check on the first activation. A game derives from it, places and paints the
-// pieces, and implements StartGame and currentScore.
+// and the display check on the first activation. A game derives from it, takes the program's
+// parameters in its constructor, places and paints the pieces, and implements StartGame and
+// currentScore. Its texts are tr() texts of the installed catalogue (setUpGameApplication).
+//
+// Keyboard focus stays where the hands are: when a panel closes it goes to the play area (or to the
+// name field or OK button of a top-ten panel still open); the close and minimise pictures never take
+// it. The level panel stays open until a level is chosen, another control is pressed, Escape is
+// pressed, or the pointer has been off both the begin button and the panel for a moment.
 class GameFrame : public QWidget {
     Q_OBJECT
 public:
-    explicit GameFrame(const FrameConfig& config, QWidget* parent = nullptr);
+    explicit GameFrame(const GameParams& params, QWidget* parent = nullptr);
     ~GameFrame() override;
 
-    const FrameConfig& config() const { return config_; }
-    const GameParams& params() const { return *config_.params; }
+    const GameParams& params() const { return params_; }
+    const FrameSettings& frame() const { return params_.frame; }
     TopTen& topTen() { return topTen_; }
 
     BoardView* board() const { return board_; }
@@ -88,6 +62,14 @@ public:
     QLabel* gelukPanel() const { return gelukpanel_; }
     QTimer* gelukTimer() const { return geluktimer_; }
     QTimer* highscoreTimer() const { return highscoretimer_; }
+    // Closes the level panel once the pointer has been off it and the begin button for a moment.
+    QTimer* levelPanelTimer() const { return difpaneltimer_; }
+    // The About box while it is open.
+    AboutBox* aboutBox() const { return aboutbox_; }
+
+    // Where the keyboard focus goes when a panel closes: the board unless the game names its play area.
+    void setPlayFocus(QWidget* widget) { playFocus_ = widget; }
+    QWidget* playFocus() const { return playFocus_; }
 
     int levelCode() const { return levelCode_; }
     bool activated() const { return activated_; }
@@ -107,7 +89,10 @@ public:
     void optionClick(int i);
     void puntebutClick();
     void okbutClick();
+    // Opens the maker's web site when one was set at build time, else the About box.
     void eplogoClick();
+    // The pointer has been off the level panel and the begin button for a moment.
+    void difpaneltimerTimer();
     virtual void closebutClick();
     void minbutClick();
 
@@ -145,6 +130,7 @@ protected:
     // The window closes: stop every timer.
     virtual void FormClose() {}
 
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -152,9 +138,11 @@ protected:
 
 private:
     void moveMarkerTo(int i);
+    void levelPanelPointer(QEvent::Type type);
+    void panelHidden(const QWidget* panel);
     DisplayInfo currentDisplay() const;
 
-    FrameConfig config_;
+    const GameParams params_;
     TopTen topTen_;
     BoardView* board_;
     QLabel* dragPicture_;
@@ -167,14 +155,20 @@ private:
     std::array<PictureButton*, 3> options_{};
     QLabel* marker_;
     QLabel* toptenpanel_;
+    QLabel* toptentitle_;
     QTableWidget* nameGrid_;
     QLabel* namePanel_;
     QLabel* nameCaption_;
     QLineEdit* nameEdit_;
     PictureButton* okbut_;
     QLabel* gelukpanel_;
+    QLabel* gelukcaption_;
     QTimer* geluktimer_;
     QTimer* highscoretimer_;
+    QTimer* difpaneltimer_;
+    QObject* levelPanelCloser_;
+    QPointer<AboutBox> aboutbox_;
+    QWidget* playFocus_;
 
     bool activated_ = false;
     bool namePending_ = false;

@@ -1,26 +1,127 @@
 #include "GameParams.h"
 
+#include <QCoreApplication>
+
 namespace mm {
 namespace {
 
 constexpr auto E = Language::English;
 constexpr auto A = Language::Afrikaans;
-constexpr auto Hi = Ranking::HigherFirst;
-constexpr auto Lo = Ranking::LowerFirst;
+
+constexpr FrameSettings kNumberwordFrame{.beginButton = "NUWEBUT",
+                                         .topTenButton = "PUNTEBUT",
+                                         .okButton = "OKBUT",
+                                         .options = {"menu_op1", "menu_op2", "menu_op3"},
+                                         .marker = "menusel1",
+                                         .markerAlign = MarkerAlign::LeftAndCentre,
+                                         .emptyNameAccepted = false,
+                                         .borderless = false};
+constexpr FrameSettings kTargetsumFrame{
+    .beginButton = "nuwebut", .okButton = "OKBUT", .staging = Staging::DelayedName, .stagingMs = 2000};
+constexpr FrameSettings kLetterringFrame{.okButton = "okbut2",
+                                         .marker = "pyl",
+                                         .markerAlign = MarkerAlign::LeftAndCentre,
+                                         .staging = Staging::GameOwn};
+constexpr FrameSettings kLexiduelFrame{
+    .okButton = "OKBut2", .staging = Staging::GameOwn, .emptyNameAccepted = false, .width = 799};
 
 constexpr std::array<GameParams, 12> kGames = {{
-    {"numberword-en", "Numberword", "numberword.dat", {36, 34, 32}, Hi, E, false, "OKBUT", false},
-    {"numberword-af", "Numberword", "numberword.dat", {36, 34, 32}, Hi, A, false, "OKBUT", false},
-    {"targetsum", "Target Sum", "targetsume.dat", {1, 2, 3}, Hi, E, true, "OKBUT", true},
-    {"teikensom", "Teikensom", "teikensoma.dat", {1, 2, 3}, Hi, A, false, "OKBUT", true},
-    {"letterkring", "Letterkring", "letterkring.dat", {10, 8, 6}, Hi, A, false, "okbut2", true},
-    {"letterring", "Letterring", "letterring.dat", {10, 8, 6}, Hi, E, false, "okbut2", true},
-    {"tilematch", "Tilematch", "tilematch.dat", {1, 2, 3}, Hi, A, false, "okbut", true},
-    {"leksiduel", "Leksiduel", "leksiduel.dat", {1, 2, 3}, Lo, A, false, "OKBut2", false},
-    {"lexiduel", "Lexiduel", "lexiduel.dat", {1, 2, 3}, Lo, E, true, "OKBut2", false},
-    {"gridhunt", "Gridhunt", "gridhunt.dat", {1, 2, 3}, Hi, A, false, "okbut", true},
-    {"swaptile", "Swaptile", "swaptilea.dat", {1, 2, 3}, Hi, A, false, "okbut2", false},
-    {"discstack", "Discstack", "Discstack.dat", {4, 5, 6}, Hi, E, false, "okbut", true},
+    {.deliverable = "numberword-en",
+     .game = "numberword",
+     .displayName = "Numberword",
+     .language = E,
+     .scoreFile = "numberword.dat",
+     .levelCodes = {36, 34, 32},
+     .frame = kNumberwordFrame},
+    {.deliverable = "numberword-af",
+     .game = "numberword",
+     .displayName = "Numberword",
+     .language = A,
+     .scoreFile = "numberword.dat",
+     .levelCodes = {36, 34, 32},
+     .frame = kNumberwordFrame},
+    {.deliverable = "targetsum",
+     .game = "targetsum",
+     .displayName = "Target Sum",
+     .language = E,
+     .scoreFile = "targetsume.dat",
+     .levelCodes = {1, 2, 3},
+     .nrHeading = true,
+     .frame = kTargetsumFrame},
+    {.deliverable = "teikensom",
+     .game = "targetsum",
+     .displayName = "Teikensom",
+     .language = A,
+     .scoreFile = "teikensoma.dat",
+     .levelCodes = {1, 2, 3},
+     .frame = kTargetsumFrame},
+    {.deliverable = "letterkring",
+     .game = "letterring",
+     .displayName = "Letterkring",
+     .language = A,
+     .scoreFile = "letterkring.dat",
+     .levelCodes = {10, 8, 6},
+     .frame = kLetterringFrame},
+    {.deliverable = "letterring",
+     .game = "letterring",
+     .displayName = "Letterring",
+     .language = E,
+     .scoreFile = "letterring.dat",
+     .levelCodes = {10, 8, 6},
+     .frame = kLetterringFrame},
+    {.deliverable = "tilematch",
+     .game = "tilematch",
+     .displayName = "Tilematch",
+     .language = A,
+     .scoreFile = "tilematch.dat",
+     .levelCodes = {1, 2, 3}},
+    {.deliverable = "leksiduel",
+     .game = "lexiduel",
+     .displayName = "Leksiduel",
+     .language = A,
+     .scoreFile = "leksiduel.dat",
+     .levelCodes = {1, 2, 3},
+     .ranking = Ranking::LowerFirst,
+     .frame = kLexiduelFrame},
+    {.deliverable = "lexiduel",
+     .game = "lexiduel",
+     .displayName = "Lexiduel",
+     .language = E,
+     .scoreFile = "lexiduel.dat",
+     .levelCodes = {1, 2, 3},
+     .ranking = Ranking::LowerFirst,
+     .nrHeading = true,
+     .frame = kLexiduelFrame},
+    {.deliverable = "gridhunt",
+     .game = "gridhunt",
+     .displayName = "Gridhunt",
+     .language = A,
+     .scoreFile = "gridhunt.dat",
+     .levelCodes = {1, 2, 3},
+     .frame = {.formClass = "Twordmatrixform",
+               .topTenButton = "toptenbut",
+               .markerAlign = MarkerAlign::TopAtCentreLess7,
+               .borderless = false}},
+    {.deliverable = "swaptile",
+     .game = "swaptile",
+     .displayName = "Swaptile",
+     .language = A,
+     .scoreFile = "swaptilea.dat",
+     .levelCodes = {1, 2, 3},
+     .frame = {.okButton = "okbut2",
+               .logo = "logo_link",
+               .staging = Staging::GameOwn,
+               .emptyNameAccepted = false}},
+    {.deliverable = "discstack",
+     .game = "discstack",
+     .displayName = "Discstack",
+     .language = E,
+     .scoreFile = "Discstack.dat",
+     .levelCodes = {4, 5, 6},
+     .frame = {.marker = "menuball",
+               .markerAlign = MarkerAlign::SidewaysToLeft,
+               .staging = Staging::GameOwn,
+               .stagingMs = 3000}},
 }};
 
 } // namespace
@@ -41,28 +142,17 @@ const GameParams* findGameParams(QStringView deliverable) {
     return nullptr;
 }
 
-const ShellTexts& shellTexts(Language language) {
-    static const ShellTexts english{{"No.", "Name", "Level", "Score"},
-                                    {"Easy", "Medium", "Hard"},
-                                    "Type in your name",
-                                    "OK",
-                                    "Close",
-                                    "Minimise",
-                                    "Multiply Meadow web site"};
-    static const ShellTexts afrikaans{{"No.", "Naam", "Vlak", "Punte"},
-                                      {"Maklik", "Matig", "Moeilik"},
-                                      "Tik jou naam in",
-                                      "OK",
-                                      "Maak toe",
-                                      "Minimeer",
-                                      "Multiply Meadow se webwerf"};
-    return language == Language::English ? english : afrikaans;
+QStringList gridHeadings(const GameParams& params) {
+    return {params.nrHeading ? QStringLiteral("Nr.") : QCoreApplication::translate("mm::TopTen", "No."),
+            QCoreApplication::translate("mm::TopTen", "Name"),
+            QCoreApplication::translate("mm::TopTen", "Level"),
+            QCoreApplication::translate("mm::TopTen", "Score")};
 }
 
-QStringList gridHeadings(const GameParams& params) {
-    QStringList headings = shellTexts(params.language).headings;
-    if (params.nrHeading) headings[0] = QStringLiteral("Nr.");
-    return headings;
+QStringList levelNames() {
+    return {QCoreApplication::translate("mm::TopTen", "Easy"),
+            QCoreApplication::translate("mm::TopTen", "Medium"),
+            QCoreApplication::translate("mm::TopTen", "Hard")};
 }
 
 QString dpiMessage() {

@@ -116,7 +116,7 @@ QStringList TopTen::headings() const {
 }
 
 std::vector<QStringList> TopTen::rows() const {
-    const QStringList& levels = shellTexts(params_.language).levelNames;
+    const QStringList levels = levelNames();
     std::vector<QStringList> out;
     for (int r = 1; r <= kRanks; ++r) {
         if (!occupied(r)) continue;

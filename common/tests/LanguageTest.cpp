@@ -50,3 +50,12 @@ TEST_F(LanguageReset, MissingCatalogueFallsBackToEnglish) {
     EXPECT_EQ(mm::languageLetter(), u'E');
     EXPECT_EQ(morning(), "Good morning");
 }
+
+TEST_F(LanguageReset, SeveralCataloguesInstallWhatIsThere) {
+    EXPECT_FALSE(mm::setLanguage(u'A', QStringList{"nosuchlibrary", "langtest"}));
+    EXPECT_EQ(mm::languageLetter(), u'A');
+    EXPECT_EQ(morning(), QString::fromUtf8("Goeie môre"));
+    EXPECT_FALSE(mm::setLanguage(u'A', QStringList{"nosuchlibrary"}));
+    EXPECT_EQ(mm::languageLetter(), u'E');
+    EXPECT_EQ(morning(), "Good morning");
+}

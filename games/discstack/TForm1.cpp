@@ -1,11 +1,10 @@
 #include "TForm1.h"
 
-#include "DiscstackTexts.h"
 #include "common/BoardView.h"
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
 #include "common/WaitWithEvents.h"
-#include "gameshell/ButtonLooks.h"
+#include "gameshell/HoverLooks.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -23,16 +21,7 @@ using namespace discstack;
 namespace {
 
 constexpr int kHighlightTag = 100;
-
-mm::FrameConfig discstackFrame() {
-    mm::FrameConfig c;
-    c.params = mm::findGameParams(u"" MM_DELIVERABLE);
-    c.markerName = QStringLiteral("menuball");
-    c.markerAlign = mm::MarkerAlign::SidewaysToLeft;
-    c.staging = mm::Staging::GameOwn;
-    c.stagingMs = 3000;
-    return c;
-}
+constexpr QPoint kHighlightOffset(mm::kHoverMargin, mm::kHoverMargin);
 
 QPixmap picture(const QString& name) {
     return QPixmap(QStringLiteral(":/discstack/%1.png").arg(name));
@@ -46,17 +35,12 @@ QFont labelFont(int size) {
 }
 
 QImage highlightFor(int disc) {
-    QImage image(discWidth(disc) + 4, kDiscHeight + 4, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setPen(QPen(Qt::white, 2));
-    p.drawRect(QRectF(1, 1, image.width() - 2, image.height() - 2));
-    return image;
+    return mm::hoverFrame(QSize(discWidth(disc), kDiscHeight), kDiscHeight / 2.0);
 }
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
+TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(params, parent) {
     board()->board().setBackground(QImage(QStringLiteral(":/discstack/background.png")));
     for (int d = 1; d <= kDiscs; ++d) {
         discImages_[size_t(d - 1)] = QImage(QStringLiteral(":/discstack/disc%1.png").arg(d));
@@ -79,15 +63,13 @@ TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
         mm::setButtonLooks(b, picture(QString::fromLatin1(pic)));
         b->move(at);
     };
-    setupButton(beginButton(), "beginbut", texts::newGame, {210, 150});
-    setupButton(topTenButton(), "puntebut", texts::topTen, {405, 150});
+    setupButton(beginButton(), "beginbut", tr("New game"), {210, 150});
+    setupButton(topTenButton(), "puntebut", tr("Top ten"), {405, 150});
     oplosbut_ = new mm::PictureButton(this);
     oplosbut_->setObjectName(QStringLiteral("oplosbut"));
-    setupButton(oplosbut_, "oplosbut", texts::showMe, {600, 150});
+    setupButton(oplosbut_, "oplosbut", tr("Show me"), {600, 150});
     oplosbut_->setEnabled(false);
     connect(oplosbut_, &QAbstractButton::clicked, this, &TForm1::oplosbutClick);
-    for (QWidget* w : {static_cast<QWidget*>(oplosbut_), static_cast<QWidget*>(topTenButton())})
-        w->installEventFilter(this);
 
     playfield_ = new QFrame(this);
     playfield_->setObjectName(QStringLiteral("playfield"));
@@ -100,7 +82,7 @@ TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
     moveslabel_ = new QLabel(puntepanel_);
     moveslabel_->setObjectName(QStringLiteral("moveslabel"));
     moveslabel_->setGeometry(12, 0, 250, 41);
-    pausehint_ = new QLabel(texts::pauseHint, puntepanel_);
+    pausehint_ = new QLabel(tr("<< Press F12 to pause the game >>"), puntepanel_);
     pausehint_->setObjectName(QStringLiteral("pausehint"));
     pausehint_->setGeometry(262, 0, 300, 41);
     pausehint_->setAlignment(Qt::AlignCenter);
@@ -114,7 +96,7 @@ TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
     pausehint_->hide();
     scorelabel_->hide();
 
-    hoepanel_ = new QLabel(texts::howToPlay, this);
+    hoepanel_ = new QLabel(tr("<< HOW TO PLAY >>"), this);
     hoepanel_->setObjectName(QStringLiteral("hoepanel"));
     hoepanel_->setGeometry(puntepanel_->geometry());
     hoepanel_->setAlignment(Qt::AlignCenter);
@@ -123,10 +105,12 @@ TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
 
     mousetracker_ = new QLabel(this);
     mousetracker_->setObjectName(QStringLiteral("mousetracker"));
-    mousetracker_->setAccessibleName(QStringLiteral("Pegs"));
+    mousetracker_->setAccessibleName(tr("Pegs"));
     mousetracker_->setGeometry(kPlayArea);
     mousetracker_->setMouseTracking(true);
     mousetracker_->installEventFilter(this);
+    mousetracker_->setFocusPolicy(Qt::ClickFocus);
+    setPlayFocus(mousetracker_);
     setPlayAreaPicture(QStringLiteral("howtoplay"));
 
     levelPanel()->setPixmap(picture("difpanel"));
@@ -139,8 +123,9 @@ TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
     marker()->setPixmap(picture("menuball"));
     marker()->adjustSize();
     marker()->move(20, 204);
-    topTenPanel()->move(320, 92);
-    gelukPanel()->move(24, 200);
+    // Beside each other, below the score bar's right end, so the final score stays in sight.
+    topTenPanel()->move(24, 92);
+    gelukPanel()->move(496, 272);
 
     pointstimer_ = new QTimer(this);
     pointstimer_->setObjectName(QStringLiteral("pointstimer"));
@@ -151,6 +136,14 @@ TForm1::TForm1(QWidget* parent) : mm::GameFrame(discstackFrame(), parent) {
 }
 
 TForm1::~TForm1() = default;
+
+QString TForm1::movesText(int moves, int minimum) const {
+    return tr("No. of moves: %1 (%2)").arg(moves).arg(minimum);
+}
+
+QString TForm1::scoreText(int score) const {
+    return tr("Score: %1").arg(score);
+}
 
 void TForm1::setColours(bool demonstration) {
     const QString colour = demonstration ? QStringLiteral("#00e5ff") : QStringLiteral("#ffd400");
@@ -184,14 +177,14 @@ void TForm1::syncDiscs() {
         b.setLayerVisible(d, shown);
     }
     if (game_.draggedDisc() != 0)
-        b.moveLayer(kHighlightTag, game_.board().pos(game_.draggedDisc()) - QPoint(2, 2));
+        b.moveLayer(kHighlightTag, game_.board().pos(game_.draggedDisc()) - kHighlightOffset);
 }
 
 void TForm1::showHighlight(int disc) {
     mm::LayeredBoard& b = board()->board();
     if (b.layerImage(kHighlightTag).size() != highlightImages_[size_t(disc - 1)].size())
         b.setLayerImage(kHighlightTag, highlightImages_[size_t(disc - 1)]);
-    b.moveLayer(kHighlightTag, game_.board().pos(disc) - QPoint(2, 2));
+    b.moveLayer(kHighlightTag, game_.board().pos(disc) - kHighlightOffset);
     b.setLayerVisible(kHighlightTag, true);
 }
 
@@ -202,7 +195,7 @@ void TForm1::hideHighlight() {
 void TForm1::bringToFront(int disc) {
     mm::LayeredBoard& b = board()->board();
     b.addLayer(disc, discImages_[size_t(disc - 1)], game_.board().pos(disc));
-    b.addLayer(kHighlightTag, highlightImages_[size_t(disc - 1)], game_.board().pos(disc) - QPoint(2, 2));
+    b.addLayer(kHighlightTag, highlightImages_[size_t(disc - 1)], game_.board().pos(disc) - kHighlightOffset);
     mousetracker_->raise();
 }
 
@@ -214,9 +207,9 @@ void TForm1::option1Click(int discs) {
     levelPanel()->hide();
     oplosbut_->setEnabled(true);
     puntepanel_->show();
-    moveslabel_->setText(texts::moves(0, game_.level().minimum));
+    moveslabel_->setText(movesText(0, game_.level().minimum));
     setColours(false);
-    scorelabel_->setText(texts::score(game_.score()));
+    scorelabel_->setText(scoreText(game_.score()));
     pointstimer_->start();
     setPlayAreaPicture({});
     hoepanel_->hide();
@@ -225,7 +218,6 @@ void TForm1::option1Click(int discs) {
 }
 
 void TForm1::mousetrackerMouseMove(QPoint pos) {
-    levelPanel()->hide();
     if (game_.dragging()) {
         if (game_.draggedDisc() == 0) return;
         bool limited = false;
@@ -269,11 +261,11 @@ void TForm1::mousetrackerMouseUp(QPoint) {
         return;
     case DropResult::Placed:
     case DropResult::Moved:
-        moveslabel_->setText(texts::moves(game_.moves(), game_.level().minimum));
+        moveslabel_->setText(movesText(game_.moves(), game_.level().minimum));
         showHighlight(disc);
         return;
     case DropResult::Solved:
-        moveslabel_->setText(texts::moves(game_.moves(), game_.level().minimum));
+        moveslabel_->setText(movesText(game_.moves(), game_.level().minimum));
         solved();
         return;
     }
@@ -288,12 +280,12 @@ void TForm1::solved() {
         beginbutClick();
         return;
     }
-    scorelabel_->setText(texts::score(game_.score()));
+    scorelabel_->setText(scoreText(game_.score()));
     const bool enters = rankScore(game_.score()) > 0;
     gelukPanel()->show();
     showTopTen(enters);
     gelukPanel()->raise();
-    gelukTimer()->start(config().stagingMs);
+    gelukTimer()->start(frame().stagingMs);
 }
 
 void TForm1::geluktimerTimer() {
@@ -316,13 +308,13 @@ void TForm1::pointstimerTimer() {
         pointstimer_->stop();
         return;
     case TickResult::Counted:
-        scorelabel_->setText(texts::score(game_.score()));
+        scorelabel_->setText(scoreText(game_.score()));
         return;
     case TickResult::TimeOut:
         pointstimer_->stop();
         syncDiscs();
         hideHighlight();
-        scorelabel_->setText(texts::score(0));
+        scorelabel_->setText(scoreText(0));
         setPlayAreaPicture(QStringLiteral("gameover"));
         pausehint_->hide();
         return;
@@ -373,6 +365,7 @@ void TForm1::DrawModel() {
 
 void TForm1::oplosbutClick() {
     if (!game_.started() || solving_) return;
+    levelPanel()->hide();
     QPointer<TForm1> guard(this);
     setGameButtonsEnabled(false);
     game_.beginDemonstration();
@@ -387,12 +380,12 @@ void TForm1::oplosbutClick() {
     const int minimum = game_.level().minimum;
     solving_ = true;
     tower_.reset(n);
-    moveslabel_->setText(texts::moves(0, minimum));
+    moveslabel_->setText(movesText(0, minimum));
     DrawModel();
     if (guard.isNull()) return;
     tower_.moveTower(n, 0, 1, 2, [&](int made) {
         if (guard.isNull()) return;
-        moveslabel_->setText(texts::moves(made, minimum));
+        moveslabel_->setText(movesText(made, minimum));
         DrawModel();
     });
     if (guard.isNull()) return;
@@ -441,9 +434,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
-    } else if ((watched == oplosbut_ || watched == topTenButton()) &&
-               (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
-        levelPanel()->hide();
     }
     return GameFrame::eventFilter(watched, event);
 }

@@ -15,7 +15,7 @@ class QTimer;
 class TForm1 : public mm::GameFrame {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Handlers, pointer positions in play-area coordinates.
@@ -66,6 +66,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString movesText(int moves, int minimum) const;
+    QString scoreText(int score) const;
     void solved();
     void syncDiscs();
     void showHighlight(int disc);

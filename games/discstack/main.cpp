@@ -1,11 +1,6 @@
-#include "TForm1.h"
-
-#include <QApplication>
+#include "games/discstack/TForm1.h"
+#include "gameshell/GameMain.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Discstack"));
-    TForm1 form;
-    form.show();
-    return app.exec();
+    return mm::runGame<TForm1>(argc, argv, MM_DELIVERABLE);
 }

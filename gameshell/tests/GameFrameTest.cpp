@@ -1,6 +1,9 @@
 #include "gameshell/GameFrame.h"
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
+#include "gameshell/SuiteInfo.h"
+#include "testsupport/Controls.h"
+#include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
 
 #include <QLabel>
@@ -13,11 +16,12 @@
 
 namespace {
 
-// The smallest game on the frame: it records the level it was started with and ends with a fixed score.
+// The smallest game on the frame: it records the level it was started with and ends with a fixed score,
+// staged by the frame's geluktimer.
 class FakeGame : public mm::GameFrame {
 public:
     explicit FakeGame(const char* deliverable, mm::DisplayInfo display = {})
-        : mm::GameFrame(config(deliverable)) {
+        : mm::GameFrame(framed(deliverable)) {
         topTen().setLocations({{mmtest::scratchDir() + "/", false}, {mmtest::sharedDir() + "/", true}});
         setDisplayInfoSource([this, display] {
             ++displayReads;
@@ -40,11 +44,11 @@ public:
         }
         marker()->setGeometry(0, 0, 20, 10);
     }
-    static mm::FrameConfig config(const char* deliverable) {
-        mm::FrameConfig c;
-        c.params = mm::findGameParams(QString::fromLatin1(deliverable));
-        c.markerAlign = mm::MarkerAlign::CentreLevel;
-        return c;
+    static mm::GameParams framed(const char* deliverable) {
+        mm::GameParams p = *mm::findGameParams(QString::fromLatin1(deliverable));
+        p.frame.staging = mm::Staging::GelukTimer;
+        p.frame.stagingMs = 5000;
+        return p;
     }
     void StartGame(int code) override { started << code; }
     int currentScore() const override { return score; }
@@ -143,7 +147,7 @@ TEST(GameFrameTopTen, NameEntryStoresOnceInCapitals) {
 TEST(GameFrameTopTen, EmptyNamesPerGame) {
     for (const char* deliverable : {"discstack", "lexiduel"}) {
         SCOPED_TRACE(deliverable);
-        const bool accepted = mm::findGameParams(QString::fromLatin1(deliverable))->emptyNameAccepted;
+        const bool accepted = mm::findGameParams(QString::fromLatin1(deliverable))->frame.emptyNameAccepted;
         FakeGame game(deliverable);
         game.show();
         game.FormActivate();
@@ -153,7 +157,7 @@ TEST(GameFrameTopTen, EmptyNamesPerGame) {
         EXPECT_EQ(game.namePending(), !accepted);
         const mm::GameParams& p = game.params();
         EXPECT_EQ(QFile::exists(mmtest::sharedDir() + "/" + p.scoreFile), accepted);
-        EXPECT_EQ(game.okButton()->objectName(), QString::fromLatin1(p.okButtonName));
+        EXPECT_EQ(game.okButton()->objectName(), QString::fromLatin1(p.frame.okButton));
     }
 }
 
@@ -178,11 +182,6 @@ TEST(GameFrameWindow, LogoDragAndClose) {
     game.show();
     EXPECT_EQ(game.windowTitle(), "Target Sum");
     EXPECT_TRUE(game.windowFlags() & Qt::FramelessWindowHint);
-    QTest::mouseClick(game.logo(), Qt::LeftButton);
-    ASSERT_EQ(game.urls.size(), 1);
-    EXPECT_TRUE(game.urls[0].isValid());
-    EXPECT_EQ(game.urls[0].scheme(), "https");
-
     const QPoint start = game.pos();
     QTest::mousePress(game.dragPicture(), Qt::LeftButton, {}, QPoint(100, 10));
     QMouseEvent move(QEvent::MouseMove, QPointF(130, 5), game.dragPicture()->mapToGlobal(QPointF(130, 5)),
@@ -195,14 +194,114 @@ TEST(GameFrameWindow, LogoDragAndClose) {
     game.setPageFolder(mmtest::scratchDir());
     ASSERT_TRUE(mmtest::writeFile(mmtest::scratchDir() + "/Numberword_ENG.htm", "<html></html>"));
     game.openHowToPlayPage("numberword_afr.htm");
-    EXPECT_EQ(game.urls.size(), 1);
+    EXPECT_TRUE(game.urls.isEmpty());
     game.openHowToPlayPage("numberword_eng.htm");
-    ASSERT_EQ(game.urls.size(), 2);
-    EXPECT_EQ(game.urls[1], QUrl::fromLocalFile(mmtest::scratchDir() + "/Numberword_ENG.htm"));
+    ASSERT_EQ(game.urls.size(), 1);
+    EXPECT_EQ(game.urls[0], QUrl::fromLocalFile(mmtest::scratchDir() + "/Numberword_ENG.htm"));
 
     QTest::mouseClick(game.closeButton(), Qt::LeftButton);
     EXPECT_FALSE(game.isVisible());
     EXPECT_EQ(game.nameGrid()->horizontalHeaderItem(0)->text(), "Nr.");
+}
+
+// Without a web address set at build time the logo opens the About box.
+TEST(GameFrameWindow, LogoOpensTheAboutBox) {
+    if (!mm::makerSite().isEmpty()) GTEST_SKIP() << "this build opens a web address";
+    FakeGame game("discstack");
+    game.show();
+    EXPECT_EQ(game.logo()->accessibleName(), "About Discstack");
+    QTest::mouseClick(game.logo(), Qt::LeftButton);
+    EXPECT_TRUE(game.urls.isEmpty());
+    ASSERT_TRUE(game.aboutBox());
+    EXPECT_TRUE(game.aboutBox()->isVisible());
+    const QString text = game.aboutBox()->text();
+    for (const QString& part : {QString("Discstack"), "Version " + mm::suiteVersion(),
+                                QString("Licence: GNU General Public License, version 3 or later"),
+                                QString("wbritish"), QString("hunspell-af"), QString("espeak-ng"),
+                                QString("TimGM6mb"), QString("Liberation"), QString("DejaVu")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " missing from:\n" << text.toStdString();
+    QTest::mouseClick(game.logo(), Qt::LeftButton); // one box at a time
+    EXPECT_EQ(game.findChildren<mm::AboutBox*>().size(), 1);
+    QTest::keyClick(game.aboutBox(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(game.aboutBox());
+    EXPECT_TRUE(game.isVisible());
+}
+
+TEST(GameFrameWindow, OnlyWebAddressesAreOpened) {
+    for (auto [text, opened] : {std::pair{"", false},
+                                {"https://multiply-meadow.example/", true},
+                                {"http://example.org/games", true},
+                                {"  https://example.org  ", true},
+                                {"file:///etc/passwd", false},
+                                {"javascript:alert(1)", false},
+                                {"https://", false},
+                                {"example.org", false}})
+        EXPECT_EQ(!mm::webAddress(text).isEmpty(), opened) << text;
+}
+
+// The keys a child presses after each panel closes never end the game: the focus goes to the play
+// area, and the close and minimise pictures never take it.
+TEST(GameFrameFocus, ReturnAndSpaceAfterEveryPanelKeepTheWindow) {
+    FakeGame game("discstack");
+    game.show();
+    game.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game));
+    game.FormActivate();
+    const auto keysKeepTheWindow = [&game](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(game.focusWidget(), game.playFocus());
+        for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+            mmtest::pressKey(&game, key);
+            EXPECT_TRUE(game.isVisible());
+            EXPECT_FALSE(game.isMinimized());
+        }
+    };
+
+    mmtest::click(&game, "beginbut");
+    mmtest::click(&game, "option2");
+    keysKeepTheWindow("a level chosen");
+
+    mmtest::click(&game, "puntebut");
+    EXPECT_EQ(game.focusWidget(), game.okButton());
+    mmtest::pressKey(&game, Qt::Key_Return); // closes the table
+    EXPECT_FALSE(game.topTenPanel()->isVisible());
+    keysKeepTheWindow("the table closed");
+
+    game.score = 70;
+    ASSERT_GT(game.EndOfGame(70), 0);
+    EXPECT_EQ(game.focusWidget(), game.nameEdit());
+    game.showMinimized(); // the panels stay open in a minimised window, the name field keeps the keys
+    game.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(game.focusWidget(), game.nameEdit());
+    mmtest::pressKey(&game, Qt::Key_Return); // stores the empty name
+    EXPECT_EQ(game.focusWidget(), game.okButton());
+    mmtest::pressKey(&game, Qt::Key_Space); // closes the table
+    keysKeepTheWindow("a name stored");
+
+    mmtest::click(&game, "beginbut");
+    mmtest::pressKey(&game, Qt::Key_Escape);
+    EXPECT_FALSE(game.levelPanel()->isVisible());
+    mmtest::click(&game, "puntebut");
+    mmtest::pressKey(&game, Qt::Key_Escape);
+    EXPECT_FALSE(game.topTenPanel()->isVisible());
+
+    // Tabbing through every control never reaches the close or minimise picture.
+    for (int i = 0; i < 12; ++i) {
+        mmtest::pressKey(&game, Qt::Key_Tab, 0);
+        EXPECT_NE(game.focusWidget(), game.closeButton());
+        EXPECT_NE(game.focusWidget(), game.minButton());
+    }
+}
+
+// Every build, both builds of each pair among them, shows the frame's texts in its own language.
+TEST(GameFrameTexts, EveryBuildInItsLanguage) {
+    for (const mm::GameParams& p : mm::allGameParams()) {
+        mmtest::GameLanguage language(p.deliverable);
+        FakeGame game(p.deliverable);
+        mmtest::expectFrameTexts(game);
+    }
 }
 
 } // namespace

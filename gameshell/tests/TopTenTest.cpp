@@ -270,8 +270,6 @@ TEST(GameParamsTable, EveryDeliverableHasDistinctLevelsAndAKnownFile) {
         EXPECT_TRUE(QByteArray(g.scoreFile).endsWith(".dat"));
     }
     EXPECT_EQ(mm::findGameParams(u"nothing"), nullptr);
-    EXPECT_EQ(mm::gridHeadings(*mm::findGameParams(u"swaptile")),
-              QStringList({"No.", "Naam", "Vlak", "Punte"}));
     EXPECT_EQ(mm::findGameParams(u"leksiduel")->emptyScore(), 100000);
 }
 

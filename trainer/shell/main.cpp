@@ -3,36 +3,14 @@
 #include "Tmenuform.h"
 #include "Tsplashform.h"
 #include "common/Folders.h"
+#include "common/GuiApplication.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <cstdio>
-#include <cstring>
 #include <memory>
-#include <unistd.h>
-
-namespace {
-
-QtMessageHandler defaultHandler = nullptr;
-
-// While the application connects to the display: Qt reports a display that does not answer in several
-// lines and then aborts. Say it in one line and end instead.
-void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fputs("tables: no display is reachable; start it from a desktop session.\n", stderr);
-        ::_exit(1);
-    }
-    if (context.category && std::strncmp(context.category, "qt.qpa.", 7) == 0) return;
-    if (defaultHandler) defaultHandler(type, context, text);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
-    defaultHandler = qInstallMessageHandler(startupMessage);
-    QApplication app(argc, argv);
-    qInstallMessageHandler(defaultHandler);
+    const auto app = mm::startGuiApplication(argc, argv, "tables");
     QApplication::setApplicationName(QStringLiteral("tables"));
     QApplication::setApplicationDisplayName(QStringLiteral("Multiply Meadow"));
 
@@ -55,5 +33,5 @@ int main(int argc, char** argv) {
             return splash.languageLetter();
         });
     });
-    return app.exec();
+    return app->exec();
 }

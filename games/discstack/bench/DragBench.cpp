@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 static void BM_DragMouseMove(benchmark::State& state) {
-    TForm1 form;
+    TForm1 form(*mm::findGameParams(u"discstack"));
     form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
     form.show();
     form.FormActivate();

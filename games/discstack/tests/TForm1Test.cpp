@@ -2,6 +2,9 @@
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
 #include "games/discstack/TowerModel.h"
+#include "testsupport/Contrast.h"
+#include "testsupport/Controls.h"
+#include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
 
 #include <QFrame>
@@ -17,15 +20,9 @@ using namespace discstack;
 namespace {
 
 // The form on a good display, its scores kept in the test's folders.
-class DiscstackForm : public ::testing::Test {
+class DiscstackForm : public mmtest::GameFormTest<TForm1> {
 protected:
-    void SetUp() override {
-        form.topTen().setLocations({{mmtest::scratchDir() + "/", false}, {mmtest::sharedDir() + "/", true}});
-        form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
-        form.setDemonstrationStep(0);
-        form.show();
-        form.FormActivate();
-    }
+    DiscstackForm() : GameFormTest("discstack") { form.setDemonstrationStep(0); }
     void start(int discs) {
         form.beginbutClick();
         form.optionClick(discs - 4);
@@ -43,11 +40,12 @@ protected:
         form.mousetrackerMouseMove(p + QPoint(kPegBase[size_t(to)] - kPegBase[size_t(from)], -40));
         form.mousetrackerMouseUp(p);
     }
-
-    TForm1 form;
 };
 
 TEST_F(DiscstackForm, StartsEachLevelWithItsLabels) {
+    mmtest::expectFrameTexts(form);
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Discstack");
+    EXPECT_EQ(QApplication::windowIcon().pixmap(256).size(), QSize(256, 256));
     EXPECT_EQ(form.playAreaPicture(), "howtoplay");
     EXPECT_TRUE(form.captionPanel()->isVisible());
     EXPECT_EQ(form.captionPanel()->text(), "<< HOW TO PLAY >>");
@@ -74,6 +72,17 @@ TEST_F(DiscstackForm, HoverPickAndDropsBackInPlace) {
     start(4);
     form.mousetrackerMouseMove(top(0));
     EXPECT_TRUE(form.highlightShown());
+    {
+        // The highlight stands out from the cream play area beside the disc.
+        const QImage shown = form.board()->board().render();
+        const QImage& background = form.board()->board().background();
+        const QPoint disc = form.board()->board().layerPos(1);
+        double best = 1;
+        for (int x = disc.x() - 6; x < disc.x(); ++x)
+            best = std::max(
+                best, mmtest::contrast(shown.pixel(x, disc.y() + 16), background.pixel(x, disc.y() + 16)));
+        EXPECT_GE(best, 3);
+    }
     form.mousetrackerMouseMove(top(1));
     EXPECT_FALSE(form.highlightShown());
     // Lifted and dropped back on its own place: no move.
@@ -97,8 +106,10 @@ TEST_F(DiscstackForm, SolvingStoresTheScoreWithItsBonusOnce) {
     m.moveTower(4, 0, 2, 1, nullptr);
     for (int i = 0; i < m.moveCount(); ++i)
         move(m.sources()[size_t(i)], m.targets()[size_t(i)]);
-    // The congratulations picture stays up for 3000 ms, then the name field takes the keys.
+    // The congratulations picture stays up for 3000 ms, then the name field takes the keys. The final
+    // score stays in sight throughout.
     EXPECT_TRUE(form.gelukPanel()->isVisible());
+    EXPECT_TRUE(mmtest::uncovered(form.scoreLabel()));
     EXPECT_TRUE(form.gelukTimer()->isActive());
     EXPECT_EQ(form.gelukTimer()->interval(), 3000);
     form.nameEdit()->clearFocus();
@@ -108,6 +119,7 @@ TEST_F(DiscstackForm, SolvingStoresTheScoreWithItsBonusOnce) {
     EXPECT_FALSE(form.pointsTimer()->isActive());
     EXPECT_FALSE(form.pauseHint()->isVisible());
     EXPECT_EQ(form.scoreLabel()->text(), "Score: 2200");
+    EXPECT_TRUE(mmtest::uncovered(form.scoreLabel()));
     ASSERT_TRUE(form.topTenPanel()->isVisible());
     ASSERT_TRUE(form.namePanel()->isVisible());
     EXPECT_FALSE(form.demoButton()->isEnabled());
@@ -122,6 +134,50 @@ TEST_F(DiscstackForm, SolvingStoresTheScoreWithItsBonusOnce) {
     EXPECT_TRUE(form.beginButton()->isEnabled());
     EXPECT_TRUE(form.demoButton()->isEnabled()); // the score is -1
     EXPECT_EQ(mmtest::readFile(mmtest::sharedDir() + "/Discstack.dat").size(), 40);
+}
+
+// The level panel lies inside the play area: the pointer on its way from New game to an option must
+// not lose it, nor a short trip off it and back.
+TEST_F(DiscstackForm, LevelPanelStaysOpenOnThePointersWayToEachOption) {
+    const auto centre = [this](const QWidget* w) { return w->mapTo(&form, w->rect().center()); };
+    const auto path = [this](QPoint from, QPoint to) {
+        for (int step = 1; step <= 12; ++step) {
+            QTest::mouseMove(&form, from + (to - from) * step / 12);
+            ASSERT_TRUE(form.levelPanel()->isVisible()) << "lost at step " << step;
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QTest::mouseMove(&form, centre(form.beginButton()));
+        ASSERT_TRUE(mmtest::click(&form, "beginbut"));
+        path(centre(form.beginButton()), centre(form.option(i)));
+        EXPECT_FALSE(form.levelPanelTimer()->isActive());
+        ASSERT_TRUE(mmtest::click(&form, QString("option%1").arg(i + 1)));
+        EXPECT_FALSE(form.levelPanel()->isVisible());
+        EXPECT_EQ(form.game().level().discs, 4 + i);
+        EXPECT_EQ(form.focusWidget(), form.playArea());
+    }
+
+    // Off the panel and back before the moment is over; then off for good.
+    QTest::mouseMove(&form, centre(form.beginButton()));
+    mmtest::click(&form, "beginbut");
+    path(centre(form.beginButton()), centre(form.option(1)));
+    QTest::mouseMove(&form, {700, 580});
+    EXPECT_TRUE(form.levelPanelTimer()->isActive());
+    path({700, 580}, centre(form.option(2)));
+    EXPECT_FALSE(form.levelPanelTimer()->isActive());
+    form.difpaneltimerTimer();
+    EXPECT_TRUE(form.levelPanel()->isVisible());
+    QTest::mouseMove(&form, {700, 580});
+    form.difpaneltimerTimer();
+    EXPECT_FALSE(form.levelPanel()->isVisible());
+
+    // Another button used closes it.
+    QTest::mouseMove(&form, centre(form.beginButton()));
+    mmtest::click(&form, "beginbut");
+    mmtest::click(&form, "puntebut");
+    EXPECT_FALSE(form.levelPanel()->isVisible());
+    EXPECT_TRUE(form.topTenPanel()->isVisible());
 }
 
 TEST_F(DiscstackForm, F12PausesOnlyAGameInPlay) {

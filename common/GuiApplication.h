@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+namespace mm {
+
+// Creates the program's application object. Where no display answers, Qt would report it in several
+// lines and abort; instead the program prints "<program>: no display is reachable; start it from a
+// desktop session." on standard error and ends with exit code 1. Qt's platform chatter while connecting
+// is kept off the terminal; later messages go to the usual handler.
+std::unique_ptr<QApplication> startGuiApplication(int& argc, char** argv, const char* program);
+
+} // namespace mm

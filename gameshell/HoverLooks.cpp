@@ -1,0 +1,93 @@
+#include "HoverLooks.h"
+
+#include "common/PictureButton.h"
+
+#include <QPainter>
+#include <vector>
+
+namespace mm {
+namespace {
+
+constexpr int kRing = 3;
+
+QImage tinted(const QImage& image, int lighter, QPoint shift) {
+    QImage out(image.size(), QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint to(x + shift.x(), y + shift.y());
+            if (!out.rect().contains(to)) continue;
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            QColor t = lighter >= 100 ? c.lighter(lighter) : c.darker(200 - lighter);
+            t.setAlpha(c.alpha());
+            out.setPixel(to, t.rgba());
+        }
+    return out;
+}
+
+// Distance in pixels (8-neighbour steps) from every shown pixel to the nearest see-through one or the
+// picture's edge.
+std::vector<int> edgeDistance(const QImage& image) {
+    const int w = image.width(), h = image.height();
+    std::vector<int> d(size_t(w) * size_t(h));
+    std::vector<int> queue;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool shown = qAlpha(image.pixel(x, y)) > 128;
+            const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            d[i] = !shown ? 0 : border ? 1 : -1;
+            if (d[i] >= 0) queue.push_back(int(i));
+        }
+    for (size_t q = 0; q < queue.size(); ++q) {
+        const int i = queue[q], x = i % w, y = i / w;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                const size_t n = size_t(ny) * size_t(w) + size_t(nx);
+                if (d[n] != -1) continue;
+                d[n] = d[size_t(i)] + 1;
+                queue.push_back(int(n));
+            }
+    }
+    return d;
+}
+
+QPixmap hoverLook(const QImage& normal) {
+    QImage out = tinted(normal, 112, {});
+    const std::vector<int> d = edgeDistance(normal);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const int dist = d[size_t(y) * size_t(out.width()) + size_t(x)];
+            if (dist < 1 || dist > 2 * kRing) continue;
+            const QColor ring = dist <= kRing ? kHoverDark : kHoverLight;
+            out.setPixel(x, y, qRgba(ring.red(), ring.green(), ring.blue(), qAlpha(out.pixel(x, y))));
+        }
+    return QPixmap::fromImage(out);
+}
+
+} // namespace
+
+void setButtonLooks(PictureButton* button, const QPixmap& normal) {
+    const QImage image = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    button->setPictures(normal, hoverLook(image), QPixmap::fromImage(tinted(image, 90, {0, 2})));
+}
+
+QImage hoverFrame(QSize size, qreal radius) {
+    QImage image(size + QSize(2 * kHoverMargin, 2 * kHoverMargin), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF piece(kHoverMargin, kHoverMargin, size.width(), size.height());
+    const qreal outer = kHoverMargin - 0.5 * kRing;
+    const qreal inner = kHoverMargin - 1.5 * kRing;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kHoverDark, kRing));
+    p.drawRoundedRect(piece.adjusted(-outer, -outer, outer, outer), radius + outer, radius + outer);
+    p.setPen(QPen(kHoverLight, kRing));
+    p.drawRoundedRect(piece.adjusted(-inner, -inner, inner, inner), radius + inner, radius + inner);
+    return image;
+}
+
+} // namespace mm

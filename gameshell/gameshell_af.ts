@@ -1,0 +1,105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="af_ZA" sourcelanguage="en">
+<context>
+    <name>mm::AboutBox</name>
+    <message>
+        <source>Dictionaries</source>
+        <translation>Woordeboeke</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>Stemme</translation>
+    </message>
+    <message>
+        <source>Sound font</source>
+        <translation>Klankfont</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Lettertipes</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Oor %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Weergawe %1</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lisensie: %1</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Erkennings</translation>
+    </message>
+</context>
+<context>
+    <name>mm::GameFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Maak toe</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimeer</translation>
+    </message>
+    <message>
+        <source>Multiply Meadow web site</source>
+        <translation>Multiply Meadow se webwerf</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>Mooi so!</translation>
+    </message>
+    <message>
+        <source>Top ten</source>
+        <translation>Top tien</translation>
+    </message>
+    <message>
+        <source>Type in your name</source>
+        <translation>Tik jou naam in</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Oor %1</translation>
+    </message>
+</context>
+<context>
+    <name>mm::TopTen</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Vlak</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punte</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Maklik</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilik</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,71 @@
+#include "gameshell/HoverLooks.h"
+#include "common/PictureButton.h"
+#include "testsupport/Contrast.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The most a hover frame's rings stand out from a background they are drawn on, sampled across the
+// frame's left side at mid height.
+double frameContrast(QRgb background) {
+    const QImage frame = mm::hoverFrame({100, 32}, 16);
+    QImage scene(frame.size(), QImage::Format_ARGB32);
+    scene.fill(background);
+    QPainter(&scene).drawImage(0, 0, frame);
+    double best = 1;
+    for (int x = 0; x < mm::kHoverMargin; ++x)
+        best = std::max(best, mmtest::contrast(scene.pixel(x, scene.height() / 2), background));
+    return best;
+}
+
+TEST(HoverLooks, FrameStandsOutOnLightAndDarkArt) {
+    // Cream play area, white, sky, grass, the frame's own blue, dark board, black.
+    for (QRgb background : {0xfff8e1u, 0xffffffu, 0x5ec8f7u, 0x4caf3au, 0x1c8fd6u, 0x203040u, 0x000000u}) {
+        SCOPED_TRACE(background);
+        EXPECT_GE(frameContrast(background | 0xff000000u), 3);
+    }
+}
+
+// Share of the shown pixels whose hover look differs clearly (contrast 3:1 or more) from the normal one.
+double clearlyChanged(const QPixmap& normal) {
+    mm::PictureButton button;
+    mm::setButtonLooks(&button, normal);
+    button.setAttribute(Qt::WA_UnderMouse, true);
+    const QImage hover = button.currentPicture().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage plain = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    int shown = 0, changed = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            if (qAlpha(plain.pixel(x, y)) < 128) continue;
+            ++shown;
+            if (mmtest::contrast(plain.pixel(x, y), hover.pixel(x, y)) >= 3) ++changed;
+        }
+    return shown ? double(changed) / shown : 0;
+}
+
+TEST(HoverLooks, ButtonsChangeClearlyUnderThePointer) {
+    // A pill-shaped orange button and a white card with a coloured border, as the games draw them.
+    QPixmap pill(180, 56);
+    pill.fill(Qt::transparent);
+    {
+        QPainter p(&pill);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(0xff9f1c));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(2, 2, 176, 52), 26, 26);
+    }
+    QPixmap card(130, 140);
+    card.fill(Qt::transparent);
+    {
+        QPainter p(&card);
+        p.setBrush(Qt::white);
+        p.setPen(QPen(QColor(0x4cc96b), 5));
+        p.drawRoundedRect(QRectF(3, 3, 124, 134), 18, 18);
+    }
+    for (const QPixmap& normal : {pill, card})
+        EXPECT_GE(clearlyChanged(normal), 0.05);
+}
+
+} // namespace
