@@ -54,15 +54,12 @@ bool saveRound(store::ResultStore& store, qint64 userKey, const SumfireRound& ro
 namespace sumfire {
 
 mm::TopTen makeTopTen() {
-    static const mm::GameParams params{"sumfire",
-                                       "Sumfire",
-                                       "sumfire_highscores.dat",
-                                       {1, 2, 3},
-                                       mm::Ranking::HigherFirst,
-                                       mm::Language::English,
-                                       false,
-                                       "okbut",
-                                       true};
+    static const mm::GameParams params{.deliverable = "sumfire",
+                                       .game = "sumfire",
+                                       .displayName = "Sumfire",
+                                       .language = mm::Language::English,
+                                       .scoreFile = "sumfire_highscores.dat",
+                                       .levelCodes = {1, 2, 3}};
     return mm::TopTen(params, {{mm::sharedFolder(), true}, {mm::tempFolder(), true}});
 }
 
