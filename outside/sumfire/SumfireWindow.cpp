@@ -180,6 +180,8 @@ void SumfireWindow::buildPlay() {
         key->setText(QString::number(i + 1));
     }
     feedbacklabel->raise(); // over a rocket flying past
+    burst->lower();         // the fireworks go off behind the texts
+    smoke->lower();
 }
 
 void SumfireWindow::buildEnd() {
@@ -407,6 +409,8 @@ void SumfireWindow::showEvent(QShowEvent* event) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+    raise();
+    activateWindow(); // the keys go to the game, not to the trainer it was started from
     menu_.sendFocussed();
 }
 

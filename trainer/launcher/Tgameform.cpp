@@ -229,6 +229,7 @@ void Tgameform::BuildAnimation() {
 void Tgameform::BringMenuBack() {
     stopAllTimers();
     leavepanel->hide();
+    pointer_ = QPoint(-1, -1); // until the pointer moves over the menu again
     if (!LoadHoverPictures()) return;
     BuildAnimation();
     showformtimer.start();
@@ -408,6 +409,7 @@ void Tgameform::LaunchGame(const QString& relativePath) {
         launcher::planLaunch(host_.programFolder(), relativePath, host_.userKey(), language_,
                              settings.musicIntros, settings.gameSounds);
     if (!launcher::programReady(plan)) {
+        stopAllTimers(); // the menu stands still under the message
         present(
             tr("An application is missing - %1. Please re-install to fix the problem.").arg(relativePath));
         done(QDialog::Rejected);
