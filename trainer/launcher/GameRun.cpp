@@ -3,30 +3,37 @@
 namespace launcher {
 
 void GameRun::launching() {
-    running_ = false;
+    phase_ = Phase::Starting;
+    heard_ = false;
     broughtBack_ = false;
 }
 
-void GameRun::started() {
-    running_ = true;
+bool GameRun::started() {
+    phase_ = Phase::Running;
+    return !heard_;
 }
 
 GameRun::Step GameRun::focussed() {
-    if (!running_) return Step::None;
+    if (phase_ == Phase::Idle) return Step::None;
+    heard_ = true;
     broughtBack_ = false;
     return Step::Hide;
 }
 
 GameRun::Step GameRun::hideDelayPassed() {
-    return focussed();
+    if (phase_ == Phase::Idle) return Step::None;
+    broughtBack_ = false;
+    return Step::Hide;
 }
 
 GameRun::Step GameRun::closing() {
-    return running_ ? bringBack() : Step::None;
+    if (phase_ == Phase::Idle) return Step::None;
+    heard_ = true;
+    return bringBack();
 }
 
 GameRun::Step GameRun::ended() {
-    running_ = false;
+    phase_ = Phase::Idle;
     return bringBack();
 }
 

@@ -181,7 +181,7 @@ void Tgameform::present(const QString& message) {
     if (present_)
         present_(message);
     else
-        QMessageBox::critical(this, windowTitle(), message);
+        QMessageBox::critical(shownWindow(), windowTitle(), message);
 }
 
 // ---- preparing and building
@@ -431,8 +431,7 @@ void Tgameform::LaunchGame(const QString& relativePath) {
 }
 
 void Tgameform::executerAfterStart() {
-    gameRun_.started();
-    hideformtimer.start();
+    if (gameRun_.started()) hideformtimer.start();
 }
 
 void Tgameform::gameFocussed() {

@@ -20,6 +20,9 @@ TEST(GameRun, HidesOnceUpAndComesBackOnce) {
     const auto delay = [](GameRun& r) { return r.hideDelayPassed(); };
     const auto closing = [](GameRun& r) { return r.closing(); };
     const auto ended = [](GameRun& r) { return r.ended(); };
+    const auto started = [](GameRun& r) {
+        return r.started() ? Step::Hide : Step::None;
+    }; // Hide: delay armed
     struct Case {
         const char* what;
         bool starts;
@@ -37,6 +40,12 @@ TEST(GameRun, HidesOnceUpAndComesBackOnce) {
          true,
          {{closing, Step::BringBack}, {focussed, Step::Hide}, {ended, Step::BringBack}}},
         {"could not start", false, {{ended, Step::BringBack}, {focussed, Step::None}, {delay, Step::None}}},
+        {"focussed before its start was reported: no hide delay after it",
+         false,
+         {{focussed, Step::Hide}, {started, Step::None}, {ended, Step::BringBack}}},
+        {"closed before its start was reported: back, and no hide delay after it",
+         false,
+         {{closing, Step::BringBack}, {started, Step::None}, {ended, Step::None}}},
     };
     for (const Case& c : cases) {
         GameRun run;
@@ -45,7 +54,9 @@ TEST(GameRun, HidesOnceUpAndComesBackOnce) {
         run.started();
         run.ended();
         run.launching();
-        if (c.starts) run.started();
+        if (c.starts) {
+            EXPECT_TRUE(run.started()) << c.what << ": the hide delay runs";
+        }
         for (size_t i = 0; i < c.events.size(); ++i)
             EXPECT_EQ(c.events[i].call(run), c.events[i].step) << c.what << ", event " << i;
         EXPECT_FALSE(run.running()) << c.what;

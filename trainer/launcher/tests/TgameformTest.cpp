@@ -228,8 +228,7 @@ TEST_F(GamesMenu, SilentGameHidesTheTrainerAfterTheDelayAndMayOutliveIt) {
     installGame("hang");
     auto form = openMenu();
     form->boardMouseDown(centreOf(*form, 4));
-    ASSERT_TRUE(waitFor([&] { return form->gameRun().running(); }));
-    EXPECT_TRUE(form->hideformtimer.isActive());
+    ASSERT_TRUE(waitFor([&] { return form->hideformtimer.isActive(); })) << "armed once the game has started";
     EXPECT_EQ(form->hideformtimer.interval(), 15000);
     const qint64 pid = form->executer->processId();
 
