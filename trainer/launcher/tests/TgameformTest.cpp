@@ -227,6 +227,8 @@ TEST_F(GamesMenu, GameThatEndsWithoutAWordOrCrashesBringsTheMenusBack) {
 TEST_F(GamesMenu, SilentGameHidesTheTrainerAfterTheDelayAndMayOutliveIt) {
     installGame("hang");
     auto form = openMenu();
+    form->LMDGlobalHotKey1KeyDown(); // Ctrl+H hides nothing without a game, so nothing is lost from view
+    EXPECT_FALSE(form->steppedAside());
     form->boardMouseDown(centreOf(*form, 4));
     ASSERT_TRUE(waitFor([&] { return form->hideformtimer.isActive(); })) << "armed once the game has started";
     EXPECT_EQ(form->hideformtimer.interval(), 15000);
@@ -239,6 +241,11 @@ TEST_F(GamesMenu, SilentGameHidesTheTrainerAfterTheDelayAndMayOutliveIt) {
     form->hideformtimerTimer();
     EXPECT_TRUE(form->steppedAside());
     EXPECT_FALSE(host.main.isVisible());
+    form->LMDGlobalHotKey2KeyDown(); // Ctrl+S: back
+    ASSERT_TRUE(waitFor([&] { return form->isVisible() && host.main.isVisible(); }));
+    form->LMDGlobalHotKey1KeyDown(); // Ctrl+H: aside again while the game runs
+    EXPECT_TRUE(form->steppedAside());
+    EXPECT_FALSE(form->isVisible());
 
     // A second start of the trainer brings the main menu forward: the games menu comes with it.
     host.main.show();
