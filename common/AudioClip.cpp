@@ -31,14 +31,16 @@ bool AudioClip::load(const QByteArray& wav) {
         errorText_ = tr("The clip's sound format cannot be played.");
         return false;
     }
-    AudioDevice& device = AudioDevice::instance();
     lengthMs_ = wave.durationMs();
-    if (device.isOpen() && channel_ >= 0) {
-        samples_ = device.convert(wave);
-        if (!samples_.isEmpty()) {
-            chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples_.data()), Uint32(samples_.size()));
-            lengthMs_ = qint64(samples_.size()) * 1000 / device.bytesPerSecond();
-        }
+    samples_ = AudioDevice::convert(wave);
+    if (!samples_.isEmpty() && channel_ >= 0) {
+        // The mixer's view of the samples; they stay ours (allocated 0).
+        chunk_ = std::make_unique<Mix_Chunk>();
+        chunk_->allocated = 0;
+        chunk_->abuf = reinterpret_cast<Uint8*>(samples_.data());
+        chunk_->alen = Uint32(samples_.size());
+        chunk_->volume = MIX_MAX_VOLUME;
+        lengthMs_ = qint64(samples_.size()) * 1000 / AudioDevice::bytesPerSecond;
     }
     loaded_ = true;
     return true;
@@ -46,8 +48,7 @@ bool AudioClip::load(const QByteArray& wav) {
 
 void AudioClip::unload() {
     halt();
-    if (chunk_) Mix_FreeChunk(chunk_);
-    chunk_ = nullptr;
+    chunk_.reset();
     samples_.clear();
     loaded_ = false;
     lengthMs_ = 0;
@@ -56,7 +57,7 @@ void AudioClip::unload() {
 // Stops the channel without reporting the end as finished.
 void AudioClip::halt() {
     ++generation_; // an end reported before this moment is no longer news
-    if (channel_ >= 0) {
+    if (channel_ >= 0 && AudioDevice::instance().isOpen()) {
         halting_ = true;
         Mix_HaltChannel(channel_);          // calls channelDone here when it was playing
         Mix_UnregisterAllEffects(channel_); // the counting effect of a play that never started
@@ -69,10 +70,10 @@ void AudioClip::halt() {
 
 void AudioClip::play() {
     halt();
-    if (!chunk_) return;
+    if (!chunk_ || !AudioDevice::instance().use()) return;
     if (Mix_RegisterEffect(channel_, &AudioClip::countMixed, &AudioClip::channelDone, this) == 0) return;
     playing_ = true;
-    if (Mix_PlayChannel(channel_, chunk_, 0) < 0) halt();
+    if (Mix_PlayChannel(channel_, chunk_.get(), 0) < 0) halt();
 }
 
 void AudioClip::pause() {
@@ -97,9 +98,7 @@ AudioClip::Status AudioClip::status() const {
 }
 
 qint64 AudioClip::positionMs() const {
-    const int rate = AudioDevice::instance().bytesPerSecond();
-    if (rate == 0) return 0;
-    return std::min(mixedBytes_.load() * 1000 / rate, lengthMs_);
+    return std::min(mixedBytes_.load() * 1000 / AudioDevice::bytesPerSecond, lengthMs_);
 }
 
 void AudioClip::countMixed(int, void*, int length, void* clip) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <memory>
 
 struct Mix_Chunk;
 
@@ -11,8 +12,9 @@ namespace mm {
 
 // One wave clip played from memory (e.g. a spoken sentence), with its status, length and the
 // position reached. The position counts the samples actually mixed. finished() is emitted on the
-// GUI thread when the clip has played to its end (not after stop()). Without an audio device a
-// loaded clip has its length but never plays: its status stays Stopped.
+// GUI thread when the clip has played to its end (not after stop()). The audio device opens when the
+// clip plays. Without an audio device a loaded clip has its length but never plays: its status stays
+// Stopped.
 class AudioClip : public QObject {
     Q_OBJECT
 public:
@@ -50,7 +52,7 @@ private:
     bool loaded_ = false;
     QString errorText_;
     QByteArray samples_; // in the device's format; the chunk points into it
-    Mix_Chunk* chunk_ = nullptr;
+    std::unique_ptr<Mix_Chunk> chunk_;
     int channel_ = -1;
     qint64 lengthMs_ = 0;
     bool paused_ = false;

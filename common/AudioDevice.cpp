@@ -2,8 +2,10 @@
 
 #include "WaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <limits>
@@ -61,39 +63,73 @@ AudioDevice& AudioDevice::instance() {
 AudioDevice::AudioDevice() {
     // SDL would otherwise turn SIGINT and SIGTERM into quit events nobody reads: the program must still end.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    frequency_ = frequency;
-    channels_ = channels;
-    format_ = format;
-    bytesPerSecond_ = frequency * channels * int(SDL_AUDIO_BITSIZE(format) / 8);
-    Mix_AllocateChannels(clipChannels + effectChannels);
-    Mix_ReserveChannels(clipChannels);
     soundFont_ = findSoundFont();
-    if (!soundFont_.isEmpty()) Mix_SetSoundFonts(QFile::encodeName(soundFont_).constData());
-    open_ = true;
 }
 
 AudioDevice::~AudioDevice() {
+    close();
+    if (SDL_WasInit(SDL_INIT_AUDIO)) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool AudioDevice::use() {
+    if (!open_ && !open()) return false;
+    if (!idleTimer_ && QCoreApplication::instance()) {
+        // Lives with the application, so that it never outlives the event loop it runs on.
+        idleTimer_ = new QTimer(QCoreApplication::instance());
+        idleTimer_->setSingleShot(true);
+        QObject::connect(idleTimer_, &QTimer::timeout, [this] { closeIfIdle(); });
+    }
+    if (idleTimer_) idleTimer_->start(IdleCloseMs);
+    return true;
+}
+
+bool AudioDevice::open() {
+    if (unavailable_) return false;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            unavailable_ = true;
+            return false;
+        }
+        Mix_Init(MIX_INIT_MID);
+        if (!soundFont_.isEmpty()) Mix_SetSoundFonts(QFile::encodeName(soundFont_).constData());
+    }
+    // No changes allowed: SDL converts to whatever the hardware takes, and the format stays ours.
+    if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
+        unavailable_ = true;
+        return false;
+    }
+    Mix_AllocateChannels(clipChannels + effectChannels);
+    Mix_ReserveChannels(clipChannels);
+    open_ = true;
+    return true;
+}
+
+void AudioDevice::closeIfIdle() {
     if (!open_) return;
+    if (Mix_Playing(-1) > 0 || Mix_PlayingMusic()) { // paused sounds and music count as playing
+        if (idleTimer_) idleTimer_->start(IdleCloseMs);
+        return;
+    }
+    close();
+}
+
+void AudioDevice::close() {
+    if (!open_) return;
+    if (idleTimer_) idleTimer_->stop();
+    for (const Listener& l : closeListeners_)
+        if (l.owner) l.dropped();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+void AudioDevice::onClose(QObject* owner, std::function<void()> dropped) {
+    std::erase_if(closeListeners_, [](const Listener& l) { return l.owner.isNull(); });
+    closeListeners_.push_back({owner, std::move(dropped)});
 }
 
 bool AudioDevice::canConvert(const WaveData& wave) {
@@ -101,8 +137,8 @@ bool AudioDevice::canConvert(const WaveData& wave) {
            wave.sampleRate <= 384000 && wave.blockAlign == wave.channels * wave.bitsPerSample / 8;
 }
 
-QByteArray AudioDevice::convert(const WaveData& wave) const {
-    if (!open_ || !canConvert(wave)) return QByteArray();
+QByteArray AudioDevice::convert(const WaveData& wave) {
+    if (!canConvert(wave)) return QByteArray();
     const qsizetype frames = wave.samples.size() / wave.blockAlign;
     if (frames == 0) return QByteArray();
     QByteArray source = wave.samples.left(frames * wave.blockAlign);
@@ -110,8 +146,8 @@ QByteArray AudioDevice::convert(const WaveData& wave) const {
 
     // SDL_AudioCVT converts the whole clip at once (this SDL's audio stream drops the resampled tail).
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, sourceFormat(wave), Uint8(wave.channels), int(wave.sampleRate), format_,
-                          Uint8(channels_), frequency_) < 0)
+    if (SDL_BuildAudioCVT(&cvt, sourceFormat(wave), Uint8(wave.channels), int(wave.sampleRate), AUDIO_S16SYS,
+                          Uint8(channels), frequency) < 0)
         return QByteArray();
     if (cvt.needed == 0) return source;
     const qint64 capacity = qint64(source.size()) * cvt.len_mult;
@@ -122,13 +158,12 @@ QByteArray AudioDevice::convert(const WaveData& wave) const {
     cvt.len = int(source.size());
     if (SDL_ConvertAudio(&cvt) != 0) return QByteArray();
     out.truncate(cvt.len_cvt);
-    const int frameBytes = channels_ * int(SDL_AUDIO_BITSIZE(format_) / 8);
+    const int frameBytes = channels * 2;
     out.truncate(out.size() - out.size() % frameBytes);
     return out;
 }
 
 int AudioDevice::acquireClipChannel() {
-    if (!open_) return -1;
     std::lock_guard lock(mutex_);
     for (int c = 0; c < clipChannels; ++c) {
         if (!clipChannelUsed_[c]) {

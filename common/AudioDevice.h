@@ -1,39 +1,56 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
+#include <functional>
 #include <mutex>
+#include <vector>
+
+class QObject;
+class QTimer;
 
 namespace mm {
 
 struct WaveData;
 
-// The process's one sound output over SDL2_mixer, opened on first use. When SDL has no audio device
-// (or fails in any way) it stays closed and every sound class built on it plays nothing, silently.
+// The process's one sound output over SDL2_mixer. It is opened only while something plays: every
+// player calls use() before it plays, and once nothing has sounded (and no music is paused) for
+// IdleCloseMs the device closes again, so an idle program has no audio thread waking it. The device
+// always runs 44100 Hz, 16-bit stereo (SDL converts for the hardware), so sounds are converted to that
+// format whether it is open or not. When SDL has no audio device (or fails in any way) it stays closed
+// and every sound class built on it plays nothing, silently.
 // Channels 0..clipChannels-1 are kept for clips (handed out one each); effects mix on the others.
 class AudioDevice {
 public:
     static constexpr int clipChannels = 8;
     static constexpr int effectChannels = 24;
+    static constexpr int frequency = 44100;
+    static constexpr int channels = 2;
+    static constexpr int bytesPerSecond = frequency * channels * 2;
+    static constexpr int IdleCloseMs = 5000;
 
     static AudioDevice& instance();
 
+    // Opens the device unless it is open; false when there is none. Keeps it open for IdleCloseMs more.
+    bool use();
     bool isOpen() const { return open_; }
-    int frequency() const { return frequency_; }
-    int channels() const { return channels_; }
-    // Bytes of one second of sound in the device's format; 0 when closed.
-    int bytesPerSecond() const { return bytesPerSecond_; }
-    // The General MIDI soundfont in use for music; empty when none was found.
+    // Closes the device when nothing plays and no music is paused (the idle timer's handler).
+    void closeIfIdle();
+    // Called just before the device closes, for a player to drop what lives in the device (loaded music).
+    // The owner's callbacks go when the owner is destroyed.
+    void onClose(QObject* owner, std::function<void()> dropped);
+    // The General MIDI soundfont for music; empty when none was found.
     QString soundFont() const { return soundFont_; }
 
     // Whether the samples are in a format this device can convert: PCM of 8, 16, 24 or 32 bits or
-    // 32-bit float, 1 to 8 channels, a consistent block size. Independent of the device being open.
+    // 32-bit float, 1 to 8 channels, a consistent block size.
     static bool canConvert(const WaveData& wave);
-    // The samples converted to the device's format (whole frames only); empty when the device is
-    // closed or the format cannot be converted.
-    QByteArray convert(const WaveData& wave) const;
+    // The samples converted to the device's format (whole frames only); empty when the format cannot
+    // be converted.
+    static QByteArray convert(const WaveData& wave);
 
-    // A mixing channel for one clip's sole use, or -1 when none is free or the device is closed.
+    // A mixing channel for one clip's sole use, or -1 when none is free.
     int acquireClipChannel();
     void releaseClipChannel(int channel);
 
@@ -43,13 +60,18 @@ public:
 private:
     AudioDevice();
     ~AudioDevice();
+    bool open();
+    void close();
 
     bool open_ = false;
-    int frequency_ = 0;
-    int channels_ = 0;
-    quint16 format_ = 0;
-    int bytesPerSecond_ = 0;
+    bool unavailable_ = false; // SDL has no audio: do not try again
     QString soundFont_;
+    QPointer<QTimer> idleTimer_;
+    struct Listener {
+        QPointer<QObject> owner;
+        std::function<void()> dropped;
+    };
+    std::vector<Listener> closeListeners_;
     bool clipChannelUsed_[clipChannels] = {};
     std::mutex mutex_;
 };

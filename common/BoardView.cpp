@@ -20,21 +20,20 @@ void BoardView::setScaledToFit(bool scaled) {
     if (scaled_) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        cache_ = QImage(board_.size(), QImage::Format_RGB32);
-        pending_ = QRegion(board_.rect());
     } else {
         setFixedSize(board_.size());
-        cache_ = QImage();
-        pending_ = QRegion();
     }
     update();
 }
 
+QRect BoardView::fitted(QSize scene, QSize area) {
+    const QSize size = scene.scaled(area, Qt::KeepAspectRatio);
+    return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+}
+
 QRect BoardView::sceneRect() const {
-    const QSize boardSize = board_.size();
-    if (!scaled_) return QRect(QPoint(0, 0), boardSize);
-    const QSize fitted = boardSize.scaled(size(), Qt::KeepAspectRatio);
-    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+    if (!scaled_) return QRect(QPoint(0, 0), board_.size());
+    return fitted(board_.size(), size());
 }
 
 QPoint BoardView::toBoard(QPoint widgetPos) const {
@@ -61,16 +60,7 @@ QRect BoardView::toWidget(const QRect& boardRect) const {
 }
 
 void BoardView::boardChanged(const QRect& dirty) {
-    if (scaled_) pending_ += dirty;
     update(toWidget(dirty));
-}
-
-void BoardView::refreshCache() {
-    if (pending_.isEmpty()) return;
-    QPainter painter(&cache_);
-    for (const QRect& r : pending_)
-        board_.compose(painter, r);
-    pending_ = QRegion();
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -80,14 +70,13 @@ void BoardView::paintEvent(QPaintEvent* event) {
             board_.compose(painter, r);
         return;
     }
-    refreshCache();
     const QRect scene = sceneRect();
     const QRegion bars = QRegion(rect()) - QRegion(scene);
     for (const QRect& r : bars & event->region())
         painter.fillRect(r, Qt::black);
-    painter.setClipRegion(event->region() & QRegion(scene));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(scene, cache_);
+    painter.translate(scene.topLeft());
+    for (const QRect& r : event->region() & QRegion(scene))
+        board_.composeScaled(painter, r.translated(-scene.topLeft()), scene.size());
 }
 
 void BoardView::setInside(bool inside) {

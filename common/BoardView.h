@@ -29,6 +29,8 @@ public:
 
     // Where the board is drawn in widget coordinates, and the mapping between the two.
     QRect sceneRect() const;
+    // A scene of size `scene` scaled evenly to fit `area` and centred in it: where a scaled board lies.
+    static QRect fitted(QSize scene, QSize area);
     QPoint toBoard(QPoint widgetPos) const;
     QRect toWidget(const QRect& boardRect) const;
 
@@ -50,14 +52,11 @@ protected:
 
 private:
     void boardChanged(const QRect& dirty);
-    void refreshCache();
     void setInside(bool inside);
 
     LayeredBoard board_;
     bool scaled_ = false;
     bool inside_ = false;
-    QImage cache_;    // the composed board, used when scaled
-    QRegion pending_; // board parts the cache still lacks
 };
 
 } // namespace mm

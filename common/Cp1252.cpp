@@ -11,6 +11,14 @@ constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x20
                                             0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// The byte of a character of the basic plane; -1 when the code page has none.
+int byteOf(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    for (size_t k = 0; k < kHigh.size(); ++k)
+        if (kHigh[k] != 0 && kHigh[k] == c) return int(0x80 + k);
+    return -1;
+}
+
 } // namespace
 
 QByteArray toCp1252(const QString& text) {
@@ -23,16 +31,16 @@ QByteArray toCp1252(const QString& text) {
             out.append('?');
             continue;
         }
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out.append(char(c));
-            continue;
-        }
-        char byte = '?';
-        for (size_t k = 0; k < kHigh.size(); ++k)
-            if (kHigh[k] != 0 && kHigh[k] == c) byte = char(0x80 + k);
-        out.append(byte);
+        const int byte = byteOf(c);
+        out.append(byte < 0 ? '?' : char(byte));
     }
     return out;
+}
+
+bool fitsCp1252(const QString& text) {
+    for (const QChar c : text)
+        if (byteOf(c.unicode()) < 0) return false; // a surrogate of a character outside the plane too
+    return true;
 }
 
 QString fromCp1252(const QByteArray& bytes) {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace mm {
 
@@ -19,6 +20,23 @@ int clampOpacity(int opacity) {
     return std::clamp(opacity, 0, 255);
 }
 
+// The bounding rectangle of the pixels with any alpha; transparent margins need no drawing.
+QRect drawnPart(const QImage& image) {
+    if (image.isNull() || !image.hasAlphaChannel()) return image.rect();
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 LayeredBoard::LayeredBoard(QSize size, QObject* parent) : QObject(parent), size_(size) {}
@@ -33,17 +51,18 @@ void LayeredBoard::addLayer(int tag, const QImage& picture, QPoint pos, int opac
     removeLayer(tag);
     Layer layer;
     layer.tag = tag;
-    layer.image = toLayerImage(picture);
+    setImage(layer, picture);
     layer.pos = pos;
     layer.opacity = clampOpacity(opacity);
     layers_.append(layer);
-    markDirty(layer.rect());
+    markDirty(layer.drawnRect());
 }
 
 void LayeredBoard::removeLayer(int tag) {
+    scaled_.layers.remove(tag);
     for (auto it = layers_.begin(); it != layers_.end(); ++it) {
         if (it->tag == tag) {
-            const QRect r = it->rect();
+            const QRect r = it->drawnRect();
             layers_.erase(it);
             markDirty(r);
             return;
@@ -52,10 +71,11 @@ void LayeredBoard::removeLayer(int tag) {
 }
 
 void LayeredBoard::removeAllLayers() {
+    scaled_.layers.clear();
     if (layers_.isEmpty()) return;
     QRect r;
     for (const Layer& l : layers_)
-        r |= l.rect();
+        r |= l.drawnRect();
     layers_.clear();
     markDirty(r);
 }
@@ -80,22 +100,22 @@ QImage LayeredBoard::layerImage(int tag) const {
 void LayeredBoard::setLayerImage(int tag, const QImage& picture) {
     Layer* l = find(tag);
     if (!l) return;
-    const QRect before = l->rect();
-    l->image = toLayerImage(picture);
-    markDirty(before | l->rect());
+    const QRect before = l->drawnRect();
+    setImage(*l, picture);
+    markDirty(before | l->drawnRect());
 }
 
 void LayeredBoard::moveLayer(int tag, QPoint topLeft) {
     Layer* l = find(tag);
     if (!l || l->pos == topLeft) return;
-    const QRect before = l->rect();
+    const QRect before = l->drawnRect();
     l->pos = topLeft;
     // Two small moves in far corners would make a needlessly large union; repaint both parts.
-    if (before.intersects(l->rect())) {
-        markDirty(before | l->rect());
+    if (before.intersects(l->drawnRect())) {
+        markDirty(before | l->drawnRect());
     } else {
         markDirty(before);
-        markDirty(l->rect());
+        markDirty(l->drawnRect());
     }
 }
 
@@ -114,7 +134,7 @@ void LayeredBoard::setLayerOpacity(int tag, int opacity) {
     opacity = clampOpacity(opacity);
     if (!l || l->opacity == opacity) return;
     l->opacity = opacity;
-    if (l->visible) markDirty(l->rect());
+    if (l->visible) markDirty(l->drawnRect());
 }
 
 int LayeredBoard::layerOpacity(int tag) const {
@@ -126,7 +146,7 @@ void LayeredBoard::setLayerVisible(int tag, bool visible) {
     Layer* l = find(tag);
     if (!l || l->visible == visible) return;
     l->visible = visible;
-    markDirty(l->rect());
+    markDirty(l->drawnRect());
 }
 
 bool LayeredBoard::isLayerVisible(int tag) const {
@@ -149,31 +169,78 @@ std::optional<int> LayeredBoard::topLayerAt(QPoint boardPoint, int minAlpha) con
 }
 
 void LayeredBoard::compose(QPainter& painter, const QRect& dirty) const {
-    const QRect area = dirty & rect();
+    composeArea(painter, dirty & rect(), size_);
+}
+
+void LayeredBoard::composeScaled(QPainter& painter, const QRect& dirty, QSize scene) const {
+    if (scene == size_) {
+        compose(painter, dirty);
+        return;
+    }
+    composeArea(painter, dirty & QRect(QPoint(0, 0), scene), scene);
+}
+
+void LayeredBoard::composeArea(QPainter& painter, const QRect& area, QSize scene) const {
     if (area.isEmpty()) return;
     if (painter.opacity() < 1.0) {
         // The board fades as one picture, so layers do not show through each other.
         QImage part(area.size(), QImage::Format_RGB32);
         QPainter partPainter(&part);
         partPainter.translate(-area.topLeft());
-        compose(partPainter, area);
+        composeArea(partPainter, area, scene);
         partPainter.end();
         painter.drawImage(area.topLeft(), part);
         return;
     }
+    const bool own = scene == size_;
+    const double sx = double(scene.width()) / size_.width(), sy = double(scene.height()) / size_.height();
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
-    const QRect bgArea = area & background_.rect();
+    const QImage& background = own ? background_ : scaledBackground(scene);
+    const QRect bgArea = area & background.rect();
     if (bgArea != area) painter.fillRect(area, Qt::black);
-    if (!bgArea.isEmpty()) painter.drawImage(bgArea.topLeft(), background_, bgArea);
+    if (!bgArea.isEmpty()) painter.drawImage(bgArea.topLeft(), background, bgArea);
     for (const Layer& l : layers_) {
-        if (!l.visible || l.opacity == 0 || l.image.isNull()) continue;
-        const QRect part = l.rect() & area;
+        if (!l.visible || l.opacity == 0 || l.drawn.isEmpty()) continue;
+        const QImage& image = own ? l.image : scaledLayer(l, scene);
+        const QPoint pos = own ? l.pos : QPoint(qRound(l.pos.x() * sx), qRound(l.pos.y() * sy));
+        // Only the drawn part: the transparent margins would blend to nothing.
+        const QRect drawn =
+            own ? l.drawn
+                : QRect(QPoint(int(std::floor(l.drawn.left() * sx)), int(std::floor(l.drawn.top() * sy))),
+                        QPoint(int(std::ceil((l.drawn.right() + 1) * sx)),
+                               int(std::ceil((l.drawn.bottom() + 1) * sy))));
+        const QRect part = (drawn & image.rect()).translated(pos) & area;
         if (part.isEmpty()) continue;
         painter.setOpacity(l.opacity / 255.0);
-        painter.drawImage(part.topLeft(), l.image, part.translated(-l.pos));
+        painter.drawImage(part.topLeft(), image, part.translated(-pos));
     }
     painter.restore();
+}
+
+const QImage& LayeredBoard::scaledBackground(QSize scene) const {
+    if (scaled_.scene != scene) scaled_ = ScaledPictures{scene, 0, QImage(), {}};
+    if (scaled_.backgroundKey != background_.cacheKey() || scaled_.background.isNull()) {
+        scaled_.backgroundKey = background_.cacheKey();
+        const QSize size(qRound(background_.width() * double(scene.width()) / size_.width()),
+                         qRound(background_.height() * double(scene.height()) / size_.height()));
+        scaled_.background = background_.isNull()
+                                 ? QImage()
+                                 : background_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return scaled_.background;
+}
+
+const QImage& LayeredBoard::scaledLayer(const Layer& layer, QSize scene) const {
+    if (scaled_.scene != scene) scaled_ = ScaledPictures{scene, 0, QImage(), {}};
+    QPair<qint64, QImage>& entry = scaled_.layers[layer.tag];
+    if (entry.first != layer.image.cacheKey() || entry.second.isNull()) {
+        const QSize size(qRound(layer.image.width() * double(scene.width()) / size_.width()),
+                         qRound(layer.image.height() * double(scene.height()) / size_.height()));
+        entry = {layer.image.cacheKey(),
+                 layer.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    }
+    return entry.second;
 }
 
 QImage LayeredBoard::render() const {
@@ -194,6 +261,11 @@ const LayeredBoard::Layer* LayeredBoard::find(int tag) const {
     for (const Layer& l : layers_)
         if (l.tag == tag) return &l;
     return nullptr;
+}
+
+void LayeredBoard::setImage(Layer& layer, const QImage& picture) {
+    layer.image = toLayerImage(picture);
+    layer.drawn = drawnPart(layer.image);
 }
 
 void LayeredBoard::markDirty(const QRect& r) {

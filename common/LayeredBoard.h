@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QPair>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -72,6 +74,10 @@ public:
     // that board coordinates map to where the board is drawn. The painter's opacity fades the whole
     // board over what is already there.
     void compose(QPainter& painter, const QRect& dirty) const;
+    // The same with the board scaled to `scene` (dirty in scene coordinates): the background and each
+    // layer picture are scaled smoothly once and kept until they change, and each layer is placed at
+    // its scaled, rounded position, so that moving or fading a layer scales nothing.
+    void composeScaled(QPainter& painter, const QRect& dirty, QSize scene) const;
     // The whole board as an RGB32 picture.
     QImage render() const;
 
@@ -82,19 +88,36 @@ private:
     struct Layer {
         int tag = 0;
         QImage image;
+        QRect drawn; // the part of the image with any alpha, in image coordinates
         QPoint pos;
         int opacity = 255;
         bool visible = true;
         QRect rect() const { return QRect(pos, image.size()); }
+        // What the layer can change on the board: its pixels with any alpha.
+        QRect drawnRect() const { return drawn.translated(pos); }
+    };
+
+    // The scaled pictures of composeScaled, each with the cache key of the picture it was made from.
+    struct ScaledPictures {
+        QSize scene;
+        qint64 backgroundKey = 0;
+        QImage background;
+        QHash<int, QPair<qint64, QImage>> layers; // by tag
     };
 
     Layer* find(int tag);
     const Layer* find(int tag) const;
     void markDirty(const QRect& r);
+    static void setImage(Layer& layer, const QImage& picture);
+    // Draws `area` (in the coordinates of a board of size `scene`) from the own or the scaled pictures.
+    void composeArea(QPainter& painter, const QRect& area, QSize scene) const;
+    const QImage& scaledBackground(QSize scene) const;
+    const QImage& scaledLayer(const Layer& layer, QSize scene) const;
 
     QSize size_;
     QImage background_;
     QVector<Layer> layers_;
+    mutable ScaledPictures scaled_;
 };
 
 } // namespace mm

@@ -15,7 +15,8 @@ Mix_Music* current = nullptr;
 } // namespace
 
 MidiMusic::MidiMusic() {
-    AudioDevice::instance(); // opened before, so closed after, this tune
+    // Made before, so destroyed after, this tune; a closing device takes the loaded tune with it.
+    AudioDevice::instance().onClose(this, [this] { drop(); });
 }
 
 MidiMusic::~MidiMusic() {
@@ -24,21 +25,28 @@ MidiMusic::~MidiMusic() {
 
 bool MidiMusic::open(const QString& path) {
     close();
-    AudioDevice& device = AudioDevice::instance();
-    if (!device.isOpen() || device.soundFont().isEmpty()) return false;
+    if (AudioDevice::instance().soundFont().isEmpty()) return false;
     // The mixer would take any file named *.mid; only a standard MIDI file (plain or in RIFF) is one.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray magic = file.read(4);
     if (magic != "MThd" && magic != "RIFF") return false;
     file.close();
-    music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
+    path_ = path;
+    if (!load()) path_.clear();
+    return isOpen();
+}
+
+bool MidiMusic::load() {
+    if (music_) return true;
+    if (path_.isEmpty() || !AudioDevice::instance().use()) return false;
+    music_ = Mix_LoadMUS(QFile::encodeName(path_).constData());
     return music_ != nullptr;
 }
 
-void MidiMusic::close() {
+void MidiMusic::drop() {
     if (!music_) return;
-    if (isCurrent()) {
+    if (current == music_) {
         Mix_HaltMusic();
         current = nullptr;
     }
@@ -47,12 +55,17 @@ void MidiMusic::close() {
     held_ = false;
 }
 
+void MidiMusic::close() {
+    drop();
+    path_.clear();
+}
+
 bool MidiMusic::isCurrent() const {
     return music_ && current == music_ && Mix_PlayingMusic();
 }
 
 void MidiMusic::play() {
-    if (!music_) return;
+    if (!load()) return;
     if (held_ && isCurrent()) {
         Mix_ResumeMusic();
     } else {
@@ -70,6 +83,7 @@ void MidiMusic::pause() {
 
 void MidiMusic::resume() {
     if (!held_ || !isCurrent()) return;
+    AudioDevice::instance().use();
     Mix_ResumeMusic();
     held_ = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 typedef struct _Mix_Music Mix_Music;
@@ -10,16 +11,17 @@ namespace mm {
 // no soundfont or a file that cannot be played all mean silence: every call then does nothing.
 // Like a media player, stop() keeps the place: play() goes on from there until rewind().
 // Only one tune sounds at a time in the process; a tune that starts ends any other.
-class MidiMusic {
+// The tune lives in the audio device only while it is needed: when the device closes after the tune
+// has ended, it is dropped and read from its file again at the next play().
+class MidiMusic : public QObject {
+    Q_OBJECT
 public:
     MidiMusic();
-    ~MidiMusic();
-    MidiMusic(const MidiMusic&) = delete;
-    MidiMusic& operator=(const MidiMusic&) = delete;
+    ~MidiMusic() override;
 
     // Loads the file, closing the tune before; false when it cannot be played.
     bool open(const QString& path);
-    bool isOpen() const { return music_ != nullptr; }
+    bool isOpen() const { return !path_.isEmpty(); }
     void close();
 
     void play();
@@ -30,8 +32,11 @@ public:
     bool isPlaying() const;
 
 private:
+    bool load();
+    void drop();
     bool isCurrent() const;
 
+    QString path_; // the tune's file, once it could be played
     Mix_Music* music_ = nullptr;
     bool held_ = false; // paused or stopped part-way, so play() goes on
 };

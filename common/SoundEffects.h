@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QByteArray>
 #include <memory>
 #include <vector>
-
-struct Mix_Chunk;
 
 namespace mm {
 
 struct WaveData;
 
 // A table of short sound effects, each played by its index. Several effects mix at once; playing an
-// effect that is still sounding starts it again from the beginning. Without an audio device the
-// table still counts its entries but plays nothing.
+// effect that is still sounding starts it again from the beginning. The audio device opens when an
+// effect plays. Without an audio device the table still counts its entries but plays nothing.
 class SoundEffects {
 public:
     SoundEffects();
@@ -30,11 +27,7 @@ public:
     bool isPlaying(int index) const;
 
 private:
-    struct Entry {
-        QByteArray samples; // in the device's format; the chunk points into it
-        Mix_Chunk* chunk = nullptr;
-        int channel = -1; // where it last played
-    };
+    struct Entry;
     std::vector<std::unique_ptr<Entry>> entries_;
 };
 

@@ -75,6 +75,30 @@
         <source>Back</source>
         <translation>Terug</translation>
     </message>
+    <message>
+        <source>Please type your name first.</source>
+        <translation>Tik asseblief eers jou naam.</translation>
+    </message>
+    <message>
+        <source>Some letters of this name cannot be stored. Please use other letters.</source>
+        <translation>Party letters van hierdie naam kan nie gestoor word nie. Gebruik ander letters.</translation>
+    </message>
+    <message>
+        <source>Your name could not be saved, so your results will not be kept. Please tell your teacher.</source>
+        <translation>Jou naam kon nie gestoor word nie, dus sal jou resultate nie bewaar word nie. Sê asseblief vir jou onderwyser.</translation>
+    </message>
+    <message>
+        <source>There is nothing to clear.</source>
+        <translation>Daar is niks om te wis nie.</translation>
+    </message>
+    <message>
+        <source>This could not be cleared. Please check that the data folder can be written to.</source>
+        <translation>Dit kon nie gewis word nie. Maak asseblief seker dat daar in die datavouer geskryf kan word.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed completely. Please check that the data folder can be written to.</source>
+        <translation>%1 kon nie heeltemal verwyder word nie. Maak asseblief seker dat daar in die datavouer geskryf kan word.</translation>
+    </message>
 </context>
 <context>
     <name>Tgameform</name>

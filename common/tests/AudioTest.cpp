@@ -41,10 +41,8 @@ QString writeScratch(const QString& name, const QByteArray& bytes) {
 } // namespace
 
 TEST(AudioDevice, ConvertsEveryPcmWidthToItsOwnFormat) {
-    mm::AudioDevice& device = mm::AudioDevice::instance();
-    ASSERT_TRUE(device.isOpen()) << "the dummy driver gives a device";
-    ASSERT_EQ(device.frequency(), 44100);
-    ASSERT_EQ(device.channels(), 2);
+    ASSERT_EQ(mm::AudioDevice::frequency, 44100);
+    ASSERT_EQ(mm::AudioDevice::channels, 2);
     // 100 mono frames at half the full scale, in each width; the device gives signed 16-bit stereo.
     const float half = 0.5f;
     QByteArray asFloat(4, '\0');
@@ -66,7 +64,7 @@ TEST(AudioDevice, ConvertsEveryPcmWidthToItsOwnFormat) {
         wave.blockAlign = c.bits / 8;
         wave.bytesPerSecond = 44100 * wave.blockAlign;
         wave.samples = c.frame.repeated(100) + QByteArray(wave.blockAlign - 1, '\0'); // a part frame
-        const QByteArray out = device.convert(wave);
+        const QByteArray out = mm::AudioDevice::convert(wave);
         ASSERT_EQ(out.size(), 100 * 4) << c.bits << " bits";
         for (int i : {0, 99 * 2 + 1})
             EXPECT_NEAR(qFromLittleEndian<qint16>(out.constData() + 2 * i), 16384, 2) << c.bits << " bits";
@@ -169,6 +167,50 @@ TEST(MidiMusic, PlaysPausesAndStopsATune) {
     EXPECT_FALSE(music.isPlaying());
 }
 
+// The device is open only while something sounds: an idle program has no audio thread waking it.
+TEST(AudioDevice, OpensWhileSomethingSoundsAndClosesWhenIdle) {
+    mm::AudioDevice& device = mm::AudioDevice::instance();
+    if (device.isOpen()) { // left open by an earlier test
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        device.closeIfIdle();
+    }
+    ASSERT_FALSE(device.isOpen());
+    mm::SoundEffects effects;
+    ASSERT_TRUE(effects.append(mm::readWaveBytes(tone(150))));
+    EXPECT_FALSE(device.isOpen()) << "loading sounds opens nothing";
+
+    effects.play(0);
+    ASSERT_TRUE(device.isOpen()) << "the dummy driver gives a device";
+    EXPECT_TRUE(effects.isPlaying(0));
+    device.closeIfIdle();
+    EXPECT_TRUE(device.isOpen()) << "still sounding";
+    mm::waitWithEvents(3000, [&] { return !effects.isPlaying(0); });
+    device.closeIfIdle();
+    EXPECT_FALSE(device.isOpen());
+    effects.play(0);
+    EXPECT_TRUE(effects.isPlaying(0)) << "opens again for the next sound";
+    Mix_HaltChannel(-1);
+
+    // Paused music keeps the device; a tune that has ended goes with it and plays again from its file.
+    mm::MidiMusic music;
+    ASSERT_TRUE(music.open(writeScratch("tune.mid", midiTune())));
+    music.play();
+    music.pause();
+    device.closeIfIdle();
+    EXPECT_TRUE(device.isOpen());
+    music.resume();
+    EXPECT_TRUE(music.isPlaying());
+    music.rewind();
+    device.closeIfIdle();
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_TRUE(music.isOpen());
+    music.play();
+    EXPECT_TRUE(device.isOpen());
+    EXPECT_TRUE(music.isPlaying());
+    music.close();
+}
+
 // Runs in a fresh process, so that the device is opened with no usable driver.
 TEST(AudioWithoutDeviceDeathTest, EverythingIsSilentAndHarmless) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -198,7 +240,7 @@ TEST(AudioDeviceDeathTest, TerminationStillEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            mm::AudioDevice::instance();
+            if (!mm::AudioDevice::instance().use()) std::exit(1);
             std::raise(SIGTERM);
             std::exit(0);
         },

@@ -12,10 +12,14 @@ TEST(Cp1252, RoundTripsLatinAndTheHighPunctuation) {
     EXPECT_EQ(bytes.at(2), char(0xEB));      // ë
     EXPECT_EQ(bytes.indexOf(char(0x80)), 8); // €
     EXPECT_EQ(fromCp1252(bytes), text);
+    EXPECT_TRUE(mm::fitsCp1252(text));
+    EXPECT_TRUE(mm::fitsCp1252(QString()));
 }
 
 TEST(Cp1252, CharactersWithoutAByteBecomeQuestionMarks) {
     EXPECT_EQ(toCp1252(QString::fromUtf8("Ωmega 日本 😀")), QByteArray("?mega ?? ?"));
+    for (const char* text : {"Лена", "Anna 😀", "Ωmega", "\u0081 (no byte)"})
+        EXPECT_FALSE(mm::fitsCp1252(QString::fromUtf8(text))) << text;
 }
 
 TEST(Cp1252, UnassignedBytesDecodeToTheReplacementCharacter) {

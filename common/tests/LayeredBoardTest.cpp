@@ -174,6 +174,51 @@ TEST(LayeredBoard, ReportsOnlyTheChangedParts) {
     EXPECT_EQ(lastDirty(spy), QRect(0, 0, 800, 600));
 }
 
+// A picture with transparent margins changes only its drawn part of the board.
+TEST(LayeredBoard, ReportsOnlyTheDrawnPartOfAPicture) {
+    mm::LayeredBoard board;
+    QImage cloud = filled({40, 30}, Qt::transparent);
+    QPainter(&cloud).fillRect(QRect(5, 10, 20, 10), Qt::white);
+    QSignalSpy spy(&board, &mm::LayeredBoard::changed);
+    board.addLayer(1, cloud, {100, 100});
+    EXPECT_EQ(lastDirty(spy), QRect(105, 110, 20, 10));
+    board.moveLayer(1, {99, 100});
+    EXPECT_EQ(lastDirty(spy), QRect(104, 110, 21, 10));
+    board.setLayerOpacity(1, 100);
+    EXPECT_EQ(lastDirty(spy), QRect(104, 110, 20, 10));
+    EXPECT_EQ(board.layerRect(1), QRect(99, 100, 40, 30)) << "the layer keeps its whole picture";
+}
+
+// Scaled, the board keeps its scaled pictures until they change: a moved layer shows at its new
+// scaled place, a new picture shows at once, and the background stays scaled.
+TEST(LayeredBoard, ComposesScaledFromPicturesScaledOnce) {
+    mm::LayeredBoard board;
+    board.setBackground(filled({800, 600}, Qt::white));
+    board.addLayer(1, filled({100, 100}, Qt::red), {100, 100});
+    const QSize scene(1600, 1200);
+    auto draw = [&] {
+        QImage target = filled(scene, Qt::green, QImage::Format_RGB32);
+        QPainter painter(&target);
+        board.composeScaled(painter, QRect(QPoint(0, 0), scene), scene);
+        return target;
+    };
+    QImage out = draw();
+    expectColour(out.pixel(250, 250), Qt::red, "layer at twice its place");
+    expectColour(out.pixel(190, 190), Qt::white, "scaled background");
+    expectColour(out.pixel(1590, 1190), Qt::white, "background fills the scene");
+
+    board.moveLayer(1, {300, 100});
+    out = draw();
+    expectColour(out.pixel(250, 250), Qt::white, "the old place");
+    expectColour(out.pixel(650, 250), Qt::red, "the new place");
+
+    board.setLayerImage(1, filled({100, 100}, Qt::blue));
+    out = draw();
+    expectColour(out.pixel(650, 250), Qt::blue, "the new picture");
+    board.setBackground(filled({800, 600}, Qt::black));
+    expectColour(draw().pixel(190, 190), Qt::black, "the new background");
+}
+
 TEST(LayeredBoard, ComposesOnlyTheDirtyPart) {
     mm::LayeredBoard board;
     board.setBackground(filled({800, 600}, Qt::white));

@@ -1,6 +1,9 @@
 #pragma once
 
-// Builders of RIFF/WAVE bytes for tests.
+// Wave files for the reader's tests: well-formed ones from the common writer, and chunks and RIFF
+// headers whose declared sizes can be set wrong on purpose.
+#include "common/WaveWriter.h"
+
 #include <QByteArray>
 #include <QtEndian>
 #include <cmath>
@@ -19,16 +22,26 @@ inline QByteArray le32(quint32 v) {
     return b;
 }
 
+inline mm::WaveData format(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
+    mm::WaveData wave;
+    wave.formatTag = tag;
+    wave.channels = channels;
+    wave.sampleRate = rate;
+    wave.blockAlign = quint16(channels * bits / 8);
+    wave.bytesPerSecond = rate * wave.blockAlign;
+    wave.bitsPerSample = bits;
+    return wave;
+}
+
 // A chunk with its pad byte; `declared` overrides the size written in its header.
 inline QByteArray chunk(const char* id, const QByteArray& body, qint64 declared = -1) {
-    QByteArray c = QByteArray(id, 4) + le32(quint32(declared < 0 ? body.size() : declared)) + body;
-    if (body.size() % 2) c += '\0';
+    QByteArray c = mm::riffChunk(id, body);
+    if (declared >= 0) qToLittleEndian(quint32(declared), c.data() + 4);
     return c;
 }
 
 inline QByteArray fmtBody(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
-    const quint16 align = quint16(channels * bits / 8);
-    return le16(tag) + le16(channels) + le32(rate) + le32(rate * align) + le16(align) + le16(bits);
+    return mm::waveFormatBody(format(tag, channels, rate, bits));
 }
 
 inline QByteArray riff(const QByteArray& chunks, qint64 declared = -1) {
@@ -38,13 +51,14 @@ inline QByteArray riff(const QByteArray& chunks, qint64 declared = -1) {
 // A sine tone of `ms` milliseconds as a complete PCM wave file of 8 or 16 bits.
 inline QByteArray tone(int ms, quint32 rate = 22050, quint16 channels = 1, quint16 bits = 16) {
     const int frames = int(qint64(rate) * ms / 1000);
-    QByteArray data;
+    mm::WaveData wave = format(1, channels, rate, bits);
     for (int i = 0; i < frames; ++i) {
         const double v = std::sin(i * 2 * 3.14159265 * 440 / rate) * 0.3;
         for (int c = 0; c < channels; ++c)
-            data += bits == 8 ? QByteArray(1, char(quint8(128 + v * 127))) : le16(quint16(qint16(v * 32767)));
+            wave.samples +=
+                bits == 8 ? QByteArray(1, char(quint8(128 + v * 127))) : le16(quint16(qint16(v * 32767)));
     }
-    return riff(chunk("fmt ", fmtBody(1, channels, rate, bits)) + chunk("data", data));
+    return mm::waveBytes(wave);
 }
 
 } // namespace wavebytes

@@ -1,4 +1,5 @@
 #include "common/WaveFile.h"
+#include "common/WaveWriter.h"
 
 #include "WaveBytes.h"
 #include "testsupport/TestFolders.h"
@@ -118,5 +119,49 @@ TEST(WaveFile, NeverCrashesOnDamagedBytes) {
             EXPECT_LE(mm::readWaveBytes(bytes).samples.size(), bytes.size());
         } catch (const mm::WaveError&) {
         }
+    }
+}
+
+TEST(WaveWriter, WritesWhatTheReaderReadsBack) {
+    // 16-bit PCM from floats: the exact bytes, clamped and rounded.
+    const QByteArray pcm =
+        mm::waveBytes(mm::pcm16Wave(std::vector<float>{0.0f, 1.0f, -1.0f, 2.0f, -0.5f}, 44100));
+    EXPECT_EQ(pcm.toHex(), QByteArray("52494646"
+                                      "2e000000"
+                                      "57415645"
+                                      "666d7420"
+                                      "10000000"
+                                      "0100"
+                                      "0100"
+                                      "44ac0000"
+                                      "88580100"
+                                      "0200"
+                                      "1000"
+                                      "64617461"
+                                      "0a000000"
+                                      "0000"
+                                      "ff7f"
+                                      "0180"
+                                      "ff7f"
+                                      "00c0"));
+
+    // Round trips: stereo 16 bits, odd 8-bit data with its pad byte, float with its extra length.
+    mm::WaveData odd = format(1, 1, 8000, 8);
+    odd.samples = "\x80\x81\x82";
+    mm::WaveData floats = format(3, 1, 8000, 32);
+    floats.samples = "abcd";
+    for (const mm::WaveData& wave :
+         {mm::pcm16Wave(std::vector<qint16>{1, -2, 3, 32767}, 22050, 2), odd, floats}) {
+        const QByteArray bytes = mm::waveBytes(wave);
+        EXPECT_EQ(bytes.size() % 2, 0);
+        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 4), quint32(bytes.size() - 8));
+        const mm::WaveData back = mm::readWaveBytes(bytes);
+        EXPECT_EQ(back.formatTag, wave.formatTag);
+        EXPECT_EQ(back.channels, wave.channels);
+        EXPECT_EQ(back.sampleRate, wave.sampleRate);
+        EXPECT_EQ(back.bytesPerSecond, wave.bytesPerSecond);
+        EXPECT_EQ(back.blockAlign, wave.blockAlign);
+        EXPECT_EQ(back.bitsPerSample, wave.bitsPerSample);
+        EXPECT_EQ(back.samples, wave.samples);
     }
 }

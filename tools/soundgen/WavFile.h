@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <vector>
 
 namespace soundgen {
 
-// A complete RIFF/WAVE file: PCM, 16 bits, one channel. Samples are in [-1, 1]; values beyond are clamped.
-QByteArray wavBytes(const std::vector<float>& samples, int sampleRate);
-
-// Writes wavBytes() to `path` (replacing it); on failure returns false and sets `error`.
+// Writes the samples (in [-1, 1]; values beyond are clamped) to `path` as a 16-bit mono PCM wave file,
+// replacing it; on failure returns false and sets `error`.
 bool writeWav(const QString& path, const std::vector<float>& samples, int sampleRate, QString* error);
 
 } // namespace soundgen

@@ -1,6 +1,5 @@
 #include "SpokenClips.h"
 
-#include <QtEndian>
 #include <cstdlib>
 
 namespace speech {
@@ -13,12 +12,6 @@ Samples silence(int ms, int sampleRate) {
 
 void append(Samples& to, const Samples& from) {
     to.insert(to.end(), from.begin(), from.end());
-}
-
-template <typename T> void put(QByteArray& out, T value) {
-    char b[sizeof(T)];
-    qToLittleEndian(value, b);
-    out.append(b, sizeof(T));
 }
 
 } // namespace
@@ -61,25 +54,6 @@ RowReadOut rowReadOut(int table, int sampleRate, const Speaker& speak) {
     }
     append(row.samples, silence(kTailMs, sampleRate));
     return row;
-}
-
-QByteArray waveFile(const Samples& samples, int sampleRate) {
-    const auto dataBytes = static_cast<quint32>(samples.size() * 2);
-    QByteArray out("RIFF");
-    put<quint32>(out, 36 + dataBytes);
-    out.append("WAVEfmt ");
-    put<quint32>(out, 16);
-    put<quint16>(out, 1); // PCM
-    put<quint16>(out, 1); // mono
-    put<quint32>(out, static_cast<quint32>(sampleRate));
-    put<quint32>(out, static_cast<quint32>(sampleRate * 2));
-    put<quint16>(out, 2);
-    put<quint16>(out, 16);
-    out.append("data");
-    put<quint32>(out, dataBytes);
-    for (std::int16_t s : samples)
-        put<qint16>(out, s);
-    return out;
 }
 
 } // namespace speech

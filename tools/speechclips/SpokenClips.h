@@ -48,7 +48,4 @@ Samples padded(const Samples& voice, int sampleRate);
 // Drops the quiet start and end of synthesised speech, keeping a few milliseconds around the voice.
 Samples trimSilence(const Samples& samples, int sampleRate);
 
-// A 16-bit mono PCM WAVE file.
-QByteArray waveFile(const Samples& samples, int sampleRate);
-
 } // namespace speech

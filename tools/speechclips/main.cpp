@@ -4,6 +4,7 @@
 // ("mulsoundtimes_" + letter + "_" + t + ".tme", twelve little-endian 64-bit ms values) and a packing
 // list (entry<TAB>file) for ecfpack.
 #include "SpokenClips.h"
+#include "common/WaveWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QString path = clips.filePath(clip.entry);
-        ok = ok && save(path, speech::waveFile(clip.samples, rate));
+        ok = ok && save(path, mm::waveBytes(mm::pcm16Wave(clip.samples, quint32(rate))));
         list += clip.entry + '\t' + path + '\n';
     }
     ok = ok && save(args[4], list.toUtf8());

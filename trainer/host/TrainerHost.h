@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QDialog;
 class QWidget;
 namespace store {
 struct TablesSettings;
@@ -26,6 +27,9 @@ public:
     virtual QString programFolder() const = 0;
     // The window that modal screens belong to.
     virtual QWidget* mainWindow() = 0;
+    // Shows a screen modally as part of the main window's scene (centred on it in a window, scaled
+    // with the menu full screen; see ScreenFrame) and returns its result when it has finished.
+    virtual int openScreen(QDialog& screen) = 0;
 
     // Plays the sound effect when game sounds are on and the table holds it; else does nothing.
     virtual void PlaySound(Sound sound) = 0;

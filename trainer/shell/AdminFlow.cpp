@@ -35,16 +35,17 @@ AdminTask AdminFlow::yesTask() const {
     }
 }
 
-void AdminFlow::yesDone(bool success) {
+void AdminFlow::yesDone(store::ClearOutcome outcome) {
     if (view_ != AdminView::Confirm) return;
     fresh_ = false;
     switch (mode_) {
     case 1:
-        view_ = AdminView::Closed;
-        break;
     case 2:
     case 3:
-        if (success) view_ = AdminView::Closed;
+        if (outcome == store::ClearOutcome::NothingToClear)
+            showSettings();
+        else if (outcome == store::ClearOutcome::Cleared || mode_ == 1)
+            view_ = AdminView::Closed;
         break;
     case 4:
         view_ = AdminView::RemoveName;

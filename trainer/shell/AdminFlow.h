@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trainer/store/AdminClear.h"
+
 namespace shell {
 
 // Which content the settings overlay shows.
@@ -25,8 +27,10 @@ public:
     // Admin option 1..4; ignored unless the settings items show and the user is the admin.
     void chooseOption(int option);
     AdminTask yesTask() const;
-    // Yes, after yesTask() ran with the given outcome (ignored in mode 4, which has no task).
-    void yesDone(bool success);
+    // Yes, after yesTask() ran with the given outcome (mode 4 has no task: Cleared). Cleared closes the
+    // overlay; with nothing to clear the question closes and the settings show again; a failure leaves
+    // the question of modes 2 and 3 on screen (mode 1 closes).
+    void yesDone(store::ClearOutcome outcome);
     void no();
     // Back of the remove-name panel.
     void back();

@@ -59,4 +59,35 @@ QString backText() {
     return QCoreApplication::translate("AdminTexts", "Back");
 }
 
+QString emptyNameHint() {
+    return QCoreApplication::translate("AdminTexts", "Please type your name first.");
+}
+
+QString unstorableNameHint() {
+    return QCoreApplication::translate(
+        "AdminTexts", "Some letters of this name cannot be stored. Please use other letters.");
+}
+
+QString registrationFailedText() {
+    return QCoreApplication::translate(
+        "AdminTexts",
+        "Your name could not be saved, so your results will not be kept. Please tell your teacher.");
+}
+
+QString nothingToClearText() {
+    return QCoreApplication::translate("AdminTexts", "There is nothing to clear.");
+}
+
+QString clearFailedText() {
+    return QCoreApplication::translate(
+        "AdminTexts", "This could not be cleared. Please check that the data folder can be written to.");
+}
+
+QString removeFailedText(const QString& name) {
+    return QCoreApplication::translate(
+               "AdminTexts",
+               "%1 could not be removed completely. Please check that the data folder can be written to.")
+        .arg(name);
+}
+
 } // namespace shell

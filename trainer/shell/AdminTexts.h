@@ -32,4 +32,15 @@ RemoveNameTexts removeNameTexts();
 QString okText();
 QString backText();
 
+// Hints of the login panel for a name it refuses: an empty one, one with letters that cannot be stored.
+QString emptyNameHint();
+QString unstorableNameHint();
+// A new user whose record could not be written: logged in, but nothing will be kept.
+QString registrationFailedText();
+// An admin clear that found nothing to delete, and one that could not delete.
+QString nothingToClearText();
+QString clearFailedText();
+// A user that could not be removed (completely).
+QString removeFailedText(const QString& name);
+
 } // namespace shell

@@ -96,15 +96,18 @@ void LoginAdmin::Login() {
         loginPanel_->nameEdit()->findText(typed, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0)
         decision = {LoginDecision::Register, typed};
     TrainerHost& trainer = host_.trainer();
-    if (decision.kind == LoginDecision::Refuse) {
+    if (decision.kind == LoginDecision::Refuse || decision.kind == LoginDecision::Unstorable) {
         trainer.PlaySound(Sound::Cancel);
+        loginPanel_->showHint(decision.kind == LoginDecision::Refuse ? emptyNameHint()
+                                                                     : unstorableNameHint());
         loginPanel_->nameEdit()->setFocus(Qt::OtherFocusReason);
         return;
     }
     trainer.PlaySound(Sound::Ok);
     QString name = decision.name;
     qint64 key = trainer.userKey(); // the admin name keeps the previous user's key
-    if (decision.kind == LoginDecision::Register) key = store_.RegisterUser(name);
+    bool saved = true;
+    if (decision.kind == LoginDecision::Register) key = store_.RegisterUser(name, &saved);
     host_.setCurrentUser(name, key);
 
     loginPanel_->hide();
@@ -122,6 +125,7 @@ void LoginAdmin::Login() {
         board.setLayerOpacity(Cloud2Layer, opacity);
         if (!pause_()) return;
     }
+    if (!saved) host_.showMessage(registrationFailedText(), MessageKind::Warning);
 }
 
 void LoginAdmin::Logout() {
@@ -255,22 +259,26 @@ void LoginAdmin::showRemoveName() {
 
 void LoginAdmin::yesbutClick() {
     if (!asksConfirmation()) return;
-    bool success = true;
+    store::ClearOutcome outcome = store::ClearOutcome::Cleared;
     switch (flow_.yesTask()) {
     case AdminTask::ClearHighscores:
-        store::ClearGameHighscores();
+        outcome = store::ClearGameHighscores();
         break;
     case AdminTask::ClearResultHistory:
-        success = store::ClearResultHistory();
+        outcome = store::ClearResultHistory();
         break;
     case AdminTask::ClearAllUsers:
-        success = store::ClearAllUsers();
+        outcome = store::ClearAllUsers();
         break;
     case AdminTask::None:
         break;
     }
+    if (outcome == store::ClearOutcome::NothingToClear)
+        host_.showMessage(nothingToClearText(), MessageKind::Information);
+    else if (outcome == store::ClearOutcome::Failed)
+        host_.showMessage(clearFailedText(), MessageKind::Warning);
     const AdminView before = flow_.view();
-    flow_.yesDone(success);
+    flow_.yesDone(outcome);
     if (flow_.view() != before) applyView();
 }
 
@@ -285,8 +293,12 @@ void LoginAdmin::okbutClick() {
     if (flow_.view() != AdminView::RemoveName) return;
     const QString name = removeNamePanel_->selectedText();
     if (name.isEmpty() || name.contains(QLatin1Char('<'))) return;
-    store_.RemoveUser(name);
+    const bool removed = store_.RemoveUser(name);
     FillUserLists();
+    if (!removed) {
+        host_.showMessage(removeFailedText(name), MessageKind::Warning);
+        return;
+    }
     removedName_ = name;
     const bool current = name == host_.trainer().userName();
     flow_.removed(current);

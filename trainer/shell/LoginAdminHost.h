@@ -11,6 +11,8 @@ class BoardView;
 
 namespace shell {
 
+enum class MessageKind { Information, Warning };
+
 // What the login, log-out, settings and admin panels need from the main window.
 class LoginAdminHost {
 public:
@@ -41,6 +43,9 @@ public:
 
     // Fullscreen switched on or off in the settings.
     virtual void applyFullscreen(bool on) = 0;
+
+    // A message box over the main window with one OK button; returns when it is closed.
+    virtual void showMessage(const QString& text, MessageKind kind) = 0;
 
 protected:
     ~LoginAdminHost() = default;

@@ -1,5 +1,7 @@
 #include "LoginName.h"
 
+#include "common/Cp1252.h"
+
 namespace shell {
 
 bool isBlockedNameChar(QChar c) {
@@ -39,6 +41,8 @@ LoginDecision decideLogin(const QString& typed, const QString& adminName) {
     const QString name = cleanLoginName(typed);
     if (name.isEmpty()) return {LoginDecision::Refuse, name};
     if (isAdminName(name, adminName)) return {LoginDecision::Admin, name};
+    // Stored, such letters would all become '?', and two children's names would become one user.
+    if (!mm::fitsCp1252(name)) return {LoginDecision::Unstorable, name};
     return {LoginDecision::Register, name};
 }
 

@@ -19,9 +19,10 @@ QString cleanLoginName(const QString& typed);
 // What the OK button of the login panel does with the text of the name box.
 struct LoginDecision {
     enum Kind {
-        Refuse,  // nothing left after cleaning: stay in the login panel
-        Admin,   // the reserved admin name: log in without registering a user
-        Register // an ordinary name: register it and take its key
+        Refuse,     // nothing left after cleaning: stay in the login panel
+        Unstorable, // letters the user file cannot store (Windows-1252): stay in the login panel
+        Admin,      // the reserved admin name: log in without registering a user
+        Register    // an ordinary name: register it and take its key
     };
     Kind kind;
     QString name; // the cleaned name (still to be normalised by the store for Register)

@@ -35,7 +35,8 @@ private:
 
 LoginPanel::LoginPanel(QWidget* parent)
     : QWidget(parent), picture_(QStringLiteral(":/login/loginpanel.png")), logintext_(new QLabel(this)),
-      nameEdit_(new QComboBox(this)), okbut2_(makeTickButton(this, QStringLiteral("okbut2"), okText())) {
+      loginhint_(new QLabel(this)), nameEdit_(new QComboBox(this)),
+      okbut2_(makeTickButton(this, QStringLiteral("okbut2"), okText())) {
     setObjectName(QStringLiteral("loginpanel"));
     setAttribute(Qt::WA_TranslucentBackground);
     resize(picture_.size());
@@ -44,6 +45,14 @@ LoginPanel::LoginPanel(QWidget* parent)
     logintext_->setGeometry(48, 18, 350, 30);
     logintext_->setStyleSheet(
         QStringLiteral("color: #1b5e20; background: transparent; font: bold 17px 'Liberation Sans';"));
+
+    loginhint_->setObjectName(QStringLiteral("loginhint"));
+    loginhint_->setGeometry(28, 108, 292, 32); // two short lines under the name box, clear of OK
+    loginhint_->setWordWrap(true);
+    loginhint_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    loginhint_->setStyleSheet(
+        QStringLiteral("color: #c62828; background: transparent; font: bold 12px 'Liberation Sans';"));
+    loginhint_->hide();
 
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));
     nameEdit_->setEditable(true);
@@ -58,6 +67,7 @@ LoginPanel::LoginPanel(QWidget* parent)
                                             "QComboBox::drop-down { width: 30px; border: none; }"));
     nameEdit_->lineEdit()->setValidator(new NameValidator(nameEdit_));
     connect(nameEdit_->lineEdit(), &QLineEdit::returnPressed, this, &LoginPanel::okbut2Clicked);
+    connect(nameEdit_, &QComboBox::editTextChanged, loginhint_, &QLabel::hide);
 
     okbut2_->move(326, 50);
     connect(okbut2_, &QAbstractButton::clicked, this, &LoginPanel::okbut2Clicked);
@@ -77,6 +87,12 @@ void LoginPanel::setUsers(const QStringList& names) {
     nameEdit_->clearEditText();
 }
 
+void LoginPanel::showHint(const QString& text) {
+    loginhint_->setText(text);
+    loginhint_->setAccessibleName(text);
+    loginhint_->show();
+}
+
 QString LoginPanel::typedName() const {
     return nameEdit_->currentText();
 }
@@ -87,6 +103,7 @@ void LoginPanel::paintEvent(QPaintEvent*) {
 
 void LoginPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    loginhint_->hide();
     nameEdit_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -22,6 +22,9 @@ public:
     explicit LoginPanel(QWidget* parent);
 
     void setPrompt(const QString& text);
+    // A short line under the name box telling why a name was refused; it goes once the name changes.
+    void showHint(const QString& text);
+    QLabel* loginhint() const { return loginhint_; }
     // Replaces the list of known users; the typed text is cleared.
     void setUsers(const QStringList& names);
     QString typedName() const;
@@ -40,6 +43,7 @@ protected:
 private:
     QPixmap picture_;
     QLabel* logintext_;
+    QLabel* loginhint_;
     QComboBox* nameEdit_;
     mm::PictureButton* okbut2_;
 };

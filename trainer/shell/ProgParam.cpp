@@ -16,7 +16,8 @@ QChar languageFromProgParam(const QByteArray& text) {
         const qsizetype at = line.indexOf(key);
         if (at < 0) continue;
         const qsizetype next = at + key.size();
-        letter = (next < line.size() && line[next] == 'a') ? 'A' : 'E';
+        const QChar c = next < line.size() ? line[next] : QChar();
+        letter = (c >= 'a' && c <= 'z') ? c.toUpper() : QChar('E');
     }
     return letter;
 }

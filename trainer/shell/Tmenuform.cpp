@@ -9,6 +9,7 @@
 #include "common/BoardView.h"
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
+#include "trainer/host/ScreenFrame.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/launcher/Tgameform.h"
 #include "trainer/practice/worksheet/Twbform.h"
@@ -217,8 +218,7 @@ void Tmenuform::changeEvent(QEvent* event) {
 }
 
 void Tmenuform::setLanguageLetter(QChar letter) {
-    language_ = letter.toUpper() == 'A' ? QChar('A') : QChar('E');
-    trainer::setTrainerLanguage(language_);
+    language_ = trainer::setTrainerLanguage(letter) ? letter.toUpper() : QChar('E');
     retranslate();
 }
 
@@ -468,7 +468,7 @@ void Tmenuform::openWorksheet() {
     stopMusic();
     {
         Twbform wbform(*this, this);
-        wbform.exec();
+        openScreen(wbform);
     }
     rewindAndPlayMusic();
     movecloudstimer.start();
@@ -480,13 +480,17 @@ void Tmenuform::openGamesMenu() {
     {
         Tgameform gameform(*this, this);
         gameform.PrepareGamesMenu();
-        gameform.exec();
+        openScreen(gameform);
         leave = gameform.leaveProgram();
     }
     if (leave == 1)
         close();
     else
         movecloudstimer.start();
+}
+
+int Tmenuform::openScreen(QDialog& screen) {
+    return host::ScreenFrame::run(screen, *this);
 }
 
 // ---- timers
@@ -612,6 +616,12 @@ void Tmenuform::showConfirmation(int mode, const QString& question) {
 
 void Tmenuform::hideConfirmation() {
     exitpanel->hide();
+}
+
+void Tmenuform::showMessage(const QString& text, shell::MessageKind kind) {
+    const auto icon = kind == shell::MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
+    QMessageBox box(icon, windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
 }
 
 // ---- "Learn your Tables"

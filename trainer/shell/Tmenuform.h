@@ -42,6 +42,7 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return programFolder_; }
     QWidget* mainWindow() override { return this; }
+    int openScreen(QDialog& screen) override;
     void PlaySound(Sound sound) override;
     void pauseMusic() override;
     void stopMusic() override;
@@ -81,7 +82,12 @@ public:
     void boardMouseDown(QPoint p);
 
     // Timers, by their names.
-    QTimer animatetimer, movecloudstimer, fadeincloudtimer, fadeoutcloudtimer, delayfadeouttimer, closetimer;
+    QTimer animatetimer;      // steps the frames of the animated hotspot under the mouse
+    QTimer movecloudstimer;   // 150 ms: the clouds drift one pixel left
+    QTimer fadeincloudtimer;  // 50 ms: the caption cloud fades in
+    QTimer fadeoutcloudtimer; // 50 ms: the caption cloud fades out
+    QTimer delayfadeouttimer; // how long the caption stays before it fades out
+    QTimer closetimer;        // ends the program shortly after the exit is confirmed
     void animatetimerTimer();
     void movecloudstimerTimer();
     void fadeincloudtimerTimer();
@@ -90,9 +96,9 @@ public:
     void closetimerTimer();
 
     // Exit confirmation (shared confirmation panel on the capture overlay `darkpanel`).
-    shell::CapturePanel* darkpanel;
-    QLabel* exitpanel;
-    QLabel* exittext;
+    shell::CapturePanel* darkpanel; // the dimmed window behind the exit, settings and admin panels
+    QLabel* exitpanel;              // the confirmation panel of every Yes/No question, not only the exit
+    QLabel* exittext;               // its question
     mm::PictureButton* yesbut;
     mm::PictureButton* nobut;
     int confirmMode = 0; // what Yes does: 0 exit
@@ -101,12 +107,12 @@ public:
     void nobutClick();
 
     // "Learn your Tables" panel.
-    shell::CapturePanel* darkpanel2;
-    QLabel* Image2;
+    shell::CapturePanel* darkpanel2; // the dimmed window behind it
+    QLabel* Image2;                  // the panel's picture
     QLabel* titleheading;
-    QLabel* lt1x;
+    QLabel* lt1x; // link to the chart
     QLabel* flashcardslabel;
-    std::array<QLabel*, 11> ltx{}; // lt2x .. lt12x
+    std::array<QLabel*, 11> ltx{}; // lt2x .. lt12x: links that print one table's flash cards
     mm::PictureButton* learnbackbut;
     void showLearnPanel();
     void lt1xClick();
@@ -114,7 +120,7 @@ public:
     // The link under the mouse is underlined, no other; nullptr (the panel picture) removes them all.
     void underlineLink(QLabel* link);
 
-    // Shown while the window covers the screen before the display check.
+    // "Adjusting display resolution...": covers the window while it goes full screen.
     QLabel* respanel;
 
 protected:
@@ -135,6 +141,7 @@ private:
     void showOverlay(bool freshBackground) override;
     void hideOverlay() override;
     void showConfirmation(int mode, const QString& question) override;
+    void showMessage(const QString& text, shell::MessageKind kind) override;
     void hideConfirmation() override;
     // Fullscreen on: the window covers the screen with the scene scaled to fit behind `respanel` (when
     // the screen holds 800 x 600, else the resolution message and the program closes); off: the

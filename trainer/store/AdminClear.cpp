@@ -19,32 +19,40 @@ bool present(const QString& path) {
 
 } // namespace
 
-void ClearGameHighscores() {
+ClearOutcome ClearGameHighscores() {
+    bool found = false, left = false;
     for (const QString& folder : {SharedDocumentsFolder(), mm::tempFolder()}) {
         if (folder.isEmpty()) continue; // never delete relative to the current directory
-        for (const OutsideGame& game : kOutsideGames)
-            QFile::remove(folder + QLatin1String(game.highscoreFile));
+        for (const OutsideGame& game : kOutsideGames) {
+            const QString path = folder + QLatin1String(game.highscoreFile);
+            if (!present(path)) continue;
+            found = true;
+            QFile::remove(path);
+            left = left || present(path);
+        }
     }
+    if (!found) return ClearOutcome::NothingToClear;
+    return left ? ClearOutcome::Failed : ClearOutcome::Cleared;
 }
 
-bool ClearResultHistory() {
+ClearOutcome ClearResultHistory() {
     const QString data = DataFolder();
     const QString sessions = data + kSessionFile;
-    if (!present(sessions)) return false;
+    if (!present(sessions)) return ClearOutcome::NothingToClear;
     QFile::remove(sessions);
     QDir dir(data);
     const QStringList answers =
         dir.entryList({QStringLiteral("*.tda")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : answers)
         QFile::remove(data + name);
-    return !present(sessions);
+    return present(sessions) ? ClearOutcome::Failed : ClearOutcome::Cleared;
 }
 
-bool ClearAllUsers() {
+ClearOutcome ClearAllUsers() {
     const QString users = DataFolder() + kUserFile;
-    if (!present(users)) return false;
+    if (!present(users)) return ClearOutcome::NothingToClear;
     QFile::remove(users);
-    return !present(users);
+    return present(users) ? ClearOutcome::Failed : ClearOutcome::Cleared;
 }
 
 } // namespace store

@@ -2,13 +2,20 @@
 
 namespace store {
 
+// What an admin clear did.
+enum class ClearOutcome {
+    Cleared,        // the files were there and are gone
+    NothingToClear, // there was nothing to delete
+    Failed,         // a file is still there (write-protected folder, in use, ...)
+};
+
 // Deletes the outside games' high-score files from the shared documents folder and the temporary
 // folder; files that are not there are skipped.
-void ClearGameHighscores();
-// Deletes "times_tables.pro" and every ".tda" file of the data folder; the ".tdw" files stay.
-// False, deleting nothing, when there is no "times_tables.pro"; else true when it is gone.
-bool ClearResultHistory();
-// Deletes "times_tables.stu"; true when it existed and is gone. Result files stay.
-bool ClearAllUsers();
+ClearOutcome ClearGameHighscores();
+// Deletes "times_tables.pro" and every ".tda" file of the data folder; the ".tdw" files stay. Without a
+// "times_tables.pro" nothing is deleted; Failed when it is still there afterwards.
+ClearOutcome ClearResultHistory();
+// Deletes "times_tables.stu"; result files stay.
+ClearOutcome ClearAllUsers();
 
 } // namespace store

@@ -1,6 +1,5 @@
 #include "tools/speechclips/SpokenClips.h"
 
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace speech;
@@ -33,16 +32,4 @@ TEST(SpokenClips, TrimKeepsTheVoiceWithASmallMargin) {
     EXPECT_EQ(trimmed.front(), 0);
     EXPECT_EQ(trimmed[10], 5000);
     EXPECT_TRUE(trimSilence(Samples(100, 10), kRate).empty());
-}
-
-TEST(SpokenClips, WaveFileHeader) {
-    const QByteArray wave = waveFile(Samples{1, -2, 3}, 22050);
-    ASSERT_EQ(wave.size(), 44 + 6);
-    EXPECT_TRUE(wave.startsWith("RIFF"));
-    EXPECT_EQ(wave.mid(8, 8), "WAVEfmt ");
-    EXPECT_EQ(qFromLittleEndian<quint32>(wave.constData() + 4), 36u + 6u);
-    EXPECT_EQ(qFromLittleEndian<quint32>(wave.constData() + 24), 22050u);
-    EXPECT_EQ(qFromLittleEndian<quint16>(wave.constData() + 34), 16);
-    EXPECT_EQ(qFromLittleEndian<quint32>(wave.constData() + 40), 6u);
-    EXPECT_EQ(qFromLittleEndian<qint16>(wave.constData() + 46), -2);
 }

@@ -9,11 +9,11 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <memory>
 
@@ -32,6 +32,12 @@ constexpr int CheckLayerTag = 100; // + question number
 
 QPixmap picture(const QString& name) {
     return QPixmap(":/worksheet/" + name + ".png");
+}
+
+// The picture "<base>_<language code letter>", or the English one when the language has none.
+QPixmap languagePicture(const QString& base, QChar language) {
+    const QString own = base + "_" + language.toLower();
+    return picture(QFile::exists(":/worksheet/" + own + ".png") ? own : base + "_e");
 }
 
 QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QPixmap& pixmap, QPoint pos) {
@@ -220,13 +226,19 @@ void Twbform::buildControls() {
 }
 
 void Twbform::setTexts() {
-    const bool english = language_ != 'A';
-    titleE_->setVisible(english);
-    titleA_->setVisible(!english);
+    // title_a and result_a are Afrikaans; title_e and result_e show every other language, in its own
+    // pictures when the program has them.
+    const bool afrikaans = language_ == 'A';
+    if (!afrikaans) {
+        titleE_->setPixmap(languagePicture("title", language_));
+        resultE_->setPixmap(languagePicture("result", language_));
+    }
+    titleE_->setVisible(!afrikaans);
+    titleA_->setVisible(afrikaans);
     titleE_->setAccessibleName(tr("Workbook / Test"));
     titleA_->setAccessibleName(tr("Workbook / Test"));
-    resultE_->setVisible(english);
-    resultA_->setVisible(!english);
+    resultE_->setVisible(!afrikaans);
+    resultA_->setVisible(afrikaans);
     resultE_->setAccessibleName(tr("Your results"));
     resultA_->setAccessibleName(tr("Your results"));
     pencil_->setAccessibleName(tr("Pencil"));
@@ -432,17 +444,6 @@ void Twbform::stopTimers() {
     if (timer1_) timer1_->stop();
     if (curtimer_) curtimer_->stop();
     if (closetimer_) closetimer_->stop();
-}
-
-void Twbform::showEvent(QShowEvent* event) {
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->geometry();
-            move(area.x() + area.width() / 2 - 400, area.y() + area.height() / 2 - 300);
-        }
-    }
-    QDialog::showEvent(event);
 }
 
 void Twbform::changeEvent(QEvent* event) {

@@ -57,7 +57,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void reject() override;
@@ -86,7 +85,6 @@ private:
     std::array<bool, worksheet::TableCount> selected_{};
     bool locked_ = false;
     bool closing_ = false;
-    bool placed_ = false;
     QRgb highlight_ = 0xFFFFFF00;
 
     QImage window_;
@@ -95,9 +93,9 @@ private:
     QLabel* titleE_ = nullptr;
     QLabel* titleA_ = nullptr;
     QLabel* instruct1_ = nullptr;
-    std::array<mm::PictureButton*, worksheet::TableCount> frames_{};
-    std::array<QLabel*, worksheet::TableCount> checks_{};
-    std::array<QLabel*, worksheet::TableCount> tts_{};
+    std::array<mm::PictureButton*, worksheet::TableCount> frames_{}; // frame1..frame12: table check boxes
+    std::array<QLabel*, worksheet::TableCount> checks_{};            // check1..check12: their ticks
+    std::array<QLabel*, worksheet::TableCount> tts_{};               // tt1..tt12: "1x".."12x" beside them
     QLabel* orderlabel_ = nullptr;
     QLabel* timelimitlabel_ = nullptr;
     QComboBox* ordercombo_ = nullptr;
@@ -105,20 +103,20 @@ private:
     mm::PictureButton* beginbut_ = nullptr;
     mm::PictureButton* backbut_ = nullptr;
     mm::LedLabel* Stopwatch_ = nullptr;
-    mm::BoardView* board_ = nullptr;
-    QLabel* pencil_ = nullptr;
+    mm::BoardView* board_ = nullptr; // the question list
+    QLabel* pencil_ = nullptr;       // shown beside the list while no run is going
 
     QWidget* resultpanel_ = nullptr;
     QLabel* resultE_ = nullptr;
     QLabel* resultA_ = nullptr;
-    QLabel* qcorrectlabel_ = nullptr;
-    QLabel* qwronglabel_ = nullptr;
+    QLabel* qcorrectlabel_ = nullptr; // questions answered right
+    QLabel* qwronglabel_ = nullptr;   // questions answered wrong
     QLabel* percentlabel_ = nullptr;
-    QLabel* timelabel_ = nullptr;
-    QLabel* rtimelabel_ = nullptr;
+    QLabel* timelabel_ = nullptr;  // total time of the run
+    QLabel* rtimelabel_ = nullptr; // average reaction time per right answer
     mm::PictureButton* okbut_ = nullptr;
 
-    QTimer* timer1_ = nullptr;
-    QTimer* curtimer_ = nullptr;
-    QTimer* closetimer_ = nullptr;
+    QTimer* timer1_ = nullptr;     // 50 ms: the stopwatch, and the time limit
+    QTimer* curtimer_ = nullptr;   // 333 ms: blinks the current answer box
+    QTimer* closetimer_ = nullptr; // closes the window a second after the back button
 };

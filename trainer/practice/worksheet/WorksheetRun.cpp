@@ -28,7 +28,6 @@ void WorksheetRun::start(const TableSelection& selected, Order order, int timeLi
     endTick_ = now;
     finished_ = false;
     current_ = 1;
-    entered_ = 0;
 }
 
 QString WorksheetRun::startText() const {
@@ -64,7 +63,6 @@ WorksheetRun::KeyResult WorksheetRun::enter(qint64 now) {
     tquestion& q = questions_[current_ - 1];
     if (q.answer.isEmpty()) return KeyResult::Ignored;
     q.answerTick = now;
-    entered_ = current_;
     ++current_;
     if (current_ > QuestionCount) {
         finish(now);
@@ -79,6 +77,9 @@ WorksheetRun::Tick WorksheetRun::tick(qint64 now) {
     const qint64 remaining = qint64(limitSeconds_) * 1000 - elapsed;
     if (remaining < 1) {
         if (!finished_) {
+            // An answer still being typed counts as it stands, timed up to now.
+            if (answering() && !questions_[current_ - 1].answer.isEmpty())
+                questions_[current_ - 1].answerTick = now;
             current_ = QuestionCount + 1;
             finish(now);
         }
@@ -102,7 +103,7 @@ Marks WorksheetRun::mark() {
     for (int i = 0; i < QuestionCount; ++i) {
         tquestion& q = questions_[i];
         const int given = q.answer.isEmpty() ? -100 : q.answer.toInt();
-        q.correct = i < entered_ && given == q.product;
+        q.correct = given == q.product;
         if (q.correct) {
             marks.reactionMs[i] = q.answerTick - previousTick;
             ++marks.correct;

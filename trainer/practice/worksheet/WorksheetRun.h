@@ -39,7 +39,7 @@ public:
     KeyResult enter(qint64 now);
 
     // The stopwatch at tick now. With a time limit that has run out the run ends as timed out
-    // (current question 21) and expired is set.
+    // (current question 21; an answer being typed takes now as its tick) and expired is set.
     struct Tick {
         QString text;
         bool expired = false;
@@ -49,8 +49,8 @@ public:
     // Ends a run without marking it (the window is left during a run).
     void abandon();
 
-    // Marks every answer and returns the totals; call once the run is finished. Only answers confirmed
-    // with Enter count: one still being typed when the time ran out is wrong, with reaction time 0.
+    // Marks every answer and returns the totals; call once the run is finished. An answer still being
+    // typed when the time ran out counts as it stands, its reaction time ending at the time-out.
     Marks mark();
 
     // Question n (1..20) as its line shows it while answering: the question followed by " = "; in random
@@ -77,7 +77,6 @@ private:
     Questions questions_;
     Order order_ = Order::InSequence;
     int current_ = 0;
-    int entered_ = 0; // questions confirmed with Enter in this run
     bool finished_ = false;
     int limitSeconds_ = 0;
     qint64 startTick_ = 0;

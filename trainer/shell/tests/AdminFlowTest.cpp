@@ -19,12 +19,13 @@ TEST(AdminFlow, OptionsNeedTheAdmin) {
 }
 
 TEST(AdminFlow, YesRunsTheModesTaskAndClosesOnlyOnSuccess) {
+    using store::ClearOutcome;
     const struct {
         int option;
         AdminTask task;
         AdminView afterFailure;
     } cases[] = {
-        {1, AdminTask::ClearHighscores, AdminView::Closed}, // has no failure: always closes
+        {1, AdminTask::ClearHighscores, AdminView::Closed}, // closes even when it failed
         {2, AdminTask::ClearResultHistory, AdminView::Confirm},
         {3, AdminTask::ClearAllUsers, AdminView::Confirm},
     };
@@ -36,12 +37,18 @@ TEST(AdminFlow, YesRunsTheModesTaskAndClosesOnlyOnSuccess) {
         EXPECT_EQ(flow.confirmMode(), c.option);
         EXPECT_FALSE(flow.freshBackground());
         EXPECT_EQ(flow.yesTask(), c.task);
-        flow.yesDone(false);
+        flow.yesDone(ClearOutcome::Failed);
         EXPECT_EQ(flow.view(), c.afterFailure) << c.option;
         if (flow.view() == AdminView::Confirm) {
-            flow.yesDone(true);
+            flow.yesDone(ClearOutcome::Cleared);
             EXPECT_EQ(flow.view(), AdminView::Closed);
         }
+        // Nothing to clear: the question closes and the settings show again, on the same background.
+        flow.openFromBoard(true);
+        flow.chooseOption(c.option);
+        flow.yesDone(ClearOutcome::NothingToClear);
+        EXPECT_EQ(flow.view(), AdminView::Settings) << c.option;
+        EXPECT_FALSE(flow.freshBackground());
     }
 }
 
@@ -70,7 +77,7 @@ TEST(AdminFlow, RemovingNames) {
     EXPECT_EQ(flow.view(), AdminView::Confirm);
     EXPECT_EQ(flow.confirmMode(), 4);
     EXPECT_EQ(flow.yesTask(), AdminTask::None);
-    flow.yesDone(true);
+    flow.yesDone(store::ClearOutcome::Cleared);
     EXPECT_EQ(flow.view(), AdminView::RemoveName);
 
     flow.removed(false);

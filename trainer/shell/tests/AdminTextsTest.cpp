@@ -29,4 +29,9 @@ TEST_F(AdminTexts, QuestionsInBothLanguages) {
               "100% Anna is van die databasis verwyder. Wil jy nog 'n naam verwyder?");
     EXPECT_EQ(shell::userListPrompt(), "<Selekteer 'n naam>");
     EXPECT_EQ(shell::settingsTexts().options[3], "Verwyder spesifieke naam");
+    EXPECT_EQ(shell::clearFailedText(),
+              "Dit kon nie gewis word nie. Maak asseblief seker dat daar in die datavouer geskryf kan word.");
+    EXPECT_EQ(shell::removeFailedText("100% Anna"),
+              "100% Anna kon nie heeltemal verwyder word nie. Maak "
+              "asseblief seker dat daar in die datavouer geskryf kan word.");
 }

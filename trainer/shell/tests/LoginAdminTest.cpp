@@ -17,6 +17,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
@@ -57,6 +59,7 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return mmtest::scratchDir() + "/"; }
     QWidget* mainWindow() override { return &view_; }
+    int openScreen(QDialog& screen) override { return screen.exec(); }
     void PlaySound(Sound sound) override { sounds.push_back(sound); }
     void pauseMusic() override {}
     void stopMusic() override {}
@@ -88,6 +91,9 @@ public:
     }
     void hideConfirmation() override { exittext_->hide(); }
     void applyFullscreen(bool on) override { fullscreenCalls.push_back(on); }
+    void showMessage(const QString& text, shell::MessageKind kind) override {
+        messages.push_back({text, kind});
+    }
 
     int layerOpacity(int tag) { return view_.board().layerOpacity(tag); }
     bool overlayShown() const { return overlay_->isVisible(); }
@@ -96,6 +102,7 @@ public:
 
     std::vector<Sound> sounds;
     std::vector<bool> fullscreenCalls;
+    std::vector<std::pair<QString, shell::MessageKind>> messages;
     bool loggedIn = false;
     bool cloudsRunning = false;
     int captionsCleared = 0;
@@ -208,16 +215,69 @@ TEST_F(LoginAdminScreen, PastedPunctuationIsDeleted) {
     EXPECT_EQ(edit->text(), "Janvan der Merwe");
 }
 
-TEST_F(LoginAdminScreen, RefusesNamesWithNothingLeftAfterCleaning) {
+TEST_F(LoginAdminScreen, RefusesNamesWithNothingLeftAfterCleaningWithAHint) {
+    EXPECT_FALSE(child("loginhint")->isVisible());
     for (const char* typed : {"!?;:.,", "     ", ""}) {
         host.sounds.clear();
         login(typed);
         EXPECT_EQ(host.sounds, std::vector{Sound::Cancel}) << typed;
         EXPECT_FALSE(host.loggedIn);
         EXPECT_TRUE(child("loginpanel")->isVisible());
+        EXPECT_TRUE(child("loginhint")->isVisible());
+        EXPECT_EQ(child<QLabel>("loginhint")->text(), "Please type your name first.");
         EXPECT_EQ(fadeSteps, 0);
     }
     EXPECT_FALSE(QFile::exists(dataFile(store::kUserFile)));
+    // Typing again takes the hint away.
+    QTest::keyClicks(admin.loginPanel().nameEdit()->lineEdit(), "A");
+    EXPECT_FALSE(child("loginhint")->isVisible());
+
+    trainer::setTrainerLanguage(u'A');
+    login("");
+    EXPECT_EQ(child<QLabel>("loginhint")->text(), "Tik asseblief eers jou naam.");
+}
+
+// Letters without a Windows-1252 byte would all be stored as '?', so that "Лена" and "Анна" would share
+// one user: such a name is refused with a hint, and nothing is stored.
+TEST_F(LoginAdminScreen, RefusesNamesWhoseLettersCannotBeStored) {
+    for (const char* typed : {"Лена", "Анна", "Zoë 😀"}) {
+        host.sounds.clear();
+        login(QString::fromUtf8(typed));
+        EXPECT_EQ(host.sounds, std::vector{Sound::Cancel}) << typed;
+        EXPECT_FALSE(host.loggedIn);
+        EXPECT_EQ(child<QLabel>("loginhint")->text(),
+                  "Some letters of this name cannot be stored. Please use other letters.");
+        EXPECT_TRUE(child("loginhint")->isVisible());
+    }
+    EXPECT_FALSE(QFile::exists(dataFile(store::kUserFile)));
+    trainer::setTrainerLanguage(u'A');
+    login(QString::fromUtf8("Лена"));
+    EXPECT_EQ(child<QLabel>("loginhint")->text(),
+              "Party letters van hierdie naam kan nie gestoor word nie. Gebruik ander letters.");
+
+    login(QString::fromUtf8("Zoë Müller")); // letters of the code page are fine
+    EXPECT_TRUE(host.loggedIn);
+    EXPECT_EQ(host.userName(), QString::fromUtf8("Zoë Müller"));
+}
+
+// The user file cannot be written (here a folder stands in its place): the child still gets in, and
+// the grown-ups are told that nothing will be kept.
+TEST_F(LoginAdminScreen, ANameThatCannotBeSavedIsReported) {
+    ASSERT_TRUE(QDir().mkpath(dataFile(store::kUserFile)));
+    login("anna");
+    EXPECT_TRUE(host.loggedIn);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].first,
+              "Your name could not be saved, so your results will not be kept. Please tell your teacher.");
+    EXPECT_EQ(host.messages[0].second, shell::MessageKind::Warning);
+
+    admin.Logout();
+    trainer::setTrainerLanguage(u'A');
+    login("anna");
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].first,
+              "Jou naam kon nie gestoor word nie, dus sal jou resultate nie bewaar word "
+              "nie. Sê asseblief vir jou onderwyser.");
 }
 
 TEST_F(LoginAdminScreen, AdminNameLogsInWithoutAUserAndKeepsThePreviousKey) {
@@ -313,19 +373,43 @@ TEST_F(LoginAdminScreen, HoveringAnOptionUnderlinesOnlyIt) {
     EXPECT_FALSE(first->underlined());
 }
 
-TEST_F(LoginAdminScreen, ClearingHistoryAndUsersStaysOnTheQuestionWhenThereIsNothing) {
+TEST_F(LoginAdminScreen, ClearingSaysWhenThereIsNothingToClearOrItFailed) {
     login("keeperbox");
     host.stopClouds(); // as every hotspot does
-    admin.ShowSettings();
+    for (const char* option : {"option1", "option2", "option3"}) {
+        admin.ShowSettings();
+        click(option);
+        admin.yesbutClick();
+        ASSERT_EQ(host.messages.size(), 1u) << option;
+        EXPECT_EQ(host.messages[0].first, "There is nothing to clear.");
+        EXPECT_EQ(host.messages[0].second, shell::MessageKind::Information);
+        // The question closes and the settings show again.
+        EXPECT_FALSE(host.confirmationShown());
+        EXPECT_TRUE(host.overlayShown());
+        EXPECT_EQ(admin.flow().view(), AdminView::Settings);
+        EXPECT_TRUE(child("okbut1")->isVisible());
+        host.messages.clear();
+    }
+
+    // A session file that cannot be deleted (a folder in its place): told, and the question stays.
+    ASSERT_TRUE(QDir().mkpath(dataFile(store::kSessionFile) + "/inside"));
     click("option2");
     admin.yesbutClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].first,
+              "This could not be cleared. Please check that the data folder can be written to.");
+    EXPECT_EQ(host.messages[0].second, shell::MessageKind::Warning);
     EXPECT_TRUE(host.confirmationShown());
-    EXPECT_TRUE(host.overlayShown());
+    admin.nobutClick();
+    ASSERT_TRUE(QDir(dataFile(store::kSessionFile)).removeRecursively());
+    host.messages.clear();
 
     ASSERT_TRUE(mmtest::writeFile(dataFile(store::kSessionFile), QByteArray(56, '\0')));
     ASSERT_TRUE(mmtest::writeFile(dataFile("tables_00000001.tda"), "x"));
     ASSERT_TRUE(mmtest::writeFile(dataFile("tables_00000001.tdw"), "x"));
+    click("option2");
     admin.yesbutClick();
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_FALSE(host.overlayShown());
     EXPECT_FALSE(QFile::exists(dataFile(store::kSessionFile)));
     EXPECT_FALSE(QFile::exists(dataFile("tables_00000001.tda")));
@@ -337,8 +421,8 @@ TEST_F(LoginAdminScreen, ClearingHistoryAndUsersStaysOnTheQuestionWhenThereIsNot
     click("option3");
     EXPECT_EQ(host.question(), "Is jy seker jy wil al die name uit die databasis verwyder?");
     admin.yesbutClick();
-    EXPECT_TRUE(host.confirmationShown());
-    admin.nobutClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].first, "Daar is niks om te wis nie.");
     EXPECT_EQ(admin.flow().view(), AdminView::Settings);
     EXPECT_EQ(child<QLabel>("checkbox2")->text(), "Aktiveer byklanke in speletjies");
 }
@@ -359,6 +443,20 @@ TEST_F(LoginAdminScreen, RemovingNamesOneAfterAnother) {
 
     click("okbut"); // the prompt line removes nobody
     EXPECT_EQ(admin.flow().view(), AdminView::RemoveName);
+
+    // The user file cannot be rewritten (a folder in the place of its temporary file): told, nothing
+    // removed, the panel stays.
+    ASSERT_TRUE(QDir().mkpath(dataFile(store::kUserTemporary) + "/inside"));
+    child<QComboBox>("rnamecombo")->setCurrentIndex(1);
+    click("okbut");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].first,
+              "Bob could not be removed completely. Please check that the data folder can be written to.");
+    EXPECT_EQ(host.messages[0].second, shell::MessageKind::Warning);
+    EXPECT_EQ(admin.flow().view(), AdminView::RemoveName);
+    EXPECT_TRUE(child("removenamepanel")->isVisible());
+    EXPECT_NE(store::ResultStore().FindUserKey("Bob"), -1);
+    ASSERT_TRUE(QDir(dataFile(store::kUserTemporary)).removeRecursively());
 
     child<QComboBox>("rnamecombo")->setCurrentIndex(1);
     click("okbut");
@@ -410,10 +508,11 @@ TEST_F(LoginAdminScreen, LongAndNonLatinNamesShowWhatWasStored) {
     const qint64 longKey = host.userKey();
 
     admin.Logout();
-    login(QString::fromUtf8("Ζωή 小明"));
-    EXPECT_EQ(host.userName(), "??? ??"); // no Windows-1252 bytes for these letters
-    const qint64 greekKey = host.userKey();
-    admin.Logout();
+    // A user stored before such names were refused: no Windows-1252 bytes for these letters.
+    QString greek = QString::fromUtf8("Ζωή 小明");
+    const qint64 greekKey = store::ResultStore().RegisterUser(greek);
+    EXPECT_EQ(greek, "??? ??");
+    admin.FillUserLists();
     EXPECT_EQ(loginList().size(), 2);
     login(words.join(' '));
     EXPECT_EQ(host.userKey(), longKey);

@@ -41,3 +41,11 @@ TEST(LoginName, DecisionRefusesEmptyAndRecognisesTheAdminInAnyCase) {
     EXPECT_EQ(decideLogin("keeper box", "keeperbox").kind, LoginDecision::Register);
     EXPECT_EQ(decideLogin("Teacher", "teacher").kind, LoginDecision::Admin);
 }
+
+// Two names whose letters the user file cannot store would both be stored as "????", one user.
+TEST(LoginName, NamesTheUserFileCannotStoreAreRefused) {
+    for (const char* name : {"Лена", "Анна", "Zoë 😀", "Ωmega"})
+        EXPECT_EQ(decideLogin(QString::fromUtf8(name), "keeperbox").kind, LoginDecision::Unstorable) << name;
+    for (const char* name : {"Zoë", "Renée Müller", "Øystein"})
+        EXPECT_EQ(decideLogin(QString::fromUtf8(name), "keeperbox").kind, LoginDecision::Register) << name;
+}

@@ -22,6 +22,8 @@ TEST(ProgParam, LanguageLineVariants) {
         {"language=a\nlanguage=e", 'E'}, // the last line wins
         {"", 'E'},
         {"lang=a", 'E'},
+        {"language=Zulu", 'Z'}, // a letter of its own; English unless there is a catalogue for it
+        {"language=1", 'E'},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shell::languageFromProgParam(c.text), QChar(c.letter)) << c.text;

@@ -3,7 +3,9 @@
 #include "common/BoardView.h"
 #include "common/Language.h"
 #include "common/PictureButton.h"
+#include "common/WaveWriter.h"
 #include "testsupport/TestFolders.h"
+#include "trainer/host/ScreenFrame.h"
 #include "trainer/practice/worksheet/Twbform.h"
 #include "trainer/shell/CapturePanel.h"
 #include "trainer/shell/MenuBoard.h"
@@ -14,8 +16,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
-#include <QtEndian>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -25,19 +27,10 @@ const QPoint games{380, 450}, settingsBox{300, 470}, report{500, 530}, exitBall{
 
 // A short, valid 16-bit mono PCM wave file.
 QByteArray waveFile() {
-    QByteArray samples(1600, '\0');
+    std::vector<qint16> samples;
     for (int i = 0; i < 800; ++i)
-        qToLittleEndian<qint16>(qint16((i % 40 - 20) * 500), samples.data() + 2 * i);
-    QByteArray out = "RIFF";
-    auto u32 = [&out](quint32 v) { out.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&out](quint16 v) { out.append(reinterpret_cast<const char*>(&v), 2); };
-    u32(36 + samples.size());
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1), u16(1), u32(8000), u32(16000), u16(2), u16(16);
-    out += "data";
-    u32(samples.size());
-    return out + samples;
+        samples.push_back(qint16((i % 40 - 20) * 500));
+    return mm::waveBytes(mm::pcm16Wave(samples, 8000));
 }
 
 class MenuTest : public ::testing::Test {
@@ -220,10 +213,8 @@ TEST_F(MenuTest, SoundTableAndPlaySound) {
     writeSounds();
     auto menu = makeMenu();
     EXPECT_EQ(menu->sounds().count(), 28);
-    if (mm::AudioDevice::instance().isOpen()) {
-        menu->PlaySound(Sound::Applause);
-        EXPECT_TRUE(menu->sounds().effects().isPlaying(19));
-    }
+    menu->PlaySound(Sound::Applause);
+    EXPECT_TRUE(menu->sounds().effects().isPlaying(19)) << "the dummy driver gives a device";
     menu->PlaySound(Sound(40)); // beyond the table: nothing, no crash
     menu->PlaySound(Sound(-1));
     menu->settings().gameSounds = false;
@@ -239,6 +230,28 @@ TEST_F(MenuTest, SoundsOffAtStartStaySilent) {
     menu->settings().gameSounds = true;
     menu->PlaySound(Sound::Cancel);
     EXPECT_FALSE(menu->sounds().effects().isPlaying(3));
+}
+
+// With sound effects and music off the idle menu never opens the audio device, so no audio thread
+// wakes the program. In a fresh process, where nothing has opened the device before.
+TEST_F(MenuTest, SoundAndMusicOffLeaveTheAudioDeviceClosed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            saveSettings(false, false, false);
+            writeSounds();
+            ASSERT_TRUE(mmtest::writeFile(folder + "intro.mid", "MThd"));
+            auto menu = makeMenu();
+            menu->show();
+            menu->FormActivate([] { return QChar('E'); });
+            menu->setLoggedIn("Anna", 42);
+            for (int i = 0; i < 10; ++i)
+                menu->movecloudstimerTimer();
+            menu->PlaySound(Sound::Ok);
+            menu->rewindAndPlayMusic();
+            std::exit(mm::AudioDevice::instance().isOpen() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MenuTest, MissingSoundFileShiftsTheTable) {
@@ -287,6 +300,26 @@ TEST_F(MenuTest, FullscreenScalesTheSceneWithoutChangingTheDisplay) {
     EXPECT_FALSE(Tmenuform::screenTooSmall({800, 600}));
 }
 
+// Any screen opens the same way; one without a window frame (a splash) gets none around it.
+TEST_F(MenuTest, ScreensOpenCentredOnTheMenuKeepingTheirFramelessLook) {
+    saveSettings(false, false, false);
+    auto menu = makeMenu();
+    menu->show();
+    for (const bool frameless : {false, true}) {
+        QDialog screen(menu.get(), frameless ? Qt::FramelessWindowHint : Qt::WindowFlags());
+        screen.setFixedSize(800, 600);
+        QTimer::singleShot(0, [&] {
+            auto* frame = qobject_cast<host::ScreenFrame*>(QApplication::activeModalWidget());
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(frame->geometry(), menu->geometry());
+            EXPECT_EQ(bool(frame->windowFlags() & Qt::FramelessWindowHint), frameless);
+            screen.done(7);
+        });
+        EXPECT_EQ(menu->openScreen(screen), 7);
+        EXPECT_EQ(screen.parentWidget(), menu.get()) << "given back to its owner";
+    }
+}
+
 TEST_F(MenuTest, SplashReadsTheLanguageAndClosesAfterFourSeconds) {
     struct Case {
         const char* ini;
@@ -294,7 +327,8 @@ TEST_F(MenuTest, SplashReadsTheLanguageAndClosesAfterFourSeconds) {
         const char* loading;
     };
     for (const Case& c :
-         {Case{"LANGUAGE=Afrikaans\r\n", 'A', "Program word gelaai..."}, Case{nullptr, 'E', "Loading..."}}) {
+         {Case{"LANGUAGE=Afrikaans\r\n", 'A', "Program word gelaai..."}, Case{nullptr, 'E', "Loading..."},
+          Case{"language=zulu", 'E', "Loading..."}}) { // no catalogue for 'Z': English
         QFile::remove(folder + "TT_PROGPARAM.INI");
         if (c.ini) {
             ASSERT_TRUE(mmtest::writeFile(folder + "TT_PROGPARAM.INI", c.ini));
@@ -352,8 +386,13 @@ TEST_F(MenuTest, WorkbookOpensTheWorksheetModallyWithTheTuneStopped) {
 
     bool opened = false, musicDuring = true;
     QTimer::singleShot(0, [&] {
-        auto* wbform = qobject_cast<Twbform*>(QApplication::activeModalWidget());
+        auto* frame = qobject_cast<host::ScreenFrame*>(QApplication::activeModalWidget());
+        ASSERT_NE(frame, nullptr);
+        auto* wbform = qobject_cast<Twbform*>(frame->screen());
         ASSERT_NE(wbform, nullptr);
+        // In a window the worksheet lies exactly over the 800 x 600 menu.
+        EXPECT_EQ(frame->geometry(), menu->geometry());
+        EXPECT_EQ(frame->screenRect(), QRect(0, 0, 800, 600));
         opened = true;
         musicDuring = menu->sounds().music().isPlaying();
         EXPECT_EQ(wbform->findChild<QWidget*>("title_a")->isVisibleTo(wbform), true);

@@ -20,7 +20,7 @@ QString data(const QString& name) {
 
 TEST(AdminClear, ResultHistoryWithoutSessionFileDeletesNothing) {
     ASSERT_TRUE(mmtest::writeFile(data("tables_00000001.tda"), "a"));
-    EXPECT_FALSE(ClearResultHistory());
+    EXPECT_EQ(ClearResultHistory(), ClearOutcome::NothingToClear);
     EXPECT_TRUE(QFileInfo::exists(data("tables_00000001.tda")));
 }
 
@@ -28,16 +28,16 @@ TEST(AdminClear, ResultHistoryDeletesSessionsAndAnswersButKeepsTimedAnswers) {
     for (const char* name : {"times_tables.pro", "tables_00000001.tda", "tables_FFFFFFFFFFFFFFFF.tda",
                              "tables_00000001.tdw", "times_tables.stu"})
         ASSERT_TRUE(mmtest::writeFile(data(name), "x"));
-    EXPECT_TRUE(ClearResultHistory());
+    EXPECT_EQ(ClearResultHistory(), ClearOutcome::Cleared);
     const QStringList left = QDir(DataFolder()).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(left, (QStringList{"tables_00000001.tdw", "times_tables.stu"}));
 }
 
 TEST(AdminClear, AllUsersReportsWhetherThereWasAUserFile) {
-    EXPECT_FALSE(ClearAllUsers());
+    EXPECT_EQ(ClearAllUsers(), ClearOutcome::NothingToClear);
     ASSERT_TRUE(mmtest::writeFile(data("times_tables.stu"), QByteArray(96, '\0')));
     ASSERT_TRUE(mmtest::writeFile(data("tables_00000001.tdw"), "x"));
-    EXPECT_TRUE(ClearAllUsers());
+    EXPECT_EQ(ClearAllUsers(), ClearOutcome::Cleared);
     EXPECT_FALSE(QFileInfo::exists(data("times_tables.stu")));
     EXPECT_TRUE(QFileInfo::exists(data("tables_00000001.tdw")));
 }
@@ -50,8 +50,20 @@ TEST(AdminClear, GameHighscoresGoFromTheSharedAndTheTemporaryFolder) {
         ASSERT_TRUE(mmtest::writeFile(folder + "other_highscores.dat", "kept"));
     }
     QFile::remove(mm::tempFolder() + "sumfire_highscores.dat"); // a missing file is skipped
-    ClearGameHighscores();
+    EXPECT_EQ(ClearGameHighscores(), ClearOutcome::Cleared);
     for (const QString& folder : folders)
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"other_highscores.dat"})
             << folder.toStdString();
+    EXPECT_EQ(ClearGameHighscores(), ClearOutcome::NothingToClear);
+}
+
+// A file that stays where it was is reported, not passed over: here folders in the files' places,
+// which cannot be deleted as files.
+TEST(AdminClear, FilesThatStayAreReportedAsFailed) {
+    for (const QString& path : {data("times_tables.pro"), data("times_tables.stu"),
+                                mmtest::sharedDir() + "/" + kOutsideGames[0].highscoreFile})
+        ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+    EXPECT_EQ(ClearResultHistory(), ClearOutcome::Failed);
+    EXPECT_EQ(ClearAllUsers(), ClearOutcome::Failed);
+    EXPECT_EQ(ClearGameHighscores(), ClearOutcome::Failed);
 }

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -34,6 +35,7 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return mmtest::scratchDir() + "/"; }
     QWidget* mainWindow() override { return nullptr; }
+    int openScreen(QDialog& screen) override { return screen.exec(); }
     void PlaySound(Sound sound) override { sounds.push_back(sound); }
     void pauseMusic() override {}
     void stopMusic() override {}
@@ -285,6 +287,8 @@ TEST_F(Worksheet, ThirtySecondLimitRunsOut) {
     click("beginbut");
     EXPECT_EQ(child<mm::LedLabel>("Stopwatch")->text(), "030.0");
     answer(true, 101500);
+    // The right product of question 2 typed, but the time runs out before Enter: it counts.
+    type(QString::number(form.run().questions()[1].product));
     tick = 100000 + 29950;
     form.timer1Timer();
     EXPECT_EQ(child<mm::LedLabel>("Stopwatch")->text(), "000.1");
@@ -296,19 +300,21 @@ TEST_F(Worksheet, ThirtySecondLimitRunsOut) {
     EXPECT_EQ(form.run().current(), 21);
     EXPECT_FALSE(child<QTimer>("timer1")->isActive());
     EXPECT_FALSE(child<QTimer>("curtimer")->isActive());
-    EXPECT_EQ(text("qcorrectlabel"), "1");
-    EXPECT_EQ(text("qwronglabel"), "19");
+    EXPECT_EQ(text("qcorrectlabel"), "2");
+    EXPECT_EQ(text("qwronglabel"), "18");
     EXPECT_EQ(text("timelabel"), "30.00 sec");
-    EXPECT_EQ(text("rtimelabel"), "30000 ms");
+    EXPECT_EQ(text("rtimelabel"), "15000 ms");
     type("7");
-    EXPECT_TRUE(form.run().questions()[1].answer.isEmpty());
+    EXPECT_TRUE(form.run().questions()[2].answer.isEmpty());
 
     store::ResultStore results;
     ASSERT_TRUE(results.LoadTableHistory(4, host.key, QDateTime::currentDateTime().addDays(-1),
                                          QDateTime::currentDateTime()));
     ASSERT_EQ(results.tableHistory().size(), 20u);
     EXPECT_EQ(results.tableHistory()[0].reactionMs, 1500);
-    for (int i = 1; i < 20; ++i) {
+    EXPECT_TRUE(results.tableHistory()[1].correct);
+    EXPECT_EQ(results.tableHistory()[1].reactionMs, 30000 - 1500);
+    for (int i = 2; i < 20; ++i) {
         EXPECT_FALSE(results.tableHistory()[i].correct);
         EXPECT_EQ(results.tableHistory()[i].reactionMs, 0);
     }
@@ -406,6 +412,19 @@ TEST_F(Worksheet, TextsInBothLanguages) {
         EXPECT_EQ(label("timelabel"), QString("0.00") + c.seconds);
         EXPECT_EQ(f.findChild<QWidget*>("result_a")->isVisibleTo(&f), c.letter == 'A');
     }
+}
+
+// A language the program has no catalogue and no pictures for: English texts and the English pictures.
+TEST_F(Worksheet, ALanguageWithoutCatalogueOrPicturesShowsEnglish) {
+    EXPECT_FALSE(mm::setLanguage('Z', "tables"));
+    host.language = 'Z';
+    Twbform f(host);
+    EXPECT_EQ(f.findChild<QLabel*>("orderlabel")->text(), "Order of questions");
+    auto* title = f.findChild<QLabel*>("title_e");
+    EXPECT_TRUE(title->isVisibleTo(&f));
+    EXPECT_FALSE(f.findChild<QWidget*>("title_a")->isVisibleTo(&f));
+    EXPECT_EQ(title->pixmap().toImage(),
+              QImage(":/worksheet/title_e.png").convertToFormat(title->pixmap().toImage().format()));
 }
 
 TEST_F(Worksheet, EveryControlHasAnAccessibleName) {

@@ -138,8 +138,6 @@ TEST(WorksheetRun, ThirtySecondLimitRunsOutAndMarksUnansweredWrong) {
     run.enter(6000);
     type(run, "0");
     run.enter(7000);
-    // The right product typed but not entered when the time runs out: unanswered, so wrong.
-    type(run, QString::number(run.questions()[2].product));
     EXPECT_FALSE(run.tick(5000 + 29999).expired);
 
     const WorksheetRun::Tick end = run.tick(5000 + 30000);
@@ -155,10 +153,43 @@ TEST(WorksheetRun, ThirtySecondLimitRunsOutAndMarksUnansweredWrong) {
     EXPECT_EQ(m.wrong, 19);
     EXPECT_EQ(m.reactionMs[0], 1000);
     EXPECT_EQ(m.reactionMs[1], 0);
-    EXPECT_FALSE(run.questions()[2].correct);
     EXPECT_EQ(m.reactionMs[2], 0);
     EXPECT_EQ(m.totalMs, 30000);
     EXPECT_DOUBLE_EQ(m.averageMs, 30000.0);
+}
+
+// An answer typed but not confirmed with Enter when the time runs out counts as it stands: right when it
+// is the product, its reaction time measured up to the time-out. The run before leaves its answer ticks
+// behind (they are not cleared), which must not leak into the reaction time.
+TEST(WorksheetRun, AnswerBeingTypedAtTheTimeOutIsMarkedAsItStands) {
+    for (const bool right : {true, false}) {
+        WorksheetRun run;
+        run.start(only(3), Order::InSequence, 6, 1000, seeded(4));
+        for (int n = 1; n <= QuestionCount; ++n) {
+            type(run, "1");
+            run.enter(1000 + 1000 * n);
+        }
+        run.mark();
+
+        run.start(only(3), Order::InSequence, 6, 50000, seeded(5));
+        type(run, QString::number(run.questions()[0].product));
+        run.enter(52000);
+        type(run, QString::number(run.questions()[1].product));
+        run.enter(55000);
+        const int product = run.questions()[2].product;
+        type(run, QString::number(right ? product : product + 1));
+        ASSERT_TRUE(run.tick(80040).expired); // the timer ticks a little after the limit
+
+        const Marks m = run.mark();
+        EXPECT_EQ(run.questions()[2].correct, right);
+        EXPECT_EQ(m.correct, right ? 3 : 2);
+        EXPECT_EQ(m.reactionMs[2], right ? 80040 - 55000 : 0);
+        EXPECT_EQ(m.totalMs, 30040);
+        for (qint64 ms : m.reactionMs) {
+            EXPECT_GE(ms, 0);
+            EXPECT_LE(ms, m.totalMs);
+        }
+    }
 }
 
 TEST(WorksheetRun, NoLimitCountsUpAndAbandonStopsAnswering) {

@@ -1,0 +1,100 @@
+#include "ScreenFrame.h"
+
+#include "common/BoardView.h"
+
+#include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QVBoxLayout>
+
+namespace host {
+
+int ScreenFrame::run(QDialog& screen, QWidget& mainWindow) {
+    QWidget* owner = screen.parentWidget();
+    const Qt::WindowFlags flags = screen.windowFlags();
+    screen.setParent(nullptr, flags); // only a widget without a parent can be embedded
+    int result = QDialog::Rejected;
+    {
+        ScreenFrame frame(screen, mainWindow);
+        result = frame.exec();
+    }
+    screen.setParent(owner, flags);
+    return result;
+}
+
+ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
+    : QDialog(&mainWindow), screen_(&screen), scene_(new QGraphicsScene(this)),
+      view_(new QGraphicsView(this)), fullScreen_(mainWindow.isFullScreen()) {
+    setObjectName(QStringLiteral("screenframe"));
+    setWindowTitle(screen.windowTitle());
+
+    view_->setScene(scene_);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view_->setBackgroundBrush(Qt::black);
+    view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                          QPainter::SmoothPixmapTransform);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+
+    proxy_ = scene_->addWidget(&screen);
+    const QRect main = mainWindow.geometry();
+    const QSize size = screen.size();
+    if (fullScreen_) {
+        // Full screen on the main window's screen like the main window: the same size, so the same scene.
+        setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+        setGeometry(main);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        // A screen without a window frame of its own (a splash) gets none here either.
+        if (screen.windowFlags() & Qt::FramelessWindowHint)
+            setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+        setFixedSize(size);
+        setGeometry(QRect(QPoint(main.x() + (main.width() - size.width()) / 2,
+                                 main.y() + (main.height() - size.height()) / 2),
+                          size));
+    }
+    placeScreen();
+    connect(&screen, &QDialog::finished, this, [this](int result) { QDialog::done(result); });
+    screen.show();
+    view_->setFocus(Qt::OtherFocusReason);
+    scene_->setFocusItem(proxy_);
+}
+
+ScreenFrame::~ScreenFrame() {
+    // The screen belongs to whoever opened it: take it back out of the scene before the scene goes.
+    proxy_->setWidget(nullptr);
+}
+
+void ScreenFrame::placeScreen() {
+    const QSize area = fullScreen_ ? size() : screen_->size();
+    const QRect scene = mm::BoardView::fitted(screen_->size(), area);
+    scene_->setSceneRect(QRectF(QPointF(0, 0), area));
+    proxy_->setScale(double(scene.width()) / screen_->width());
+    proxy_->setPos(scene.topLeft());
+}
+
+void ScreenFrame::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    placeScreen();
+}
+
+QRect ScreenFrame::screenRect() const {
+    const QRectF shown = proxy_->sceneBoundingRect();
+    return QRect(view_->mapTo(this, view_->mapFromScene(shown.topLeft())), shown.size().toSize());
+}
+
+void ScreenFrame::reject() {
+    screen_->reject();
+}
+
+void ScreenFrame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (screen_->isVisible()) screen_->reject();
+}
+
+} // namespace host
