@@ -1,5 +1,6 @@
 // Speed of the games menu: one animation tick of the model, one tick of the shown window with its
 // repaint, and a frame from a game answered by the menu's server.
+#include "trainer/host/ScreenFrame.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/launcher/GamesMenuServer.h"
 #include "trainer/launcher/MenuAnimation.h"
@@ -22,7 +23,8 @@ public:
     qint64 userKey() const override { return 1; }
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return QStringLiteral(MM_TABLES_FOLDER "/"); }
-    QWidget* mainWindow() override { return nullptr; }
+    QWidget* mainWindow() override { return &main_; }
+    int openScreen(QDialog& screen) override { return host::ScreenFrame::run(screen, main_); }
     void PlaySound(Sound) override {}
     void pauseMusic() override {}
     void stopMusic() override {}
@@ -31,6 +33,7 @@ public:
 
 private:
     store::TablesSettings settings_{false, false, false};
+    QWidget main_;
 };
 
 } // namespace

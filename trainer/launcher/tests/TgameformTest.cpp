@@ -2,6 +2,7 @@
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
 #include "testsupport/TestFolders.h"
+#include "trainer/host/ScreenFrame.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/store/Settings.h"
@@ -9,9 +10,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -28,6 +33,7 @@ public:
     store::TablesSettings& settings() override { return settings_; }
     QString programFolder() const override { return folder; }
     QWidget* mainWindow() override { return &main; }
+    int openScreen(QDialog& screen) override { return host::ScreenFrame::run(screen, main); }
     void PlaySound(Sound sound) override { played.push_back(sound); }
     void pauseMusic() override {}
     void stopMusic() override { ++musicStops; }
@@ -207,6 +213,37 @@ TEST_F(GamesMenu, GameSaysFocussedAndClosedTheMenusStepAsideAndComeBackOnce) {
     EXPECT_TRUE(lines.contains("cwd:" + QDir(host.folder + "sumfire").canonicalPath()));
     EXPECT_TRUE(lines.contains("reply:OK>-42>A"));
     EXPECT_TRUE(lines.contains("closed:400"));
+}
+
+// Shown the one way the main menu shows a screen, the menu hides its frame for the game without ending
+// the modal run, and shows it again afterwards.
+TEST_F(GamesMenu, ItsFrameStepsAsideForTheGameWithoutEndingTheMenu) {
+    installGame("focussed,wait:300,closed,wait:300,exit:0");
+    Tgameform form(host);
+    form.PrepareGamesMenu();
+    host.main.show();
+    int stage = 0;
+    bool frameHidden = false, frameBack = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* frame = form.graphicsProxyWidget()->scene()->views().first()->window();
+        if (stage == 0 && form.animation().started()) {
+            form.boardMouseDown(centreOf(form, 4));
+            stage = 1;
+        } else if (stage == 1 && form.steppedAside()) {
+            frameHidden = !frame->isVisible() && !host.main.isVisible();
+            stage = 2;
+        } else if (stage == 2 && !form.gameRun().running() && frame->isVisible() && host.main.isVisible()) {
+            frameBack = true;
+            form.closetimerTimer();
+        }
+    });
+    driver.start(20);
+    QTimer::singleShot(20000, &form, [&form] { form.closetimerTimer(); }); // a way out if it hangs
+    host.openScreen(form);
+    EXPECT_TRUE(frameHidden);
+    EXPECT_TRUE(frameBack);
+    EXPECT_TRUE(log().contains("closed:400"));
 }
 
 TEST_F(GamesMenu, GameThatEndsWithoutAWordOrCrashesBringsTheMenusBack) {
