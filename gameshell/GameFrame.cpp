@@ -231,7 +231,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     highscoretimer_ = new QTimer(this);
     highscoretimer_->setObjectName(QStringLiteral("highscoretimer"));
     highscoretimer_->setSingleShot(true);
-    connect(highscoretimer_, &QTimer::timeout, this, [this] { showTopTen(true); });
+    connect(highscoretimer_, &QTimer::timeout, this, &GameFrame::highscoretimerTimer);
     difpaneltimer_ = new QTimer(this);
     difpaneltimer_->setObjectName(QStringLiteral("difpaneltimer"));
     difpaneltimer_->setSingleShot(true);
@@ -501,6 +501,12 @@ void GameFrame::FillTopTenGrid() {
 
 void GameFrame::geluktimerTimer() {
     gelukpanel_->hide();
+}
+
+void GameFrame::highscoretimerTimer() {
+    highscoretimer_->stop();
+    gelukpanel_->hide();
+    showTopTen(true);
 }
 
 int GameFrame::EndOfGame(int score) {

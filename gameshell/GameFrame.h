@@ -113,6 +113,9 @@ public:
     int EndOfGame(int score);
     // The congratulations picture's time is up: it goes.
     virtual void geluktimerTimer();
+    // The congratulations picture of a delayed staging has been shown long enough: it goes, and the
+    // table opens with name entry.
+    void highscoretimerTimer();
 
 protected:
     // A level option was clicked (its level code is stored already).

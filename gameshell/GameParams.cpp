@@ -16,8 +16,11 @@ constexpr FrameSettings kNumberwordFrame{.beginButton = "NUWEBUT",
                                          .markerAlign = MarkerAlign::LeftAndCentre,
                                          .emptyNameAccepted = false,
                                          .borderless = false};
-constexpr FrameSettings kTargetsumFrame{
-    .beginButton = "nuwebut", .okButton = "OKBUT", .staging = Staging::DelayedName, .stagingMs = 2000};
+constexpr FrameSettings kTargetsumFrame{.beginButton = "nuwebut",
+                                        .okButton = "OKBUT",
+                                        .levelPanel = "Difpanel",
+                                        .staging = Staging::DelayedName,
+                                        .stagingMs = 2000};
 constexpr FrameSettings kLetterringFrame{.okButton = "okbut2",
                                          .marker = "pyl",
                                          .markerAlign = MarkerAlign::LeftAndCentre,
@@ -74,7 +77,8 @@ constexpr std::array<GameParams, 12> kGames = {{
      .displayName = "Tilematch",
      .language = A,
      .scoreFile = "tilematch.dat",
-     .levelCodes = {1, 2, 3}},
+     .levelCodes = {1, 2, 3},
+     .frame = {.staging = Staging::GameOwn}},
     {.deliverable = "leksiduel",
      .game = "lexiduel",
      .displayName = "Leksiduel",

@@ -2,7 +2,11 @@
 
 #include "common/PictureButton.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace mm {
@@ -88,6 +92,88 @@ QImage hoverFrame(QSize size, qreal radius) {
     p.setPen(QPen(kHoverLight, kRing));
     p.drawRoundedRect(piece.adjusted(-inner, -inner, inner, inner), radius + inner, radius + inner);
     return image;
+}
+
+QFont suiteFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void setButtonLooks(PictureButton* button, const QPixmap& blank, const QString& caption, int pixelSize) {
+    setButtonLooks(button, withCaption(blank, caption, pixelSize));
+    button->setText(caption);
+    button->setAccessibleName(caption);
+}
+
+namespace {
+
+// The caption split into two lines of about the same length at the space nearest its middle.
+QStringList twoLines(const QString& caption) {
+    int best = -1;
+    for (int i = 0; i < caption.size(); ++i)
+        if (caption[i] == QLatin1Char(' ') &&
+            (best < 0 || std::abs(i - caption.size() / 2) < std::abs(best - caption.size() / 2)))
+            best = i;
+    if (best < 0) return {caption};
+    return {caption.left(best), caption.mid(best + 1)};
+}
+
+} // namespace
+
+QPixmap withCaption(const QPixmap& picture, const QString& caption, int pixelSize, const QColor& colour,
+                    QRect area) {
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (area.isEmpty()) area = image.rect();
+    const auto outline = [](int size) { return std::max(2.0, size / 7.0); };
+    const int margin = 3;
+    QFont font = suiteFont(pixelSize);
+    // The largest size at which the lines fit, not below `smallest`; 0 when none does.
+    const auto fitting = [&](const QStringList& lines, int smallest) {
+        for (int size = pixelSize; size >= smallest; --size) {
+            font.setPixelSize(size);
+            const QFontMetrics metrics(font);
+            int widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, metrics.boundingRect(line).width());
+            if (widest + outline(size) <= area.width() - 2 * margin &&
+                metrics.height() * lines.size() <= area.height())
+                return size;
+        }
+        return 0;
+    };
+    // One line while it stays large enough to read at a glance, else two.
+    QStringList lines = caption.split(QLatin1Char('\n'));
+    int size = fitting(lines, lines.size() == 1 ? std::max(8, pixelSize * 3 / 5) : 8);
+    if (size == 0 && lines.size() == 1) {
+        lines = twoLines(caption);
+        size = fitting(lines, 8);
+    }
+    font.setPixelSize(size > 0 ? size : 8);
+
+    QPainterPath path;
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.height();
+    int top = area.top() + (area.height() - lineHeight * int(lines.size())) / 2;
+    for (const QString& line : lines) {
+        const int left = area.left() + (area.width() - metrics.horizontalAdvance(line)) / 2;
+        path.addText(left, top + metrics.ascent(), font, line);
+        top += lineHeight;
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(
+        QPen(QColor(0, 0, 0, 150), outline(font.pixelSize()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(path);
+    p.end();
+    QPixmap result = QPixmap::fromImage(image);
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    return result;
 }
 
 } // namespace mm

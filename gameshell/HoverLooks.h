@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
+#include <QString>
 
 namespace mm {
 
@@ -17,6 +20,19 @@ inline const QColor kHoverLight(Qt::white);
 // along the inside of its outline) and a pressed look shifted down by two pixels; the disabled look is
 // the button's own greyed one.
 void setButtonLooks(PictureButton* button, const QPixmap& normal);
+// The same for a button whose picture carries no text: the caption is written on it (see withCaption)
+// and becomes the button's text, so one picture serves every language.
+void setButtonLooks(PictureButton* button, const QPixmap& blank, const QString& caption, int pixelSize = 20);
+
+// The suite's text font, DejaVu Sans, at a size in pixels.
+QFont suiteFont(int pixelSize, bool bold = true);
+
+// A picture with a caption written centred in `area` (the whole picture when empty): bold DejaVu Sans
+// of `pixelSize` pixels, smaller where it would not fit, and on two lines where one line would have to
+// become smaller than three fifths of that ('\n' breaks lines too); in `colour` with a dark outline so
+// that it reads on light and dark art.
+QPixmap withCaption(const QPixmap& picture, const QString& caption, int pixelSize,
+                    const QColor& colour = Qt::white, QRect area = {});
 
 // The frame drawn around a hovered piece of `size` pixels (a disc, a tile): the two rings, 3 pixels
 // each, just outside the piece with corners of `radius`. The image is kHoverMargin pixels larger on

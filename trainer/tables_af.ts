@@ -101,6 +101,139 @@
     </message>
 </context>
 <context>
+    <name>ContentMessages</name>
+    <message>
+        <source>Error reading content! Re-installing the application might fix the problem. Error code = </source>
+        <translation>Fout met die lees van inhoud! Om die program weer te installeer kan die probleem dalk oplos. Foutkode = </translation>
+    </message>
+    <message>
+        <source>Some content is missing! Re-installing the application might fix the problem. </source>
+        <translation>Van die inhoud ontbreek! Om die program weer te installeer kan die probleem dalk oplos. </translation>
+    </message>
+    <message>
+        <source>The pages could not be written to the file %1.</source>
+        <translation>Die bladsye kon nie na die lêer %1 geskryf word nie.</translation>
+    </message>
+    <message>
+        <source>The pages could not be sent to the printer %1.</source>
+        <translation>Die bladsye kon nie na die drukker %1 gestuur word nie.</translation>
+    </message>
+</context>
+<context>
+    <name>Printouts</name>
+    <message>
+        <source>Times Tables Chart - printed with Multiply Meadow</source>
+        <translation>Maaltafel-Tabel - gedruk met Multiply Meadow</translation>
+    </message>
+    <message>
+        <source>Flash cards of the %1x table - printed with Multiply Meadow</source>
+        <translation>Flitskaarte van die %1x tafel - gedruk met Multiply Meadow</translation>
+    </message>
+    <message>
+        <source>Times Tables Chart</source>
+        <translation>Maaltafel-Tabel</translation>
+    </message>
+    <message>
+        <source>Flash cards %1x</source>
+        <translation>Flitskaarte %1x</translation>
+    </message>
+</context>
+<context>
+    <name>Tchartform</name>
+    <message>
+        <source>The Times Tables Chart is used as an aid to learn your tables. To find an answer for 8x3 for instance, put your right index finger on the 8 in the yellow bar and your left index finger on the 3 in the blue bar. Move your right finger down and the left finger across until your fingers meet in the same block. The answer will be in that block. Click on the printer button below to print this chart. You can also practice and learn with this interactive tables chart. Just click on the GREEN button to start. In this interactive chart, you will have to fill in the missing value(s) when the audio question is played. You can practice as many times as you like, there is no limit.</source>
+        <translation>Die Maaltafel Tabel word gebruik as &apos;n hulpmiddel om jou tafels te leer. Om bv die antwoord te kry vir 8x3, plaas jou regter indeksvinger op die 8 in die geel strokie en jou linker indeksvinger op die 3 in die blou strokie. Beweeg jou regter vinger afwaarts en jou linker vinger dwars totdat jou vingers in dieselfde blok bymekaar kom. Die antwoord is in daardie blok. Klik op die drukker-knoppie om die tabel uit te druk. Klik op die GROEN knoppie om die interaktiewe weergawe te begin waar jy die uitgelate waardes moet voltooi wanneer die oudio vraag teruggespeel word. Jy kan soveel vrae beantwoord as wat jy wil, daar is geen limiet in hierdie afdeling nie.</translation>
+    </message>
+    <message>
+        <source>Select the Tables</source>
+        <translation>Selekteer die Maaltafels</translation>
+    </message>
+    <message>
+        <source>Type of Questions</source>
+        <translation>Tipe Vrae</translation>
+    </message>
+    <message>
+        <source>All Tables</source>
+        <translation>Alle Tafels</translation>
+    </message>
+    <message>
+        <source>Own selection</source>
+        <translation>Eie keuse</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Vermenigvuldiging</translation>
+    </message>
+    <message>
+        <source>Multiples</source>
+        <translation>Veelvoude</translation>
+    </message>
+    <message>
+        <source>&lt;Click here to start&gt;</source>
+        <translation>&lt;Klik hier om te begin&gt;</translation>
+    </message>
+    <message>
+        <source>New Exercise</source>
+        <translation>Nuwe Oefening</translation>
+    </message>
+    <message>
+        <source>Play the question again</source>
+        <translation>Speel die vraag weer</translation>
+    </message>
+    <message>
+        <source>Print Chart</source>
+        <translation>Druk Tabel</translation>
+    </message>
+    <message>
+        <source>Back to Menu</source>
+        <translation>Terug na hoofblad</translation>
+    </message>
+    <message>
+        <source>How to use the chart</source>
+        <translation>Hoe om die tabel te gebruik</translation>
+    </message>
+    <message>
+        <source>Choose the questions</source>
+        <translation>Kies die vrae</translation>
+    </message>
+    <message>
+        <source>Times Tables Chart</source>
+        <translation>Maaltafel-Tabel</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Knoppies</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Jou antwoord</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Let wel</translation>
+    </message>
+    <message>
+        <source>Tick at least one table first.</source>
+        <translation>Merk eers ten minste een tafel.</translation>
+    </message>
+    <message>
+        <source>The 1x table has no multiples to find. Tick another table too.</source>
+        <translation>Die 1x tafel het geen veelvoude om te vind nie. Merk nog &apos;n tafel ook.</translation>
+    </message>
+    <message>
+        <source># Correct</source>
+        <translation># Korrek</translation>
+    </message>
+    <message>
+        <source># Wrong</source>
+        <translation># Verkeerd</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+</context>
+<context>
     <name>Tgameform</name>
     <message>
         <source>Games</source>

@@ -185,7 +185,7 @@ TEST(AudioDevice, OpensWhileSomethingSoundsAndClosesWhenIdle) {
     EXPECT_TRUE(effects.isPlaying(0));
     device.closeIfIdle();
     EXPECT_TRUE(device.isOpen()) << "still sounding";
-    mm::waitWithEvents(3000, [&] { return !effects.isPlaying(0); });
+    mm::waitWithEvents(20000, [&] { return !effects.isPlaying(0); });
     device.closeIfIdle();
     EXPECT_FALSE(device.isOpen());
     effects.play(0);

@@ -17,11 +17,12 @@
 namespace {
 
 // The smallest game on the frame: it records the level it was started with and ends with a fixed score,
-// staged by the frame's geluktimer.
+// staged by the frame's geluktimer unless told otherwise.
 class FakeGame : public mm::GameFrame {
 public:
-    explicit FakeGame(const char* deliverable, mm::DisplayInfo display = {})
-        : mm::GameFrame(framed(deliverable)) {
+    explicit FakeGame(const char* deliverable, mm::DisplayInfo display = {},
+                      mm::Staging staging = mm::Staging::GelukTimer)
+        : mm::GameFrame(framed(deliverable, staging)) {
         topTen().setLocations({{mmtest::scratchDir() + "/", false}, {mmtest::sharedDir() + "/", true}});
         setDisplayInfoSource([this, display] {
             ++displayReads;
@@ -44,10 +45,10 @@ public:
         }
         marker()->setGeometry(0, 0, 20, 10);
     }
-    static mm::GameParams framed(const char* deliverable) {
+    static mm::GameParams framed(const char* deliverable, mm::Staging staging) {
         mm::GameParams p = *mm::findGameParams(QString::fromLatin1(deliverable));
-        p.frame.staging = mm::Staging::GelukTimer;
-        p.frame.stagingMs = 5000;
+        if (staging == mm::Staging::GelukTimer && p.frame.staging != staging) p.frame.stagingMs = 5000;
+        p.frame.staging = staging;
         return p;
     }
     void StartGame(int code) override { started << code; }
@@ -142,6 +143,28 @@ TEST(GameFrameTopTen, NameEntryStoresOnceInCapitals) {
     // The gelukpanel goes after its time.
     EXPECT_TRUE(game.gelukTimer()->isActive());
     EXPECT_EQ(game.gelukTimer()->interval(), 5000);
+}
+
+TEST(GameFrameTopTen, DelayedStagingOpensTheNameEntryWhenTheCongratulationsGo) {
+    FakeGame game("targetsum", {}, mm::Staging::DelayedName);
+    game.show();
+    game.FormActivate();
+    EXPECT_EQ(game.EndOfGame(0), 0);
+    EXPECT_FALSE(game.gelukPanel()->isVisible());
+    EXPECT_FALSE(game.highscoreTimer()->isActive());
+
+    game.score = 300;
+    ASSERT_EQ(game.EndOfGame(300), 1);
+    EXPECT_TRUE(game.gelukPanel()->isVisible());
+    EXPECT_FALSE(game.topTenPanel()->isVisible());
+    EXPECT_TRUE(game.highscoreTimer()->isActive());
+    EXPECT_EQ(game.highscoreTimer()->interval(), 2000);
+    game.highscoretimerTimer();
+    EXPECT_FALSE(game.highscoreTimer()->isActive());
+    EXPECT_FALSE(game.gelukPanel()->isVisible());
+    EXPECT_TRUE(game.topTenPanel()->isVisible());
+    EXPECT_TRUE(game.namePending());
+    EXPECT_EQ(game.focusWidget(), game.nameEdit());
 }
 
 TEST(GameFrameTopTen, EmptyNamesPerGame) {

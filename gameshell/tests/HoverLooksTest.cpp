@@ -68,4 +68,44 @@ TEST(HoverLooks, ButtonsChangeClearlyUnderThePointer) {
         EXPECT_GE(clearlyChanged(normal), 0.05);
 }
 
+// Columns of a picture in which some pixel differs from the blank it was made from.
+std::pair<int, int> changedColumns(const QImage& blank, const QImage& captioned) {
+    int first = -1, last = -1;
+    for (int x = 0; x < blank.width(); ++x)
+        for (int y = 0; y < blank.height(); ++y)
+            if (blank.pixel(x, y) != captioned.pixel(x, y)) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+TEST(HoverLooks, CaptionsFitTheirPictureInAnyLanguage) {
+    QPixmap blank(150, 44);
+    blank.fill(QColor(0x1c8fd6));
+    const QImage plain = blank.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const QString& caption :
+         {QStringLiteral("OK"), QStringLiteral("Vertoon die oplossing nou dadelik")}) {
+        SCOPED_TRACE(caption.toStdString());
+        const QImage shown =
+            mm::withCaption(blank, caption, 20).toImage().convertToFormat(QImage::Format_ARGB32);
+        const auto [first, last] = changedColumns(plain, shown);
+        ASSERT_GE(first, 0);
+        EXPECT_GE(first, 2); // inside the picture, centred
+        EXPECT_LE(last, 147);
+        EXPECT_LE(std::abs((first + last) - 149), 4);
+    }
+    // Only the area given is written on.
+    const QImage left = mm::withCaption(blank, "7", 20, Qt::white, {0, 0, 40, 44}).toImage();
+    EXPECT_LT(changedColumns(plain, left.convertToFormat(QImage::Format_ARGB32)).second, 40);
+
+    mm::PictureButton button;
+    mm::setButtonLooks(&button, blank, QStringLiteral("Nuwe spel"));
+    EXPECT_EQ(button.text(), "Nuwe spel");
+    EXPECT_EQ(button.accessibleName(), "Nuwe spel");
+    EXPECT_EQ(button.size(), QSize(150, 44));
+    EXPECT_NE(button.currentPicture().toImage().convertToFormat(QImage::Format_ARGB32), plain);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "MenuHover.h"
 #include "TrainerSounds.h"
 #include "trainer/host/TrainerHost.h"
+#include "trainer/practice/print/PrinterChoice.h"
 #include "trainer/store/Settings.h"
 
 #include <QLabel>
@@ -116,9 +117,15 @@ public:
     mm::PictureButton* learnbackbut;
     void showLearnPanel();
     void lt1xClick();
+    // lt2x .. lt12x: prints the flash cards of the table; the links are grey and do not underline
+    // meanwhile.
+    void ltxClick(int table);
+    bool printingCards() const { return printingCards_; }
     void learnbackbutClick();
     // The link under the mouse is underlined, no other; nullptr (the panel picture) removes them all.
     void underlineLink(QLabel* link);
+    // Where printouts go instead of the print dialog (tests).
+    void setPrinterChooser(print::PrinterChooser chooser) { printerChooser_ = std::move(chooser); }
 
     // "Adjusting display resolution...": covers the window while it goes full screen.
     QLabel* respanel;
@@ -160,6 +167,7 @@ private:
     void openGamesMenu();
     void stopAllTimers();
     void showInformation(const QString& text);
+    void colourCardLinks(const QColor& colour);
 
     QString programFolder_;
     QChar language_ = 'E';
@@ -169,6 +177,8 @@ private:
     TrainerSounds sounds_;
     bool boardReady_ = false;
     bool activated_ = false;
+    bool printingCards_ = false;
+    print::PrinterChooser printerChooser_;
     mm::BoardView* board_;
     shell::MenuHover hover_;
     shell::CloudDrift clouds_;

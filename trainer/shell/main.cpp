@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, menu.get(), [&menu] {
         menu->FormActivate([&menu] {
             Tsplashform splash(menu->programFolder(), menu.get());
-            splash.exec();
+            menu->openScreen(splash);
             return splash.languageLetter();
         });
     });

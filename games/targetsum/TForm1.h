@@ -1,0 +1,129 @@
+#pragma once
+
+#include "BoardPainter.h"
+#include "TargetSumGame.h"
+#include "gameshell/GameFrame.h"
+
+#include <QImage>
+#include <array>
+
+class QLabel;
+class QShortcut;
+class QTimer;
+
+namespace mm {
+class BoardView;
+class PictureButton;
+} // namespace mm
+
+namespace targetsum {
+class CalculatorPanel;
+}
+
+// The number-grid game's main window on the game frame: the board `grid`, the points display, the
+// calculator, and the buttons for giving up (`oplosbut`), the player's attempt (`backbut2`) and the
+// how-to-play picture (`hoebut`, `backbut`).
+class TForm1 : public mm::GameFrame {
+    Q_OBJECT
+public:
+    // What the board area shows.
+    enum class BoardPicture { HowToPlay, Busy, Board, Solution };
+
+    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // A level option was chosen (level 1..3): a new puzzle after the busy picture's 1.5 s.
+    void option1Click(int level);
+    void pointstimerTimer();   // the countdown, every second
+    void gameovertimerTimer(); // the game-over picture blinks ten times, every 400 ms
+    void toggletimerTimer();   // the open cells blink, every 300 ms
+    void cursortimerTimer();   // the selected cell blinks, every 200 ms
+    void OPLOSBUTClick();      // give up and show the solution
+    void backbut2Click();      // back to the player's final attempt
+    void HOEBUTClick();        // the how-to-play picture; the countdown pauses
+    void backbutClick();       // back from the how-to-play picture
+    void gridMouseDown(QPoint boardPos);
+    void FormKeyPress(QChar key);
+    void LMDGlobalHotKey1KeyDown(); // the Delete key
+    // Evaluates the lines, draws the player's board and, when a running game is complete, ends it.
+    void DrawBoard();
+    void DrawSolution();
+
+    const targetsum::TargetSumGame& game() const { return game_; }
+    BoardPicture boardPicture() const { return boardPicture_; }
+    // The picture the board area shows.
+    const QImage& boardImage() const;
+    bool blinkOn() const { return blinkOn_; }
+    bool cursorOn() const { return cursorOn_; }
+
+    mm::BoardView* grid() const { return grid_; }
+    targetsum::CalculatorPanel* calculator() const { return calculator_panel_; }
+    QLabel* pointsText() const { return puntetext_; }
+    QLabel* pointsPicture() const { return punte_img_; }
+    QLabel* solutionCaption() const { return oplospanel_; }
+    QLabel* gameOverPicture() const { return gameover_; }
+    mm::PictureButton* solutionButton() const { return oplosbut_; }
+    mm::PictureButton* howToPlayButton() const { return hoebut_; }
+    mm::PictureButton* backButton() const { return backbut_; }
+    mm::PictureButton* attemptButton() const { return backbut2_; }
+    QTimer* pointsTimer() const { return pointstimer_; }
+    QTimer* blinkTimer() const { return toggletimer_; }
+    QTimer* cursorTimer() const { return cursortimer_; }
+    QTimer* gameOverTimer() const { return gameovertimer_; }
+    // How long the busy picture shows at least and how long the congratulations of a score that does not
+    // enter the table stay; tests make them shorter.
+    void setWaits(int busyMs, int congratulationsMs);
+
+protected:
+    void StartGame(int levelCode) override { option1Click(levelCode); }
+    int currentScore() const override { return game_.points(); }
+    void setMainButtonsEnabled(bool enabled) override;
+    void FormClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // A picture of the board area over the part of the window's background it covers.
+    QImage underlaid(const QImage& picture) const;
+    void showPoints(int points);
+    void showBoardPicture(BoardPicture picture, const QImage& image);
+    void paint(const targetsum::BoardCheck& check);
+    void success();
+    void startGameOverBlink();
+    void stopGameTimers();
+    void playFocusBack();
+
+    targetsum::TargetSumGame game_;
+    QImage background_; // the board under everything drawn
+    QImage howToPlay_;
+    QImage busy_;
+    QImage bitmap_; // the board as last drawn
+    BoardPicture boardPicture_ = BoardPicture::HowToPlay;
+
+    mm::BoardView* grid_;
+    QLabel* oplospanel_;
+    QLabel* punte_img_;
+    QLabel* puntetext_;
+    QLabel* gameover_;
+    targetsum::CalculatorPanel* calculator_panel_;
+    mm::PictureButton* hoebut_;
+    mm::PictureButton* oplosbut_;
+    mm::PictureButton* backbut_;
+    mm::PictureButton* backbut2_;
+    QShortcut* LMDGlobalHotKey1_;
+    QTimer* pointstimer_;
+    QTimer* gameovertimer_;
+    QTimer* toggletimer_;
+    QTimer* cursortimer_;
+
+    bool blinkOn_ = true;
+    int blinkCount_ = 0;
+    bool cursorOn_ = false;
+    int gameOverBlinks_ = 0;
+    // Counts game starts, so that a wait that outlives its game knows it.
+    int gameSerial_ = 0;
+    int busyMs_ = 1500;
+    int congratulationsMs_ = 3000;
+    // The six buttons' enabled states while the top-ten panel has them disabled.
+    std::array<bool, 6> savedButtons_{};
+    bool buttonsSaved_ = false;
+};

@@ -1,0 +1,110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="af_ZA" sourcelanguage="en">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Number grid</source>
+        <translation>Getalrooster</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punte</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPEL VERBY</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuwe spel</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Begin &apos;n nuwe spel</translation>
+    </message>
+    <message>
+        <source>Top ten</source>
+        <translation>Top tien</translation>
+    </message>
+    <message>
+        <source>The top ten scores</source>
+        <translation>Die top tien punte</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Hoe speel jy?</translation>
+    </message>
+    <message>
+        <source>How to play Target Sum</source>
+        <translation>Hoe om Teikensom te speel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Back to the game</source>
+        <translation>Terug na die spel</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Oplossing</translation>
+    </message>
+    <message>
+        <source>Give up and see the solution</source>
+        <translation>Gee op en sien die oplossing</translation>
+    </message>
+    <message>
+        <source>My attempt</source>
+        <translation>My poging</translation>
+    </message>
+    <message>
+        <source>Back to your final attempt</source>
+        <translation>Terug na jou finale poging</translation>
+    </message>
+    <message>
+        <source>Choose a level</source>
+        <translation>Kies &apos;n vlak</translation>
+    </message>
+    <message>
+        <source>Making a new puzzle...</source>
+        <translation>Maak &apos;n nuwe raaisel...</translation>
+    </message>
+    <message>
+        <source>Every row and every column is a sum. Its answer, the target, stands at its end.</source>
+        <translation>Elke ry en elke kolom is &apos;n som. Sy antwoord, die teiken, staan aan sy einde.</translation>
+    </message>
+    <message>
+        <source>Click a flashing box and type a number, or click a flashing circle and type + - x or /.</source>
+        <translation>Klik op &apos;n flikkerende blokkie en tik &apos;n getal, of klik op &apos;n flikkerende sirkel en tik + - x of /.</translation>
+    </message>
+    <message>
+        <source>Space or Backspace empties the box or circle again.</source>
+        <translation>Spasie of Backspace maak die blokkie of sirkel weer leeg.</translation>
+    </message>
+    <message>
+        <source>A target turns green when its sum is right. Make them all green before your points run out!</source>
+        <translation>&apos;n Teiken word groen as sy som reg is. Maak hulle almal groen voordat jou punte opraak!</translation>
+    </message>
+    <message>
+        <source>Easy: numbers are missing. Medium: numbers and signs. Hard: only signs.</source>
+        <translation>Maklik: getalle ontbreek. Matig: getalle en tekens. Moeilik: net tekens.</translation>
+    </message>
+    <message>
+        <source>Solution for this puzzle:</source>
+        <translation>Oplossing vir hierdie raaisel:</translation>
+    </message>
+    <message>
+        <source>Your final attempt: </source>
+        <translation>Jou finale poging: </translation>
+    </message>
+</context>
+<context>
+    <name>targetsum::CalculatorPanel</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Sakrekenaar</translation>
+    </message>
+</context>
+</TS>

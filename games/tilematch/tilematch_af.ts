@@ -1,0 +1,83 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="af_ZA" sourcelanguage="en">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>End the game - goodbye!</source>
+        <translation>Eindig die speletjie - totsiens!</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Hoe speel jy?</translation>
+    </message>
+    <message>
+        <source>Drag a tile onto another tile to swap them.</source>
+        <translation>Sleep 'n teël na 'n ander teël om hulle te laat omruil.</translation>
+    </message>
+    <message>
+        <source>Where two tiles touch, their numbers must be the same. Put all nine tiles in their places before the score runs out!</source>
+        <translation>Waar twee teëls aan mekaar raak, moet hulle getalle dieselfde wees. Sit al nege teëls op hulle plekke voordat die punte opraak!</translation>
+    </message>
+    <message>
+        <source>Easy: the numbers 1 to 9. Medium: 1 to 6. Hard: 1 to 4, and fewer numbers make it harder.</source>
+        <translation>Maklik: die getalle 1 tot 9. Matig: 1 tot 6. Moeilik: 1 tot 4, en minder getalle maak dit moeiliker.</translation>
+    </message>
+    <message>
+        <source>Choose New game to begin.</source>
+        <translation>Kies Nuwe spel om te begin.</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPEL VERBY</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Teëls</translation>
+    </message>
+    <message>
+        <source>Tilematch Solution:</source>
+        <translation>Tilematch Oplossing:</translation>
+    </message>
+    <message>
+        <source>How to play Tilematch</source>
+        <translation>Hoe om Tilematch te speel</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punte</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuwe spel</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Begin nuwe speletjie</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Oplossing</translation>
+    </message>
+    <message>
+        <source>Show the solution</source>
+        <translation>Vertoon die oplossing</translation>
+    </message>
+    <message>
+        <source>Top ten</source>
+        <translation>Top tien</translation>
+    </message>
+    <message>
+        <source>The table of top ten scores</source>
+        <translation>Tabel met toptien punte</translation>
+    </message>
+    <message>
+        <source>Choose a level</source>
+        <translation>Kies 'n vlak</translation>
+    </message>
+    <message>
+        <source>Your final attempt:</source>
+        <translation>Jou finale poging:</translation>
+    </message>
+</context>
+</TS>
