@@ -1,5 +1,6 @@
 #include "outside/sumfire/SumfirePlayer.h"
 #include "outside/sumfire/SumfireRound.h"
+#include "trainer/store/AdminClear.h"
 #include "trainer/store/ResultStore.h"
 
 #include <QDateTime>
@@ -147,4 +148,16 @@ TEST(SumfirePlayer, ARoundIsStoredForTheReportsAndTheNameIsFound) {
         EXPECT_EQ(answers[i].further, further);
     }
     EXPECT_EQ(answers[4].further[2], 0) << "no answer when the time ran out";
+}
+
+TEST(SumfirePlayer, TheTopTenIsWhatTheTrainersAdminClears) {
+    mm::TopTen topTen = makeTopTen();
+    topTen.appendScore(QStringLiteral("Anna"), 250, 2, QDateTime::currentDateTime());
+    topTen.load();
+    ASSERT_EQ(topTen.count(), 1);
+    EXPECT_EQ(topTen.entry(1).nameText(), "ANNA");
+    store::ClearGameHighscores();
+    mm::TopTen after = makeTopTen();
+    after.load();
+    EXPECT_EQ(after.count(), 0);
 }
