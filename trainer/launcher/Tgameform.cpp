@@ -23,8 +23,8 @@ using launcher::MenuAnimation;
 
 namespace {
 
-constexpr int kHitAlpha = 5;        // a ball's pixel counts under the pointer above this alpha
-constexpr int kCloseAfterYes = 200; // ms
+constexpr int kHitAlpha = 5;    // a ball's pixel counts under the pointer above this alpha
+constexpr int kCloseSoon = 200; // ms to closing after Yes or a missing picture
 constexpr int kCloseAfterBack = 1000;
 constexpr int kShowDelay = 100;
 constexpr int kDimAlpha = 155; // the menu behind the leave panel shows at 100 of 255
@@ -203,7 +203,7 @@ bool Tgameform::LoadHoverPictures() {
         QImage caption(file);
         if (caption.isNull()) {
             present(tr("Some image files are missing! Please re-install this program!"));
-            closetimer.start(kCloseAfterYes);
+            closetimer.start(kCloseSoon);
             return false;
         }
         captions_[size_t(n - 1)] = caption.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -357,7 +357,7 @@ void Tgameform::done(int result) {
 
 void Tgameform::yesbutClick() {
     leaveProgram_ = 1;
-    closetimer.start(kCloseAfterYes);
+    closetimer.start(kCloseSoon);
 }
 
 void Tgameform::nobutClick() {
