@@ -15,6 +15,7 @@
 #include "trainer/practice/chart/Tchartform.h"
 #include "trainer/practice/print/Printouts.h"
 #include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/reports/Treportform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -448,6 +449,10 @@ void Tmenuform::actOn(int hotspot) {
         movecloudstimer.stop();
         loginAdmin_->ShowSettings();
         break;
+    case shell::ReportHotspot:
+        movecloudstimer.stop();
+        openReport();
+        break;
     case shell::UserHotspot:
         movecloudstimer.stop();
         loginAdmin_->Logout();
@@ -492,6 +497,16 @@ void Tmenuform::openGamesMenu() {
         close();
     else
         movecloudstimer.start();
+}
+
+// The report, modal, over the current user's results.
+void Tmenuform::openReport() {
+    {
+        Treportform reportform(*this, this);
+        reportform.PrepareReport();
+        openScreen(reportform);
+    }
+    movecloudstimer.start();
 }
 
 int Tmenuform::openScreen(QDialog& screen) {

@@ -165,6 +165,7 @@ private:
     void actOn(int hotspot);
     void openWorksheet();
     void openGamesMenu();
+    void openReport();
     void stopAllTimers();
     void showInformation(const QString& text);
     void colourCardLinks(const QColor& colour);
