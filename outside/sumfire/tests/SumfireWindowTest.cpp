@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 using namespace sumfire;
 
@@ -18,6 +20,10 @@ struct Texts {
     const char* result;
     const char* timeUp;
 };
+
+void PrintTo(const Texts& t, std::ostream* os) {
+    *os << "language " << char(t.letter.unicode());
+}
 
 // Plays the current question: the clock moves on by ms, then the key of a rocket is pressed; then the
 // answer's flight runs to its end.
@@ -85,7 +91,10 @@ TEST_P(SumfireScreen, ARoundPlayedByKeysIsStoredAndRanked) {
 INSTANTIATE_TEST_SUITE_P(
     BothLanguages, SumfireScreen,
     ::testing::Values(Texts{'E', "Hi, Anna! Choose a level:", "You got 8 out of 10 right!", "Time's up!"},
-                      Texts{'A', "Hallo Anna! Kies 'n vlak:", "Jy het 8 uit 10 reg!", "Die tyd is om!"}));
+                      Texts{'A', "Hallo Anna! Kies 'n vlak:", "Jy het 8 uit 10 reg!", "Die tyd is om!"}),
+    [](const ::testing::TestParamInfo<Texts>& info) {
+        return std::string(info.param.letter == 'A' ? "Afrikaans" : "English");
+    });
 
 TEST(SumfireWindow, StartedByHandItPlaysButWritesNothing) {
     SumfireWindow w(GameArgs{});
