@@ -299,10 +299,9 @@ void LoginAdmin::okbutClick() {
     const QPointer<QWidget> focus = QApplication::focusWidget();
     removeNamePanel_->setEnabled(false);
     std::future<bool> removal = store::ResultStore::startRemoveUser(name);
-    mm::waitWithEvents(removal);
+    const bool removed = mm::waitWithEvents(removal);
     removeNamePanel_->setEnabled(true);
     if (focus) focus->setFocus(Qt::OtherFocusReason);
-    const bool removed = removal.get();
     FillUserLists();
     if (!removed) {
         host_.showMessage(removeFailedText(name), MessageKind::Warning);
