@@ -409,6 +409,21 @@
     </message>
 </context>
 <context>
+    <name>Tgameform</name>
+    <message>
+        <source>Games</source>
+        <translation>Speletjies</translation>
+    </message>
+    <message>
+        <source>Some image files are missing! Please re-install this program!</source>
+        <translation>Sommige prentlêers ontbreek! Installeer asseblief die program weer!</translation>
+    </message>
+    <message>
+        <source>An application is missing - %1. Please re-install to fix the problem.</source>
+        <translation>&apos;n Program ontbreek - %1. Installeer asseblief weer om die probleem reg te stel.</translation>
+    </message>
+</context>
+<context>
     <name>Tmenuform</name>
     <message>
         <source>Games</source>

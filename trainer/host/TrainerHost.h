@@ -38,6 +38,8 @@ public:
     virtual void pauseMusic() = 0;
     virtual void stopMusic() = 0;
     virtual void rewindAndPlayMusic() = 0;
+    // Plays the stopped intro tune on from where it stopped, when music intros are on.
+    virtual void resumeMusic() = 0;
 
 protected:
     ~TrainerHost() = default;

@@ -11,6 +11,7 @@
 #include "common/PictureButton.h"
 #include "trainer/host/ScreenFrame.h"
 #include "trainer/language/TrainerLanguage.h"
+#include "trainer/launcher/Tgameform.h"
 #include "trainer/practice/chart/Tchartform.h"
 #include "trainer/practice/print/Printouts.h"
 #include "trainer/practice/worksheet/Twbform.h"
@@ -263,6 +264,10 @@ void Tmenuform::rewindAndPlayMusic() {
     sounds_.playMusic();
 }
 
+void Tmenuform::resumeMusic() {
+    if (settings_.musicIntros) sounds_.resumeMusic();
+}
+
 // ---- start-up
 
 void Tmenuform::FormActivate(const std::function<QChar()>& runSplash) {
@@ -432,6 +437,10 @@ void Tmenuform::actOn(int hotspot) {
                                        Sound::Settings, Sound::Exit, Sound::Bleep};
     PlaySound(sounds[hotspot - 1]);
     switch (hotspot) {
+    case shell::GamesHotspot:
+        movecloudstimer.stop();
+        openGamesMenu();
+        break;
     case shell::WorkbookHotspot:
         movecloudstimer.stop();
         openWorksheet();
@@ -473,6 +482,21 @@ void Tmenuform::openWorksheet() {
     }
     rewindAndPlayMusic();
     movecloudstimer.start();
+}
+
+// The games menu, modal; it tells whether the user chose to leave the whole program.
+void Tmenuform::openGamesMenu() {
+    int leave = 0;
+    {
+        Tgameform gameform(*this, this);
+        gameform.PrepareGamesMenu();
+        openScreen(gameform);
+        leave = gameform.leaveProgram();
+    }
+    if (leave == 1)
+        close();
+    else
+        movecloudstimer.start();
 }
 
 // The report, modal, over the current user's results.
@@ -568,7 +592,7 @@ void Tmenuform::nobutClick() {
     if (confirmMode != 0) return;
     darkpanel->hide();
     movecloudstimer.start();
-    if (settings_.musicIntros) sounds_.resumeMusic();
+    resumeMusic();
 }
 
 // ---- login, settings and admin

@@ -48,6 +48,7 @@ public:
     void pauseMusic() override;
     void stopMusic() override;
     void rewindAndPlayMusic() override;
+    void resumeMusic() override;
 
     // The language chosen by the splash step; every text of the window follows it.
     void setLanguageLetter(QChar letter);
@@ -163,6 +164,7 @@ private:
     void drawCaption();
     void actOn(int hotspot);
     void openWorksheet();
+    void openGamesMenu();
     void openReport();
     void stopAllTimers();
     void showInformation(const QString& text);

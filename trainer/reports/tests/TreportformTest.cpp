@@ -41,6 +41,7 @@ public:
     void pauseMusic() override {}
     void stopMusic() override {}
     void rewindAndPlayMusic() override {}
+    void resumeMusic() override {}
 
     QChar language = 'E';
     QString name = "Anna";

@@ -67,6 +67,7 @@ public:
     void pauseMusic() override {}
     void stopMusic() override {}
     void rewindAndPlayMusic() override {}
+    void resumeMusic() override {}
 
     // LoginAdminHost
     TrainerHost& trainer() override { return *this; }

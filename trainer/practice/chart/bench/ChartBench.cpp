@@ -27,6 +27,7 @@ public:
     void pauseMusic() override {}
     void stopMusic() override {}
     void rewindAndPlayMusic() override {}
+    void resumeMusic() override {}
 
 private:
     store::TablesSettings settings_;

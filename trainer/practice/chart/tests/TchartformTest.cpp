@@ -50,6 +50,7 @@ public:
     void pauseMusic() override {}
     void stopMusic() override {}
     void rewindAndPlayMusic() override {}
+    void resumeMusic() override {}
 
     QChar language = 'E';
     QString folder = kTablesDir;

@@ -40,6 +40,7 @@ public:
     void pauseMusic() override {}
     void stopMusic() override {}
     void rewindAndPlayMusic() override {}
+    void resumeMusic() override {}
 
     QChar language = 'E';
     qint64 key = 0x0123456789ABCDEFLL;

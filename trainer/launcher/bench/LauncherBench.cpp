@@ -1,0 +1,104 @@
+// Speed of the games menu: one animation tick of the model, one tick of the shown window with its
+// repaint, and a frame from a game answered by the menu's server.
+#include "trainer/host/ScreenFrame.h"
+#include "trainer/host/TrainerHost.h"
+#include "trainer/launcher/GamesMenuServer.h"
+#include "trainer/launcher/MenuAnimation.h"
+#include "trainer/launcher/MenuMessage.h"
+#include "trainer/launcher/Tgameform.h"
+#include "trainer/store/Settings.h"
+
+#include <QApplication>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+class BenchHost : public TrainerHost {
+public:
+    QChar languageLetter() const override { return 'E'; }
+    QString userName() const override { return QStringLiteral("Anna"); }
+    qint64 userKey() const override { return 1; }
+    store::TablesSettings& settings() override { return settings_; }
+    QString programFolder() const override { return QStringLiteral(MM_TABLES_FOLDER "/"); }
+    QWidget* mainWindow() override { return &main_; }
+    int openScreen(QDialog& screen) override { return host::ScreenFrame::run(screen, main_); }
+    void PlaySound(Sound) override {}
+    void pauseMusic() override {}
+    void stopMusic() override {}
+    void rewindAndPlayMusic() override {}
+    void resumeMusic() override {}
+
+private:
+    store::TablesSettings settings_{false, false, false};
+    QWidget main_;
+};
+
+} // namespace
+
+static void BM_AnimationTick(benchmark::State& state) {
+    std::mt19937 engine(1);
+    launcher::MenuAnimation animation([&engine](int max) { return int(engine() % unsigned(max + 1)); });
+    int hovered = 1;
+    for (auto _ : state) {
+        animation.tick(hovered);
+        hovered = hovered % 7 + 1;
+        benchmark::DoNotOptimize(animation.ball(1).pos);
+    }
+}
+BENCHMARK(BM_AnimationTick);
+
+// The tick as the timer runs it, with the pointer on a ball, and the repaint of what it moved.
+static void BM_MenuTickAndRepaint(benchmark::State& state) {
+    BenchHost host;
+    Tgameform form(host);
+    form.PrepareGamesMenu();
+    form.moveballstimer.stop();
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form.boardMouseMove(form.animation().drawRect(3).center());
+        form.moveballstimerTimer();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MenuTickAndRepaint)->Unit(benchmark::kMillisecond);
+
+// From a game's "focussed" frame written to the reply and the result read back.
+static void BM_FrameAnswered(benchmark::State& state) {
+    launcher::GamesMenuServer server;
+    server.setPlayer(-1234567890, 'A');
+    if (!server.listen()) {
+        state.SkipWithError("cannot listen");
+        return;
+    }
+    QLocalSocket game;
+    game.connectToServer(server.socketName());
+    game.waitForConnected(1000);
+    const QByteArray frame = launcher::encodeFrame("focussed");
+    const qint64 answer = launcher::encodeFrame("OK>-1234567890>A").size() + launcher::kResultSize;
+    for (auto _ : state) {
+        game.write(frame);
+        game.flush();
+        while (game.bytesAvailable() < answer) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            game.waitForReadyRead(0);
+        }
+        benchmark::DoNotOptimize(game.read(answer));
+    }
+}
+BENCHMARK(BM_FrameAnswered)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir folders;
+    qputenv("MM_SHARED_DIR", QFile::encodeName(folders.path()));
+    qputenv("TMPDIR", QFile::encodeName(folders.path()));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
