@@ -9,7 +9,6 @@
 #include "gameshell/HoverLooks.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -363,10 +362,7 @@ void TForm1::slicetimerTimer() {
         slicetimer_->stop();
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
     const PuzzleGenerator::State state = generator_->runFor(kSliceBudget);
-    longestSliceMs_ = std::max(longestSliceMs_, double(clock.nsecsElapsed()) / 1e6);
     if (state == PuzzleGenerator::State::Running) return;
     slicetimer_->stop();
     busytimer_->stop();

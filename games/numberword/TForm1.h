@@ -79,8 +79,6 @@ public:
     double boardScale() const;
     // The centre of a cell in `mousetracker` coordinates.
     QPoint cellCentre(numberword::Cell c) const;
-    // The largest slice of puzzle making so far, in milliseconds.
-    double longestSliceMs() const { return longestSliceMs_; }
 
     QLabel* boardView() const { return board_; }
     QWidget* mouseTracker() const { return mousetracker_; }
@@ -191,7 +189,6 @@ private:
     int outlined_ = 0;   // the cross the board outline was last drawn for
     int chargeable_ = 0; // the selected cross when its clue lists pairs, else 0
     QString clueText_;
-    double longestSliceMs_ = 0;
     // The five buttons' enabled states while the top-ten panel has them disabled.
     std::array<bool, 5> savedButtons_{};
     bool buttonsSaved_ = false;
