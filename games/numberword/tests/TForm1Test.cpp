@@ -290,6 +290,17 @@ TEST_F(NumberwordForm, CluesShowTheirPairsAndCostTheirPriceOnce) {
     form.drawcrosstimerTimer();
     EXPECT_EQ(form.outlinedCross(), k);
 
+    // A right click on another cross, one with three or more empty cells, shows its refusal and costs
+    // nothing, though the cross pointed at before has its clue on offer.
+    int other = 0;
+    for (int cross = 1; cross <= kCrosses && !other; ++cross)
+        if (form.game().clue(cross).kind == Clue::Kind::NotAvailable) other = cross;
+    ASSERT_NE(other, 0);
+    form.mousetrackerMouseDown(form.cellCentre(numberSquare(other)), Qt::RightButton);
+    EXPECT_EQ(line(), " Clue = No clues available");
+    EXPECT_EQ(form.game().points(), 20000);
+
+    point(numberSquare(k));
     const char a = std::min(solution(empty[0]), solution(empty[1]));
     const char b = std::max(solution(empty[0]), solution(empty[1]));
     form.mousetrackerMouseDown(form.cellCentre(numberSquare(k)), Qt::RightButton);
@@ -299,17 +310,10 @@ TEST_F(NumberwordForm, CluesShowTheirPairsAndCostTheirPriceOnce) {
     form.mousetrackerMouseDown(form.cellCentre(numberSquare(k)), Qt::RightButton);
     EXPECT_EQ(form.game().points(), 20000 - 250) << "paid once";
 
-    // After pointing at a cross with its clue on offer, a right click on a cross with three or more
-    // empty cells charges nothing.
-    int other = 0;
-    for (int cross = 1; cross <= kCrosses && !other; ++cross)
-        if (form.game().clue(cross).kind == Clue::Kind::NotAvailable) other = cross;
-    ASSERT_NE(other, 0);
-    type(empty[0], wrong(empty[0]));
-    QTest::keyClick(form.mouseTracker(), Qt::Key_Backspace);
-    point(numberSquare(k));
-    form.mousetrackerMouseDown(form.cellCentre(numberSquare(other)), Qt::RightButton);
-    EXPECT_EQ(line(), " Clue = No clues available");
+    // A clue asked for after the cross changed tells of the cross as it is now.
+    type(empty[0], solution(empty[0]));
+    form.mousetrackerMouseDown(form.cellCentre(numberSquare(k)), Qt::RightButton);
+    EXPECT_EQ(line(), " > Look at the letter values to find the remaining letter.");
     EXPECT_EQ(form.game().points(), 20000 - 250);
 }
 
