@@ -201,6 +201,10 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         l->setAccessibleName(tr("Loading"));
 
     calculator_ = new CalculatorDialog(this);
+    // Back on the board when the calculator closes, so Return and Space do not open it again.
+    connect(calculator_, &QDialog::finished, this, [this] {
+        if (running_ && !panelOpen()) mousetracker_->setFocus();
+    });
 
     levelPanel()->setPixmap(
         mm::withCaption(picture("difpanel"), tr("Choose a level"), 24, Qt::white, {0, 8, 300, 50}));

@@ -567,6 +567,7 @@ TEST_F(NumberwordForm, WordListsThatCannotMakePuzzlesAreReportedBeforePlay) {
 
 TEST_F(NumberwordForm, TheCalculatorIsAModalDialogWorkedByMouseAndKeys) {
     start(0);
+    form.calculatorButton()->setFocus(); // as a mouse click leaves it
     ASSERT_TRUE(mmtest::click(&form, "BEREKENBUT"));
     EXPECT_TRUE(form.calculatorTimer()->isActive());
     EXPECT_FALSE(form.calculator()->isVisible());
@@ -586,4 +587,5 @@ TEST_F(NumberwordForm, TheCalculatorIsAModalDialogWorkedByMouseAndKeys) {
     EXPECT_EQ(calc->display()->text(), "      40");
     QTest::keyClick(calc, Qt::Key_Escape);
     EXPECT_FALSE(calc->isVisible());
+    EXPECT_EQ(form.focusWidget(), form.mouseTracker());
 }
