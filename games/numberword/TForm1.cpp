@@ -201,7 +201,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         l->setAccessibleName(tr("Loading"));
 
     calculator_ = new CalculatorDialog(this);
-    // Back on the board when the calculator closes, so Return and Space do not open it again.
+    // Back on the board when the calculator closes (even when Tab had reached its button), where the
+    // letters are typed.
     connect(calculator_, &QDialog::finished, this, [this] {
         if (running_ && !panelOpen()) mousetracker_->setFocus();
     });

@@ -567,7 +567,7 @@ TEST_F(NumberwordForm, WordListsThatCannotMakePuzzlesAreReportedBeforePlay) {
 
 TEST_F(NumberwordForm, TheCalculatorIsAModalDialogWorkedByMouseAndKeys) {
     start(0);
-    form.calculatorButton()->setFocus(); // as a mouse click leaves it
+    form.calculatorButton()->setFocus(); // reached with Tab
     ASSERT_TRUE(mmtest::click(&form, "BEREKENBUT"));
     EXPECT_TRUE(form.calculatorTimer()->isActive());
     EXPECT_FALSE(form.calculator()->isVisible());
