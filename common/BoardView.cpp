@@ -15,6 +15,7 @@ BoardView::BoardView(QWidget* parent, QSize boardSize) : QWidget(parent), board_
 }
 
 void BoardView::setScaledToFit(bool scaled) {
+    if (!scaled) stretched_ = false;
     if (scaled == scaled_) return;
     scaled_ = scaled;
     if (scaled_) {
@@ -26,6 +27,12 @@ void BoardView::setScaledToFit(bool scaled) {
     update();
 }
 
+void BoardView::setStretched(bool stretched) {
+    stretched_ = stretched;
+    setScaledToFit(true);
+    update();
+}
+
 QRect BoardView::fitted(QSize scene, QSize area) {
     const QSize size = scene.scaled(area, Qt::KeepAspectRatio);
     return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
@@ -33,7 +40,7 @@ QRect BoardView::fitted(QSize scene, QSize area) {
 
 QRect BoardView::sceneRect() const {
     if (!scaled_) return QRect(QPoint(0, 0), board_.size());
-    return fitted(board_.size(), size());
+    return stretched_ ? rect() : fitted(board_.size(), size());
 }
 
 QPoint BoardView::toBoard(QPoint widgetPos) const {

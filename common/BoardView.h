@@ -11,7 +11,7 @@ namespace mm {
 // Shows a LayeredBoard. Normally the view has exactly the board's size and widget coordinates are
 // board coordinates, so child widgets (panels) are placed on it in board coordinates. Scaled to fit,
 // it fills its own size with the board scaled evenly and centred on black (for full screen); child
-// widgets are then not scaled.
+// widgets are then not scaled. Stretched, it fills its own size in both directions.
 //
 // Mouse positions are reported in board coordinates. When scaled, moves over the black bars count as
 // leaving the board and presses there are not reported; a release is always reported (it may lie
@@ -26,6 +26,10 @@ public:
 
     void setScaledToFit(bool scaled);
     bool isScaledToFit() const { return scaled_; }
+    // Stretched, the board fills the whole view, scaled in each direction on its own (a background
+    // under a window that may change shape). It implies scaling; setScaledToFit(false) ends both.
+    void setStretched(bool stretched);
+    bool isStretched() const { return scaled_ && stretched_; }
 
     // Where the board is drawn in widget coordinates, and the mapping between the two.
     QRect sceneRect() const;
@@ -56,6 +60,7 @@ private:
 
     LayeredBoard board_;
     bool scaled_ = false;
+    bool stretched_ = false;
     bool inside_ = false;
 };
 

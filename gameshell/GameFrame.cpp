@@ -83,11 +83,19 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     setWindowTitle(QString::fromUtf8(params_.displayName));
     if (f.borderless) setWindowFlag(Qt::FramelessWindowHint);
     if (f.stayOnTop) setWindowFlag(Qt::WindowStaysOnTopHint);
-    setFixedSize(size);
 
     board_ = new BoardView(this, size);
     board_->setObjectName(QStringLiteral("board"));
     board_->move(0, 0);
+    if (f.resizable()) {
+        setMinimumSize(size);
+        setMaximumSize(std::max(f.maxWidth, f.width), std::max(f.maxHeight, f.height));
+        resize(size);
+        board_->setStretched(true);
+        board_->resize(size);
+    } else {
+        setFixedSize(size);
+    }
     playFocus_ = board_;
 
     dragPicture_ = new QLabel(this);
@@ -275,17 +283,41 @@ void GameFrame::FormActivate() {
         close();
         return;
     }
+    if (frame().resizable()) fitToScreen(display.size);
     gameStartUp();
     beginbut_->setEnabled(true);
     puntebut_->setEnabled(true);
     beginbut_->setFocus();
 }
 
+void GameFrame::centreOnScreen() {
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+// Maximised where the screen leaves no more room than the largest window; else the largest window the
+// screen holds, centred.
+void GameFrame::fitToScreen(QSize screen) {
+    const QSize room = screen - (frameGeometry().size() - size());
+    if (room.width() <= maximumWidth() && room.height() <= maximumHeight()) {
+        showMaximized();
+        return;
+    }
+    resize(room.boundedTo(maximumSize()).expandedTo(minimumSize()));
+    centreOnScreen();
+}
+
+void GameFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!frame().resizable()) return;
+    board_->resize(size());
+    FormResize();
+}
+
 void GameFrame::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (activated_) return;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen();
     // Some sessions never activate a window; the check then runs once the window is up.
     QTimer::singleShot(0, this, [this] { FormActivate(); });
 }

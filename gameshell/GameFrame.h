@@ -30,6 +30,9 @@ class PictureButton;
 // parameters in its constructor, places and paints the pieces, and implements StartGame and
 // currentScore. Its texts are tr() texts of the installed catalogue (setUpGameApplication).
 //
+// A resizable frame (FrameSettings::maxWidth) opens at the screen's size within its limits, after the
+// display check, and stretches its background picture over the window.
+//
 // Keyboard focus stays where the hands are: when a panel closes it goes to the play area (or to the
 // name field or OK button of a top-ten panel still open); the close and minimise pictures never take
 // it. The level panel stays open until a level is chosen, another control is pressed, Escape is
@@ -134,11 +137,16 @@ protected:
     virtual void nameStored() {}
     // The window closes: stop every timer.
     virtual void FormClose() {}
+    // A resizable window (FrameSettings::maxWidth) changed its size: the game places its pieces.
+    virtual void FormResize() {}
+    // A warning box with one OK button (the display check's presenter).
+    void warn(const QString& text) { warn_(text); }
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -149,6 +157,8 @@ private:
     // The play area, or the name field or OK button while the top-ten panel is open.
     QWidget* handsFocus() const;
     DisplayInfo currentDisplay() const;
+    void centreOnScreen();
+    void fitToScreen(QSize screen);
 
     const GameParams params_;
     TopTen topTen_;

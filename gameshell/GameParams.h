@@ -49,6 +49,13 @@ struct FrameSettings {
     bool stayOnTop = false; // above the other windows of the desktop
     int width = 800;
     int height = 600;
+    // Larger than width x height: the window may be resized up to this size (width x height is the
+    // least), opens at the screen's size within those limits, and its background picture is stretched
+    // over it; the game lays its pieces out in FormResize. 0 keeps the window at width x height.
+    int maxWidth = 0;
+    int maxHeight = 0;
+
+    bool resizable() const { return maxWidth > width || maxHeight > height; }
 };
 
 // What differs between the twelve game programs: one entry per deliverable in allGameParams(). The

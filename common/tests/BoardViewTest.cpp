@@ -86,6 +86,23 @@ TEST(BoardView, ScaledToFitLetterboxesAndMapsTheMouse) {
     EXPECT_EQ(view.toBoard({20, 500}), QPoint(20, 500));
 }
 
+TEST(BoardView, StretchedFillsTheViewInBothDirections) {
+    mm::BoardView view;
+    view.board().setBackground(filled({800, 600}, Qt::white));
+    view.board().addLayer(1, filled({400, 300}, Qt::blue), {400, 300});
+    view.setStretched(true);
+    view.resize(1600, 900);
+    EXPECT_EQ(view.sceneRect(), QRect(0, 0, 1600, 900));
+    const QImage shot = view.grab().toImage();
+    EXPECT_EQ(shot.pixel(5, 450), qRgb(255, 255, 255)) << "no bars";
+    EXPECT_EQ(shot.pixel(1590, 890), qRgb(0, 0, 255));
+    EXPECT_EQ(shot.pixel(790, 440), qRgb(255, 255, 255));
+    EXPECT_EQ(view.toBoard({1200, 450}), QPoint(600, 300));
+    view.setScaledToFit(false);
+    EXPECT_FALSE(view.isStretched());
+    EXPECT_EQ(view.size(), QSize(800, 600));
+}
+
 TEST(BoardView, RepaintsOnlyWhatChanged) {
     for (bool scaled : {false, true}) {
         mm::BoardView view;

@@ -136,6 +136,39 @@ NumberwordGame::Reveal NumberwordGame::solve() {
     return reveal;
 }
 
+QString clueText(const Clue& clue, const Level& level) {
+    if (!level.cluesOffered)
+        return QCoreApplication::translate("numberword",
+                                           "> Clues are NOT available on this level of difficulty!");
+    switch (clue.kind) {
+    case Clue::Kind::None:
+        return {};
+    case Clue::Kind::Pairs:
+        return clue.pairs;
+    case Clue::Kind::LookAtValues:
+        return QCoreApplication::translate("numberword",
+                                           "> Look at the letter values to find the remaining letter.");
+    case Clue::Kind::NotAvailable:
+        return QCoreApplication::translate("numberword", "No clues available");
+    }
+    return {};
+}
+
+QString selectionLine(const Clue& clue, const Level& level) {
+    if (clue.kind == Clue::Kind::None) return {};
+    if (level.cluesOffered && clue.kind == Clue::Kind::Pairs)
+        return QCoreApplication::translate("numberword",
+                                           " Right-click with your mouse for a clue - (minus %1 points)")
+            .arg(level.clueCost);
+    return u' ' + clueText(clue, level);
+}
+
+QString clueLine(const QString& clueText) {
+    if (clueText.isEmpty()) return {};
+    if (clueText.contains(u'>')) return u' ' + clueText;
+    return QCoreApplication::translate("numberword", " Clue = ") + clueText;
+}
+
 QString wordListMessage(WordList::Status status, const QString& fileName) {
     switch (status) {
     case WordList::Status::Ready:

@@ -93,6 +93,14 @@ private:
     std::array<bool, kCrosses> cluePaid_{};
 };
 
+// The clue text of a cross, what a right click reveals: the letter pairs, a hint or a refusal; on a
+// level without clues its not-available message. English source texts, translated by the catalogue.
+QString clueText(const Clue& clue, const Level& level);
+// The bottom line while a cross is selected; empty when the line hides (every cell of it filled).
+QString selectionLine(const Clue& clue, const Level& level);
+// The bottom line after a right click on a cross with this clue text; empty when the line hides.
+QString clueLine(const QString& clueText);
+
 // The message shown instead of starting a game when the word list cannot make puzzles (empty when it
 // can), and when a generation failed. English source texts, translated by the game's catalogue.
 QString wordListMessage(WordList::Status status, const QString& fileName);

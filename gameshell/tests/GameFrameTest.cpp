@@ -55,9 +55,11 @@ public:
     }
     void StartGame(int code) override { started << code; }
     int currentScore() const override { return score; }
+    void FormResize() override { ++resizes; }
 
     int score = 0;
     int displayReads = 0;
+    int resizes = 0;
     QStringList warnings;
     QList<QUrl> urls;
     QList<int> started;
@@ -265,6 +267,40 @@ TEST(GameFrameWindow, OnlyTheWordSearchStaysOnTop) {
             EXPECT_EQ(game.size(), QSize(800, 590));
         }
     }
+}
+
+// The crossword's window: resizable between its limits, opened at the screen's size within them, its
+// background stretched over it; every other game keeps its fixed size.
+TEST(GameFrameWindow, ResizableWindowFitsTheScreenWithinItsLimits) {
+    {
+        FakeGame fixed("discstack");
+        fixed.show();
+        fixed.FormActivate();
+        EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize());
+        EXPECT_EQ(fixed.size(), QSize(800, 600));
+        EXPECT_EQ(fixed.resizes, 0);
+    }
+    FakeGame large("numberword-en", {96, {1920, 1080}});
+    EXPECT_EQ(large.minimumSize(), QSize(800, 600));
+    EXPECT_EQ(large.maximumSize(), QSize(1160, 872));
+    large.show();
+    large.FormActivate();
+    EXPECT_EQ(large.size(), QSize(1160, 872));
+    EXPECT_FALSE(large.windowState() & Qt::WindowMaximized);
+    EXPECT_GT(large.resizes, 0);
+    EXPECT_EQ(large.board()->size(), QSize(1160, 872));
+    EXPECT_EQ(large.board()->sceneRect(), QRect(0, 0, 1160, 872)) << "stretched, without bars";
+    const int resizes = large.resizes;
+    large.resize(900, 2000);
+    EXPECT_EQ(large.size(), QSize(900, 872));
+    EXPECT_EQ(large.board()->size(), QSize(900, 872));
+    EXPECT_GT(large.resizes, resizes);
+
+    FakeGame small("numberword-af", {96, {1024, 768}});
+    small.show();
+    small.FormActivate();
+    EXPECT_TRUE(small.windowState() & Qt::WindowMaximized)
+        << "the screen is no larger than the window may be";
 }
 
 // Without a web address set at build time the logo opens the About box.

@@ -2,6 +2,7 @@
 // level choice to a puzzle ready to draw (median and 99th percentile over 1000 seeds), the success
 // rates of a grid try and of a set of given letters, and the longest single generation step (the
 // slice a caller on the user-interface thread cannot split).
+#include "Measure.h"
 #include "games/numberword/NumberwordGame.h"
 #include "games/numberword/PuzzleGenerator.h"
 
@@ -9,11 +10,12 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <ctime>
 #include <map>
 #include <vector>
 
 using namespace numberword;
+using numberword::bench::cpuMs;
+using numberword::bench::percentile;
 
 namespace {
 
@@ -23,19 +25,6 @@ const WordList& list(const char* file) {
     if (it == lists.end())
         it = lists.emplace(file, LoadWordList(QStringLiteral(MM_PROGRAMS_DIR "/") + file)).first;
     return it->second;
-}
-
-// CPU time of this thread: the machine the benchmark runs on is shared, so wall time also counts the
-// time other programs took the cores.
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
 void BM_NewPuzzle(benchmark::State& state, const char* file, int level) {

@@ -168,3 +168,38 @@ TEST(NumberwordGame, SolvingChargesWrongLettersAndNeedsEveryCellFilled) {
     EXPECT_FALSE(broke.solve().result); // one wrong letter takes the points below 1
     EXPECT_EQ(broke.points(), -1);
 }
+
+TEST(NumberwordGame, TheBottomLineWhilePointingAndAfterARightClick) {
+    const Level& easy = *findLevel(36);
+    const Level& medium = *findLevel(34);
+    const Level& hard = *findLevel(32);
+    const Clue pairs{Clue::Kind::Pairs, "A+T, E+S", true};
+    const Clue wrongPairs{Clue::Kind::Pairs, "", false};
+    const Clue one{Clue::Kind::LookAtValues, "", false};
+    const Clue many{Clue::Kind::NotAvailable, "", false};
+    const Clue full{Clue::Kind::None, "", false};
+    const QString notOnHard = "> Clues are NOT available on this level of difficulty!";
+    const QString lookAt = "> Look at the letter values to find the remaining letter.";
+    struct Case {
+        Clue clue;
+        const Level* level;
+        QString pointing;
+        QString rightClick;
+    };
+    const Case cases[] = {
+        {pairs, &easy, " Right-click with your mouse for a clue - (minus 250 points)", " Clue = A+T, E+S"},
+        {pairs, &medium, " Right-click with your mouse for a clue - (minus 500 points)", " Clue = A+T, E+S"},
+        {wrongPairs, &easy, " Right-click with your mouse for a clue - (minus 250 points)", ""},
+        {one, &easy, " " + lookAt, " " + lookAt},
+        {many, &medium, " No clues available", " Clue = No clues available"},
+        {full, &easy, "", ""},
+        {pairs, &hard, " " + notOnHard, " " + notOnHard},
+        {one, &hard, " " + notOnHard, " " + notOnHard},
+        {full, &hard, "", " " + notOnHard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointing.toStdString() + " / " + c.rightClick.toStdString());
+        EXPECT_EQ(selectionLine(c.clue, *c.level), c.pointing);
+        EXPECT_EQ(clueLine(clueText(c.clue, *c.level)), c.rightClick);
+    }
+}

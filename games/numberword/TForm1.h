@@ -1,0 +1,195 @@
+#pragma once
+
+#include "games/numberword/NumberwordGame.h"
+#include "games/numberword/PuzzleGenerator.h"
+#include "games/numberword/WordList.h"
+#include "gameshell/GameFrame.h"
+
+#include <QImage>
+#include <QRandomGenerator>
+#include <array>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QShortcut;
+class QTimer;
+
+namespace mm {
+class PictureButton;
+}
+
+namespace numberword {
+class CalculatorDialog;
+}
+
+// The crossword's main window on the game frame: the scaled `board` with `mousetracker` and `cursor`,
+// the letter boards `consboard` and `vowelboard`, `ButtonBar` (new game, solve, how to play,
+// calculator, top ten and the logo), `puntepanel` with the points, and `infopanel`, the bottom line
+// with the clue text (`busytext`) and the loading ball. The window may be resized; everything is laid
+// out again in FormResize.
+//
+// A new puzzle is made in slices between window events (`slicetimer`), so the loading ball keeps
+// moving; choosing a level again drops the puzzle being made.
+class TForm1 : public mm::GameFrame {
+    Q_OBJECT
+public:
+    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The word lists of FormCreate: the program folder's "words_e.txt" or "words_a.txt" unless a test
+    // gives another file. A list that cannot make puzzles is reported before a game starts.
+    void LoadWordList(const QString& path);
+    const numberword::WordList& wordList() const { return words_; }
+    // The puzzles' random generator; tests and benchmarks seed it to replay a puzzle.
+    void setRandomSeed(quint32 seed) { random_.seed(seed); }
+
+    // Handlers. Positions are in `mousetracker` coordinates (the board's).
+    void menu_op1Click(int levelCode); // all three level options
+    void OPLOSBUTClick();              // solve: the solution with the wrong letters' penalties
+    void HOEBUTClick();                // the how-to-play page; a running game pauses
+    void BEREKENBUTClick();            // the pocket calculator, through calculatortimer
+    void mousetrackerMouseMove(QPoint pos);
+    void mousetrackerMouseDown(QPoint pos, Qt::MouseButton button);
+    void FormKeyDown(int key);         // F12 pauses and resumes
+    bool FormKeyPress(QKeyEvent* key); // the keys while typing; false when the key is not one of them
+    void LMDGlobalHotKey1KeyDown();    // Delete empties the cell being typed into
+    void LMDGlobalHotKey2KeyDown();    // Shift+F3 ends the running game at the next tick
+    void cursortimerTimer();           // the typing cursor blinks, every 300 ms
+    void drawcrosstimerTimer();        // the selected cross gets its outline, 50 ms after pointing
+    void busytimerTimer();             // the loading ball moves, every 100 ms
+    void pointstimerTimer();           // the countdown, every second
+    void calculatortimerTimer();       // opens the calculator, once
+    void slicetimerTimer();            // one slice of making the puzzle
+    // Draws the board: the player's letters, or the solution in reveal mode; with the outline of the
+    // selected cross when asked.
+    void DrawBoard(bool outline);
+
+    const numberword::NumberwordGame& game() const { return game_; }
+    bool running() const { return running_; }
+    bool started() const { return started_; }
+    bool paused() const { return paused_; }
+    bool typing() const { return typing_; }
+    bool generating() const { return generator_ != nullptr; }
+    numberword::Cell currentCell() const { return current_; }
+    int selectedCross() const { return selected_; }
+    int outlinedCross() const { return outlined_; }
+    // The board picture as last drawn and the artwork's scale in it.
+    const QImage& boardImage() const { return boardImage_; }
+    double boardScale() const;
+    // The centre of a cell in `mousetracker` coordinates.
+    QPoint cellCentre(numberword::Cell c) const;
+
+    QLabel* boardView() const { return board_; }
+    QWidget* mouseTracker() const { return mousetracker_; }
+    QLabel* cursorShape() const { return cursor_; }
+    QLabel* consonantBoard() const { return consboard_; }
+    QLabel* vowelBoard() const { return vowelboard_; }
+    QFrame* buttonBar() const { return ButtonBar_; }
+    mm::PictureButton* solveButton() const { return OPLOSBUT_; }
+    mm::PictureButton* howToPlayButton() const { return HOEBUT_; }
+    mm::PictureButton* calculatorButton() const { return BEREKENBUT_; }
+    QFrame* pointsPanel() const { return puntepanel_; }
+    QLabel* pointsLabel() const { return pointslabel_; }
+    QFrame* infoPanel() const { return infopanel_; }
+    QLabel* busyText() const { return busytext_; }
+    QLabel* ballBar() const { return ballbar_; }
+    QLabel* ball() const { return ball_; }
+    QLabel* introPicture() const { return intro_img_; }
+    QLabel* pausePicture() const { return pause_img_; }
+    QLabel* gameOverPicture() const { return gameover_; }
+    numberword::CalculatorDialog* calculator() const { return calculator_; }
+    QTimer* cursorTimer() const { return cursortimer_; }
+    QTimer* drawCrossTimer() const { return drawcrosstimer_; }
+    QTimer* busyTimer() const { return busytimer_; }
+    QTimer* pointsTimer() const { return pointstimer_; }
+    QTimer* calculatorTimer() const { return calculatortimer_; }
+    QTimer* sliceTimer() const { return slicetimer_; }
+
+protected:
+    void StartGame(int levelCode) override { menu_op1Click(levelCode); }
+    int currentScore() const override { return game_.points(); }
+    void gameStartUp() override;
+    void setMainButtonsEnabled(bool enabled) override;
+    void FormClose() override;
+    void FormResize() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString wordListName() const;
+    QString howToPlayName() const;
+    void puzzleReady();
+    void generationFailed();
+    void showPoints(int points);
+    void setFiveButtonsEnabled(bool enabled);
+    void selectCross(int k);
+    void showLine(const QString& line);
+    void showCursor(numberword::Cell c);
+    void paintCursor();
+    void pause(bool showHint);
+    void resume();
+    void Winning();
+    void stopTimers();
+    void placePanels();
+    void placeBusyPieces();
+    void DrawLetterBoards();
+    void scalePictures();
+    bool panelOpen() const;
+
+    numberword::WordList words_;
+    QRandomGenerator random_;
+    std::unique_ptr<numberword::PuzzleGenerator> generator_;
+    const numberword::Level* level_ = nullptr;
+    numberword::NumberwordGame game_;
+
+    QImage artwork_;       // the empty board as drawn
+    QImage scaledArtwork_; // the same at the board's current scale
+    QImage boardImage_;
+    QImage introPicture_, pausePicture_;
+
+    QLabel* board_;
+    QWidget* mousetracker_;
+    QLabel* cursor_;
+    QLabel* consboard_;
+    QLabel* vowelboard_;
+    QFrame* ButtonBar_;
+    mm::PictureButton* OPLOSBUT_;
+    mm::PictureButton* HOEBUT_;
+    mm::PictureButton* BEREKENBUT_;
+    QFrame* puntepanel_;
+    QLabel* puntecaption_;
+    QLabel* pointslabel_;
+    QFrame* infopanel_;
+    QLabel* busytext_;
+    QLabel* ballbar_;
+    QLabel* ball_;
+    QLabel* intro_img_;
+    QLabel* pause_img_;
+    QLabel* gameover_;
+    numberword::CalculatorDialog* calculator_;
+    QShortcut* LMDGlobalHotKey1_;
+    QShortcut* LMDGlobalHotKey2_;
+    QTimer* cursortimer_;
+    QTimer* drawcrosstimer_;
+    QTimer* busytimer_;
+    QTimer* pointstimer_;
+    QTimer* calculatortimer_;
+    QTimer* slicetimer_;
+
+    bool running_ = false; // the points count down and the board reacts
+    bool started_ = false; // a puzzle was made: F12 works
+    bool paused_ = false;  // F12 or how to play paused a running game
+    bool typing_ = false;  // the current cell waits for a key
+    bool reveal_ = false;  // the board shows the solution
+    bool blink_ = false;   // the typing cursor's hatching
+    bool ballRight_ = true;
+    numberword::Cell current_{-1, -1};
+    int selected_ = 0;   // the cross last pointed at
+    int outlined_ = 0;   // the cross the board outline was last drawn for
+    int chargeable_ = 0; // the selected cross when its clue lists pairs, else 0
+    QString clueText_;
+    // The five buttons' enabled states while the top-ten panel has them disabled.
+    std::array<bool, 5> savedButtons_{};
+    bool buttonsSaved_ = false;
+};
