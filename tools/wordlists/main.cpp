@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
         {"numberword-en/words_e.txt", numberwordWords(en.words)},
         {"numberword-af/words_a.txt", numberwordWords(af.words)},
         {"letterring/words_e_1.txt", wheelWords(en.words, kWheel1Letters)},
-        {"letterring/words_e_1b.txt", wheelWords(en.sourceList, kWheel1Letters)},
+        // Wheel 1's consonants (B F H K M P S V W Z) make too few English base forms of ten letters and
+        // more for the Easy level: its source list keeps every form of its words.
+        {"letterring/words_e_1b.txt", wheelWords(en.words, kWheel1Letters)},
         {"letterring/words_e_2.txt", wheelWords(en.words, kWheel2Letters)},
         {"letterring/words_e_2b.txt", wheelWords(en.sourceList, kWheel2Letters)},
         {"letterkring/words_a_1.txt", wheelWords(af.words, kWheel1Letters)},
