@@ -59,8 +59,6 @@ public:
     State run();
 
     const DrawnLetters& result() const { return result_; }
-    const Wheel& wheel() const { return wheel_; }
-    const Level& level() const { return level_; }
     int attempts() const { return attempts_; }
 
 private:

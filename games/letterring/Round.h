@@ -42,7 +42,6 @@ public:
 
     Round(const DrawnLetters& drawn, const Level& level, std::shared_ptr<const Dictionary> dictionary);
 
-    const QString& letters() const { return drawn_.letters; }
     const DrawnLetters& drawn() const { return drawn_; }
     const Level& level() const { return level_; }
 

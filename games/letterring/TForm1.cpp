@@ -454,10 +454,8 @@ void TForm1::option1Click(int levelTag) {
     levelPanel()->hide();
     topTenPanel()->hide();
     gelukPanel()->hide();
-    setMainButtonsEnabled(true);
 
     revealed_.clear();
-    spinsDone_ = 0;
     level_ = level;
     drawn_ = {};
     comparison_ = {};
@@ -466,8 +464,7 @@ void TForm1::option1Click(int levelTag) {
     timelabel_->setStyleSheet(QStringLiteral("color: lime;"));
     setStage(Stage::Drawing);
     spinbut_->setEnabled(false);
-    showInstruction(instructionCard(picture(QStringLiteral("wielinaksie")), tr("The wheel is turning...")),
-                    tr("The wheel is turning..."));
+    showInstruction(klikspin_->pixmap(), klikspin_->accessibleName());
 
     wheelsTried_ = 0;
     if (!loadWheel(random_(1, 2))) return;
@@ -561,16 +558,15 @@ void TForm1::drawFinished() {
     drawn_ = draw_->result();
     draw_.reset();
     setStage(Stage::Spinning);
-    spinsDone_ = 0;
     spinbut_->setEnabled(true);
     showInstruction(klikspin_->pixmap(), klikspin_->accessibleName());
     Dst_->setFocus();
 }
 
 void TForm1::DrawLetterCircles() {
-    circlesImage_ = drawLetterCircles(level_ ? level_->tag : 0, revealed_);
+    const QImage circles = drawLetterCircles(level_ ? level_->tag : 0, revealed_);
     letterpanel_->setPixmap(QPixmap::fromImage(
-        circlesImage_.scaled(letterpanel_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        circles.scaled(letterpanel_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     letterpanel_->setAccessibleName(revealed_);
 }
 
@@ -598,7 +594,6 @@ void TForm1::spinbutClick() {
     showInstruction(wielinaksie_->pixmap(), wielinaksie_->accessibleName());
     totalscorelabel_->hide();
     wordsEdit_->hide();
-    ++spinsDone_;
     spin_.start(wheel_->position(drawn_.letters.at(revealed_.size())));
     animatetimer_->start();
 }
@@ -852,7 +847,6 @@ void TForm1::endRound() {
     levelPanel()->hide();
     beginButton()->setEnabled(false);
     topTenButton()->setEnabled(false);
-    ending_ = true;
     QPointer<TForm1> guard(this);
     waitWithEvents(comparisonWaitMs_);
     if (guard.isNull() || closing_) return;
@@ -867,7 +861,6 @@ void TForm1::endRound() {
     } else if (!topTenPanel()->isVisible()) {
         setMainButtonsEnabled(true);
     }
-    ending_ = false;
 }
 
 void TForm1::waitWithEvents(int ms) {

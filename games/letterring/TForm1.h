@@ -70,12 +70,10 @@ public:
     const QString& revealedLetters() const { return revealed_; }
     const letterring::Round* round() const { return round_.get(); }
     const letterring::Comparison& comparison() const { return comparison_; }
-    const letterring::WheelSpin& spin() const { return spin_; }
     bool drawing() const { return draw_ != nullptr; }
     bool entryRunning() const { return entryRunning_; }
     const QImage& wheelPicture() const { return srcImage_; }
     const QImage& comparisonPicture() const { return comparisonImage_; }
-    const QImage& circlesPicture() const { return circlesImage_; }
 
 protected:
     void StartGame(int levelCode) override { option1Click(levelCode); }
@@ -155,17 +153,15 @@ private:
     int wheelsTried_ = 0;
     letterring::DrawnLetters drawn_;
     QString revealed_;
-    int spinsDone_ = 0;
     letterring::WheelSpin spin_;
     std::unique_ptr<letterring::Round> round_;
     letterring::Countdown countdown_;
     int flashes_ = 0;
     bool entryRunning_ = false;
-    bool ending_ = false;  // the waits after the comparison run
     bool closing_ = false; // the window closes during a wait
     letterring::Comparison comparison_;
     int playerTotal_ = 0;
-    QImage srcImage_, comparisonImage_, circlesImage_;
+    QImage srcImage_, comparisonImage_;
 
     QString dataFolder_;
     mm::RandomInt random_;

@@ -14,7 +14,6 @@ public:
 
     bool running() const { return running_; }
     double angle() const { return angle_; }
-    double speed() const { return speed_; }
     int fullTurns() const { return turns_; }
 
 private:

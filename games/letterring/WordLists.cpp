@@ -10,6 +10,7 @@ namespace letterring {
 
 SourceList::SourceList(const QStringList& words) {
     words_.reserve(size_t(words.size()));
+    short_.reserve(words.size());
     for (const QString& w : words)
         add(w);
 }
@@ -49,12 +50,18 @@ bool SourceList::occursIn(const QString& letters) const {
 }
 
 Dictionary::Dictionary(const QStringList& words) {
+    words_.reserve(words.size());
     for (const QString& w : words)
         add(w);
 }
 
 void Dictionary::add(const QString& word) {
-    const QString key = lettersOnly(foldWord(word));
+    QString key;
+    key.reserve(word.size());
+    for (QChar c : word) {
+        const QChar f = foldLetter(c);
+        if (letterIndex(f) >= 0) key.append(f);
+    }
     if (!key.isEmpty()) words_.insert(key);
 }
 

@@ -86,6 +86,24 @@ void BM_DrawLetters(benchmark::State& state, bool english, int number, int tag) 
     state.counters["failed"] = double(failed);
 }
 
+// Reading a wheel's dictionary and source list at a level choice, the largest: Afrikaans wheel 2.
+void BM_LoadWheel(benchmark::State& state) {
+    const Wheel& w = wheel(2);
+    const QString folder = QStringLiteral(MM_PROGRAMS_DIR "/letterkring/");
+    for (auto _ : state) {
+        QStringList source, dictionary;
+        if (!readWordFile(folder + QLatin1StringView(w.sourceListFile(ListLanguage::Afrikaans)), &source) ||
+            !readWordFile(folder + QLatin1StringView(w.dictionaryFile(ListLanguage::Afrikaans)),
+                          &dictionary)) {
+            state.SkipWithError("the shipped word lists are missing; build the target wordlists");
+            return;
+        }
+        const SourceList s(source);
+        const Dictionary d(dictionary);
+        benchmark::DoNotOptimize(s.size() + d.size());
+    }
+}
+
 // Scoring one row of an Easy round with 40 words typed: what follows every key release.
 void BM_ScoreRow(benchmark::State& state) {
     const Lists* l = lists(true, 2);
@@ -126,6 +144,7 @@ void registerAll() {
                     ->Iterations(1000)
                     ->Unit(benchmark::kMillisecond);
             }
+    benchmark::RegisterBenchmark("BM_LoadWheel", BM_LoadWheel)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_ScoreRow", BM_ScoreRow)->Unit(benchmark::kMicrosecond);
 }
 
