@@ -169,6 +169,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     // The wheel, its pointer and the instruction card.
     Src_ = new QLabel(this);
     Src_->setObjectName(QStringLiteral("Src"));
+    Src_->setAccessibleName(tr("The letter wheel"));
     Src_->hide();
     Dst_ = new QLabel(this);
     Dst_->setObjectName(QStringLiteral("Dst"));
@@ -179,6 +180,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     Dst_->installEventFilter(this);
     pointer_ = new QLabel(this);
     pointer_->setObjectName(QStringLiteral("pointer"));
+    pointer_->setAccessibleName(tr("The letter wheel"));
     pointer_->setPixmap(picture(QStringLiteral("pointer")));
     pointer_->adjustSize();
     pointer_->move(kWheelRect.center().x() - pointer_->width() / 2 + 1, kWheelRect.top() - 18);
@@ -261,6 +263,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     totalscorelabel_->setGeometry(110, 0, 130, 42);
     totalscorelabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalscorelabel_->setAccessibleName(tr("TOTAL"));
+    totalpanel_->setAccessibleName(tr("TOTAL"));
+    punteinfopanel_->setAccessibleName(tr("Points per letter:"));
 
     // The heading over the word grid.
     wordsheadingpanel_ = makeLabel(this, "wordsheadingpanel", 22, QStringLiteral("#0d47a1"));
@@ -279,6 +283,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     puntelabel_->setAlignment(Qt::AlignCenter);
     vertline_ = new QFrame(wordsheadingpanel_);
     vertline_->setObjectName(QStringLiteral("vertline"));
+    vertline_->setAccessibleName(tr("SCORE"));
     vertline_->setGeometry(346, 10, 3, 56);
     vertline_->setStyleSheet(QStringLiteral("background: #1c7fc4;"));
 
@@ -317,6 +322,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     timepanel_ =
         makePanel(this, "timepanel", {8, 404, 150, 46},
                   QStringLiteral("background: #10202c; border: 3px solid #ffffff; border-radius: 12px;"));
+    timepanel_->setAccessibleName(tr("Time left"));
     timelabel_ = new QLabel(timepanel_);
     timelabel_->setObjectName(QStringLiteral("timelabel"));
     timelabel_->setGeometry(0, 0, 150, 46);
@@ -567,7 +573,7 @@ void TForm1::DrawLetterCircles() {
     const QImage circles = drawLetterCircles(level_ ? level_->tag : 0, revealed_);
     letterpanel_->setPixmap(QPixmap::fromImage(
         circles.scaled(letterpanel_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    letterpanel_->setAccessibleName(revealed_);
+    letterpanel_->setAccessibleName(tr("Letters: %1").arg(revealed_));
 }
 
 void TForm1::drawWheel(double angle) {
@@ -646,8 +652,10 @@ void TForm1::StartEntry() {
         refreshRow(r);
     wordsdone_->setText(QStringLiteral("0"));
     wordstotal_->setText(QString::number(drawn_.computerWords.size()));
+    showWordsDone();
     wordsheadingpanel_->clear();
     setFittingText(hline1_, tr("ENTER WORDS HERE:"));
+    wordsheadingpanel_->setAccessibleName(hline1_->text());
     setFittingText(hline2_, tr("(MIN. 4-LETTER WORDS)"));
     setFittingText(puntelabel_, tr("SCORE"));
     vertline_->show();
@@ -748,6 +756,12 @@ void TForm1::ScoreRow(int row) {
     playerTotal_ = round_->total();
     totalscorelabel_->setText(QString::number(playerTotal_));
     wordsdone_->setText(QString::number(round_->wordsDone()));
+    showWordsDone();
+}
+
+void TForm1::showWordsDone() {
+    numwordspanel_->setAccessibleName(wordsdone_->text() + QLatin1Char(' ') + tr("of") + QLatin1Char(' ') +
+                                      wordstotal_->text());
 }
 
 void TForm1::showHint(const QString& text, int row) {
@@ -818,6 +832,7 @@ void TForm1::ShowComparison() {
     comparison_ = round_->compare();
     playerTotal_ = comparison_.playerTotal;
     setFittingText(wordsheadingpanel_, tr("SEE COMPARISON BELOW:"));
+    wordsheadingpanel_->setAccessibleName(wordsheadingpanel_->text());
     hline1_->clear();
     hline2_->clear();
     puntelabel_->clear();

@@ -95,6 +95,7 @@ private:
     void StartEntry();
     void showInstruction(const QPixmap& picture, const QString& caption);
     void refreshRow(int row);
+    void showWordsDone();
     void showHint(const QString& text, int row);
     void hideHint();
     void endRound();

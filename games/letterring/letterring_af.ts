@@ -148,5 +148,13 @@
         <source>TOTAL: </source>
         <translation>TOTAAL: </translation>
     </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tyd oor</translation>
+    </message>
+    <message>
+        <source>Letters: %1</source>
+        <translation>Letters: %1</translation>
+    </message>
 </context>
 </TS>

@@ -150,6 +150,45 @@ TEST_F(LetterringForm, PlaysAHardRoundToTheComparisonAndTheTable) {
     EXPECT_EQ(label("hline2"), "(MIN. 4-LETTER WORDS)");
     EXPECT_EQ(label("puntelabel"), "SCORE");
     EXPECT_EQ(label("timelabel"), "05:00");
+    for (const char* name : {"spinbut",
+                             "okbut",
+                             "beginbut",
+                             "puntebut",
+                             "eplogo",
+                             "instructImg",
+                             "klikspin",
+                             "wielinaksie",
+                             "Src",
+                             "Dst",
+                             "letterpanel",
+                             "headingpanel",
+                             "punteinfopanel",
+                             "LetPunte1",
+                             "LetPunte2",
+                             "Bonus1",
+                             "Bonus2",
+                             "Bonus3",
+                             "wordsEdit",
+                             "numwordspanel",
+                             "wordsdone",
+                             "wordstotal",
+                             "wordsheadingpanel",
+                             "hline1",
+                             "hline2",
+                             "puntelabel",
+                             "vertline",
+                             "totalpanel",
+                             "totalscorelabel",
+                             "timepanel",
+                             "timelabel",
+                             "comparepanel",
+                             "option1",
+                             "option2",
+                             "option3"}) {
+        const QWidget* w = mmtest::findControl(&form, name);
+        const auto* l = qobject_cast<const QLabel*>(w);
+        EXPECT_TRUE(w && (!w->accessibleName().isEmpty() || (l && !l->text().isEmpty()))) << name;
+    }
 
     const DrawnLetters& d = form.round()->drawn();
     const Level& hard = *form.level();
