@@ -14,6 +14,7 @@ const QColor kAqua(0, 255, 255);
 constexpr int kMiddle = kComparisonWidth / 2;
 constexpr int kWordsTop = 55;
 constexpr int kLine = 3; // white lines are 3 pixels thick
+constexpr int kGap = 4;  // kept free before the middle line and the right edge
 
 QFont arial(int size, bool bold) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -26,15 +27,26 @@ QFont wordFont() {
     return arial(24, true);
 }
 
-// A word and, 15 pixels after it, its score in brackets in the smaller font.
-void drawWord(QPainter& p, int x, int y, const QString& word, const QString& score, const QColor& colour) {
-    const QFont big = wordFont(), small = arial(18, true);
-    const QFontMetrics bm(big), sm(small);
+// A word and, 15 pixels after it, its score in brackets in the smaller font; both fonts shrink together
+// where the line would run past `right`, the edge of its column.
+void drawWord(QPainter& p, int x, int right, int y, const QString& word, const QString& score,
+              const QColor& colour) {
+    const QString bracketed = QStringLiteral(" (%1)").arg(score);
+    const int ascent = QFontMetrics(wordFont()).ascent();
+    QFont big = wordFont(), small = arial(18, true);
+    const auto width = [&] {
+        return QFontMetrics(big).horizontalAdvance(word) + 15 +
+               QFontMetrics(small).horizontalAdvance(bracketed);
+    };
+    for (int size = 23; size >= 8 && width() > right - x; --size) {
+        big = arial(size, true);
+        small = arial(size * 3 / 4, true);
+    }
     p.setPen(colour);
     p.setFont(big);
-    p.drawText(x, y + bm.ascent(), word);
+    p.drawText(x, y + ascent, word);
     p.setFont(small);
-    p.drawText(x + bm.horizontalAdvance(word) + 15, y + bm.ascent(), QStringLiteral(" (%1)").arg(score));
+    p.drawText(x + QFontMetrics(big).horizontalAdvance(word) + 15, y + ascent, bracketed);
 }
 
 } // namespace
@@ -66,14 +78,14 @@ QImage drawComparison(const Comparison& c, const ComparisonTexts& texts) {
 
     for (int i = 0; i < c.player.size(); ++i) {
         const ComparedWord& w = c.player[i];
-        drawWord(p, 10, kWordsTop + i * lh, w.word,
+        drawWord(p, 10, kMiddle - 1 - kGap, kWordsTop + i * lh, w.word,
                  w.shared ? QStringLiteral("%1 x 2").arg(w.score) : QString::number(w.score),
                  w.shared ? kGreen : QColor(Qt::white));
     }
     for (int i = 0; i < c.computer.size(); ++i) {
         const ComparedWord& w = c.computer[i];
-        drawWord(p, kMiddle + 10, kWordsTop + i * lh, w.word, QString::number(w.score),
-                 w.shared ? kGreen : kAqua);
+        drawWord(p, kMiddle + 10, kComparisonWidth - kGap, kWordsTop + i * lh, w.word,
+                 QString::number(w.score), w.shared ? kGreen : kAqua);
     }
 
     const int rows = int(std::max(c.player.size(), c.computer.size()));

@@ -23,7 +23,8 @@ QSize comparisonSize(int playerWords, int computerWords);
 
 // Both lists side by side on black: the player's words from the left (shared ones green with
 // "(score x 2)", the others white), the computer's from the middle (shared ones green, the others aqua),
-// the totals between white lines and the result in green, centred.
+// the totals between white lines and the result in green, centred. A line too wide for its column is
+// drawn in smaller fonts, so that it never runs over the middle line or off the picture.
 QImage drawComparison(const Comparison& comparison, const ComparisonTexts& texts);
 
 } // namespace letterring

@@ -293,6 +293,28 @@ TEST_F(LetterringForm, ComparisonPictureSizeFollowsTheLongerList) {
     EXPECT_GT(count(aqua, 304, 602), 0);
 }
 
+// Easy letters spell words of ten letters and more: their lines shrink to their columns.
+TEST_F(LetterringForm, ComparisonLinesStayInTheirColumns) {
+    Comparison c;
+    c.player = {{"TROGLODIETE", 5214, true}, {"WOLKEKRABBER", 5480, false}, {"POLE", 70, false}};
+    c.computer = {{"TROGLODIETE", 5214, true}, {"OORGETROETELDE", 9999, false}};
+    const QImage image =
+        drawComparison(c, {"Your words", "Computer's words", "TOTAL: ", "Sorry! You have lost!"});
+    const int lh = comparisonLineHeight();
+    const auto lit = [&](int from, int to) {
+        int n = 0;
+        for (int y = 55; y < 55 + 3 * lh; ++y)
+            for (int x = from; x < to; ++x)
+                n += image.pixel(x, y) != qRgb(0, 0, 0);
+        return n;
+    };
+    EXPECT_EQ(lit(296, 300), 0) << "before the middle line";
+    EXPECT_EQ(lit(303, 311), 0) << "between the middle line and the computer's words";
+    EXPECT_EQ(lit(598, 602), 0) << "at the right edge";
+    EXPECT_GT(lit(200, 296), 0) << "the player's scores are drawn";
+    EXPECT_GT(lit(500, 598), 0) << "the computer's scores are drawn";
+}
+
 TEST_F(LetterkringForm, PlaysAMediumRoundWithTheShippedListsUntilTheTimeRunsOut) {
     mmtest::expectFrameTexts(form);
     form.setDataFolder(QStringLiteral(MM_PROGRAMS_DIR "/letterkring"));
