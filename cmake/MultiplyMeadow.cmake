@@ -120,17 +120,23 @@ function(mm_add_pictures target)
   qt_add_resources(${target} ${rcname} PREFIX ${ARG_PREFIX} BASE ${dir} FILES ${outputs})
 endfunction()
 
-# mm_program_pictures(<deliverable> [DEST <subfolder>] PICTURES <spec> ...)
-# Renders the pictures into the deliverable's program folder.
+# mm_program_pictures(<deliverable> [DEST <subfolder>] [TARGET <target>] PICTURES <spec> ...)
+# Renders the pictures into the deliverable's program folder; TARGET names the target that makes them,
+# so that programs and tests can depend on it.
 function(mm_program_pictures name)
-  cmake_parse_arguments(ARG "" "DEST" "PICTURES" ${ARGN})
+  cmake_parse_arguments(ARG "" "DEST;TARGET" "PICTURES" ${ARGN})
   set(dir ${MM_PROGRAMS_DIR}/${name})
   if(ARG_DEST)
     set(dir ${dir}/${ARG_DEST})
   endif()
   _mm_render_pictures(${dir} outputs ${ARG_PICTURES})
   string(MD5 tag "${name}${ARG_DEST}${ARG_PICTURES}")
-  add_custom_target(${name}_pictures_${tag} ALL DEPENDS ${outputs})
+  if(ARG_TARGET)
+    set(tag_target ${ARG_TARGET})
+  else()
+    set(tag_target ${name}_pictures_${tag})
+  endif()
+  add_custom_target(${tag_target} ALL DEPENDS ${outputs})
 endfunction()
 
 # mm_add_translations(<target> TS_FILES <name>_<language code>.ts ... [SOURCES ...])

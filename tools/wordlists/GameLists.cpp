@@ -14,18 +14,6 @@ QStringList withLengths(const QStringList& words, std::initializer_list<int> len
     return out;
 }
 
-QChar foldLetter(QChar c) {
-    static const QString a = QString::fromUtf8("ÄÅàáâä"), e = QString::fromUtf8("Éèéêë"),
-                         o = QString::fromUtf8("Öòóôö"), u = QString::fromUtf8("Üùúûü"),
-                         i = QString::fromUtf8("ìîï");
-    if (a.contains(c)) return 'A';
-    if (e.contains(c)) return 'E';
-    if (o.contains(c)) return 'O';
-    if (u.contains(c)) return 'U';
-    if (i.contains(c)) return 'I';
-    return c.toUpper();
-}
-
 QStringList sortedUnique(QSet<QString> set) {
     QStringList out(set.begin(), set.end());
     std::sort(out.begin(), out.end());
@@ -42,20 +30,12 @@ QStringList numberwordWords(const QStringList& words) {
     return withLengths(words, {9, 11});
 }
 
-QString foldWord(const QString& word) {
-    QString out = word;
-    for (QChar& c : out)
-        c = foldLetter(c);
-    return out;
-}
-
-QStringList wheelWords(const QStringList& words, const QString& wheelLetters) {
+QStringList wheelWords(const QStringList& words, const letterring::Wheel& wheel) {
     QStringList out;
     for (const QString& w : words) {
         if (w.size() < 4) continue;
-        const QString folded = foldWord(w);
-        if (std::all_of(folded.begin(), folded.end(), [&](QChar c) { return wheelLetters.contains(c); }))
-            out.append(w);
+        const QString folded = letterring::foldWord(w);
+        if (std::all_of(folded.begin(), folded.end(), [&](QChar c) { return wheel.has(c); })) out.append(w);
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/letterring/Letters.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -7,21 +9,15 @@
 // Each word game's cut of a language's word list.
 namespace wordlists {
 
-// The letters of the two word wheels, in picture order.
-inline const QString kWheel1Letters = QStringLiteral("BFAHKEMPISVOWUZY");
-inline const QString kWheel2Letters = QStringLiteral("CDAGJELNIRTOQUXY");
-
 // True when every character is one of 'a'..'z'.
 bool isAsciiWord(const QString& word);
 
 // The crossword's words: 9 and 11 letters of a..z.
 QStringList numberwordWords(const QStringList& words);
 
-// The word wheel's letter folding: upper case, and the accented vowels Ä Å à á â ä, É è é ê ë, Ö ò ó ô ö,
-// Ü ù ú û ü, ì î ï as their plain letter. Other characters stay as they are (upper-cased).
-QString foldWord(const QString& word);
-// Words of at least four letters whose folded letters all belong to the wheel.
-QStringList wheelWords(const QStringList& words, const QString& wheelLetters);
+// Words of at least four letters whose letters all stand on the wheel once folded as the word wheel folds
+// them.
+QStringList wheelWords(const QStringList& words, const letterring::Wheel& wheel);
 
 // The word duel's spelling of a word: é, è and É as 'e', ù, ú and Ü as 'u', à and á as 'a', ì as 'i',
 // ò and ó as 'o' (as the game converts its list).

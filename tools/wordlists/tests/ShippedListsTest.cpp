@@ -46,22 +46,22 @@ TEST(ShippedLists, EveryGameFileHoldsOnlyItsKindOfChildSafeWords) {
         const QRegularExpression re(QStringLiteral("^(?:%1)$").arg(pattern));
         return [re](const QString& w) { return re.match(w).hasMatch(); };
     };
-    const auto wheel = [](const QString& wheelLetters) {
-        return [wheelLetters](const QString& w) {
-            return w.size() >= 4 && wheelWords({w}, wheelLetters) == QStringList{w};
+    const auto wheel = [](int number) {
+        return [number](const QString& w) {
+            return w.size() >= 4 && wheelWords({w}, letterring::wheel(number)) == QStringList{w};
         };
     };
     QList<ListRule> rules = {
         {"numberword-en/words_e.txt", "en", letters(QString::fromUtf8("[a-z]{9}|[a-z]{11}")), 5000},
         {"numberword-af/words_a.txt", "af", letters(QString::fromUtf8("[a-z]{9}|[a-z]{11}")), 5000},
-        {"letterring/words_e_1.txt", "en", wheel(kWheel1Letters), 500},
-        {"letterring/words_e_1b.txt", "en", wheel(kWheel1Letters), 300},
-        {"letterring/words_e_2.txt", "en", wheel(kWheel2Letters), 500},
-        {"letterring/words_e_2b.txt", "en", wheel(kWheel2Letters), 300},
-        {"letterkring/words_a_1.txt", "af", wheel(kWheel1Letters), 500},
-        {"letterkring/words_a_1b.txt", "af", wheel(kWheel1Letters), 300},
-        {"letterkring/words_a_2.txt", "af", wheel(kWheel2Letters), 500},
-        {"letterkring/words_a_2b.txt", "af", wheel(kWheel2Letters), 300},
+        {"letterring/words_e_1.txt", "en", wheel(1), 500},
+        {"letterring/words_e_1b.txt", "en", wheel(1), 300},
+        {"letterring/words_e_2.txt", "en", wheel(2), 500},
+        {"letterring/words_e_2b.txt", "en", wheel(2), 300},
+        {"letterkring/words_a_1.txt", "af", wheel(1), 500},
+        {"letterkring/words_a_1b.txt", "af", wheel(1), 300},
+        {"letterkring/words_a_2.txt", "af", wheel(2), 500},
+        {"letterkring/words_a_2b.txt", "af", wheel(2), 300},
         {"lexiduel/wordsa.txt", "en", letters(QString::fromUtf8("[a-z]{4,}")), 20000},
         {"leksiduel/wordsa.txt", "af", letters(QString::fromUtf8("[a-zêëôö]{4,}")), 20000},
         {"gridhunt/lib7/lang_A.dat", "af", letters(QString::fromUtf8("[a-z]{4}|[a-z]{6}|[a-z]{8}")), 1000},

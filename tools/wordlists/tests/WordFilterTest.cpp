@@ -74,12 +74,13 @@ TEST(GameLists, EachGameGetsItsLengthsAndLetters) {
 }
 
 TEST(GameLists, WheelWordsUseOnlyTheWheelsLettersAfterFolding) {
-    EXPECT_EQ(foldWord(QString::fromUtf8("reën môre Ärger dié")), QString::fromUtf8("REEN MORE ARGER DIE"));
+    EXPECT_EQ(letterring::foldWord(QString::fromUtf8("reën môre Ärger dié")),
+              QString::fromUtf8("REEN MORE ARGER DIE"));
     // Wheel 1: B F A H K E M P I S V O W U Z Y.
     const QStringList all = words("wheel home bike mouse môbie hip buzz spy");
-    EXPECT_EQ(wheelWords(all, kWheel1Letters), words("home bike mouse môbie buzz"));
+    EXPECT_EQ(wheelWords(all, letterring::wheel(1)), words("home bike mouse môbie buzz"));
     // Wheel 2: C D A G J E L N I R T O Q U X Y.
-    EXPECT_EQ(wheelWords(words("reën rain trail glide ice deal"), kWheel2Letters),
+    EXPECT_EQ(wheelWords(words("reën rain trail glide ice deal"), letterring::wheel(2)),
               words("reën rain trail glide deal"));
 }
 

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "Letters.h"
+#include "Levels.h"
+#include "Round.h"
+#include "WheelSpin.h"
+#include "common/RandomInt.h"
+#include "gameshell/GameFrame.h"
+
+#include <QImage>
+#include <QMessageBox>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QScrollArea;
+class QTableWidget;
+class QTimer;
+
+namespace letterring {
+class LetterDraw;
+}
+
+// The word wheel's main window on the game frame: the wheel spun letter by letter, the words typed
+// against the clock, and the comparison with the computer's words.
+class TForm1 : public mm::GameFrame {
+    Q_OBJECT
+public:
+    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Handlers.
+    void option1Click(int levelTag);
+    void spinbutClick();
+    void animatetimerTimer();
+    // A key for the word grid; true when the grid takes it.
+    bool wordsEditKeyPress(QKeyEvent* event);
+    void wordsEditKeyUp();
+    void wordsEditSelectCell(int row, int column);
+    void timeouttimerTimer();
+    void flashtimetimerTimer();
+    void hidemsgboxtimerTimer();
+    // Ends the round. (The frame's okbutClick, of the top-ten panel's OK button, is okbut2Click here.)
+    void okbutClick();
+    void okbut2Click() { GameFrame::okbutClick(); }
+    // A slice of drawing the level's letters.
+    void drawtimerTimer();
+
+    void ScoreRow(int row);
+    void ShowComparison();
+
+    // Where the word lists and wheel pictures are read from: the program folder unless replaced.
+    void setDataFolder(const QString& folder) { dataFolder_ = folder; }
+    void setRandom(mm::RandomInt random) { random_ = std::move(random); }
+    // Milliseconds of a steady clock for the round's time.
+    void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+    // Where error and information boxes go (tests record them).
+    void setMessagePresenter(std::function<void(QMessageBox::Icon, const QString&)> present) {
+        message_ = std::move(present);
+    }
+    // The waits after the comparison (3000 ms each; tests make them shorter).
+    void setComparisonWait(int ms) { comparisonWaitMs_ = ms; }
+
+    const letterring::Level* level() const { return level_; }
+    const letterring::Wheel* wheel() const { return wheel_; }
+    // The letters of the round once drawn (empty while drawing).
+    QString puzzleLetters() const;
+    const QString& revealedLetters() const { return revealed_; }
+    const letterring::Round* round() const { return round_.get(); }
+    const letterring::Comparison& comparison() const { return comparison_; }
+    bool drawing() const { return draw_ != nullptr; }
+    bool entryRunning() const { return entryRunning_; }
+    const QImage& wheelPicture() const { return srcImage_; }
+    const QImage& comparisonPicture() const { return comparisonImage_; }
+
+protected:
+    void StartGame(int levelCode) override { option1Click(levelCode); }
+    int currentScore() const override { return playerTotal_; }
+    void FormClose() override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Stage { Idle, Drawing, Spinning, Entry, Comparison };
+    void setStage(Stage stage);
+    bool loadWheel(int number);
+    void startDraw();
+    void drawFinished();
+    void lettersUnavailable();
+    void missingResources();
+    void DrawLetterCircles();
+    void drawWheel(double angle);
+    void StartEntry();
+    void showInstruction(const QPixmap& picture, const QString& caption);
+    void refreshRow(int row);
+    void showWordsDone();
+    void showHint(const QString& text, int row);
+    void hideHint();
+    void endRound();
+    void waitWithEvents(int ms);
+    qint64 now() const { return clock_(); }
+
+    // Controls of the design.
+    mm::PictureButton* spinbut_;
+    mm::PictureButton* okbut_; // ends the round
+    QLabel* instructImg_;
+    QLabel* klikspin_;    // hidden: the click-to-spin instruction picture
+    QLabel* wielinaksie_; // hidden: the wheel-in-action instruction picture
+    QLabel* Src_;         // hidden: the wheel picture
+    QLabel* Dst_;         // the wheel as it turns
+    QLabel* pointer_;
+    QLabel* letterpanel_;
+    QLabel* headingpanel_;
+    QFrame* punteinfopanel_;
+    QLabel* LetPunte1_;
+    QLabel* LetPunte2_;
+    QLabel* Bonus1_;
+    QLabel* Bonus2_;
+    QLabel* Bonus3_;
+    QTableWidget* wordsEdit_;
+    QFrame* numwordspanel_;
+    QLabel* wordsdone_;
+    QLabel* wordstotal_;
+    QLabel* wordsheadingpanel_;
+    QLabel* hline1_;
+    QLabel* hline2_;
+    QLabel* puntelabel_;
+    QFrame* vertline_;
+    QFrame* totalpanel_;
+    QLabel* totalscorelabel_;
+    QFrame* timepanel_;
+    QLabel* timelabel_;
+    QScrollArea* comparepanel_;
+    QLabel* compareimg_;
+    QLabel* hintbox_;
+    QTimer* animatetimer_;    // 20 ms: one step of the turning wheel
+    QTimer* timeouttimer_;    // 500 ms: the round's time
+    QTimer* flashtimetimer_;  // 200 ms: the time flashes when it is up
+    QTimer* hidemsgboxtimer_; // 5000 ms: the hint goes
+    QTimer* drawtimer_;       // slices of drawing the letters
+
+    QImage background1_, background2_, introWheel_;
+    QPixmap introPicture_;
+
+    // Game state.
+    Stage stage_ = Stage::Idle;
+    const letterring::Level* level_ = nullptr;
+    const letterring::Wheel* wheel_ = nullptr;
+    std::shared_ptr<const letterring::Dictionary> dictionary_;
+    std::shared_ptr<const letterring::SourceList> source_;
+    std::unique_ptr<letterring::LetterDraw> draw_;
+    int wheelsTried_ = 0;
+    letterring::DrawnLetters drawn_;
+    QString revealed_;
+    letterring::WheelSpin spin_;
+    std::unique_ptr<letterring::Round> round_;
+    letterring::Countdown countdown_;
+    int flashes_ = 0;
+    bool entryRunning_ = false;
+    bool closing_ = false; // the window closes during a wait
+    letterring::Comparison comparison_;
+    int playerTotal_ = 0;
+    QImage srcImage_, comparisonImage_;
+
+    QString dataFolder_;
+    mm::RandomInt random_;
+    std::function<qint64()> clock_;
+    std::function<void(QMessageBox::Icon, const QString&)> message_;
+    int comparisonWaitMs_ = 3000;
+};

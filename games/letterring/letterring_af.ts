@@ -1,0 +1,160 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="af_ZA" sourcelanguage="en">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>The letter wheel</source>
+        <translation>Die letterwiel</translation>
+    </message>
+    <message>
+        <source>Click Spin! to turn the wheel</source>
+        <translation>Klik Draai! om die wiel te draai</translation>
+    </message>
+    <message>
+        <source>The wheel is turning...</source>
+        <translation>Die wiel draai...</translation>
+    </message>
+    <message>
+        <source>Click New game and choose a level</source>
+        <translation>Klik Nuwe spel en kies &apos;n vlak</translation>
+    </message>
+    <message>
+        <source>Spin!</source>
+        <translation>Draai!</translation>
+    </message>
+    <message>
+        <source>Spin the wheel for the next letter</source>
+        <translation>Draai die wiel vir die volgende letter</translation>
+    </message>
+    <message>
+        <source>Create words with these letters</source>
+        <translation>Bou woorde met hierdie letters</translation>
+    </message>
+    <message>
+        <source>Points per letter:</source>
+        <translation>Punte per letter:</translation>
+    </message>
+    <message>
+        <source>Bonus points: (more than 4-letters)</source>
+        <translation>Bonus punte: (meer as 4-letters)</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAAL</translation>
+    </message>
+    <message>
+        <source>Your words</source>
+        <translation>Jou woorde</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>End the round and compare your words</source>
+        <translation>Eindig die rondte en vergelyk jou woorde</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuwe spel</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Begin &apos;n nuwe spel</translation>
+    </message>
+    <message>
+        <source>Top ten</source>
+        <translation>Top tien</translation>
+    </message>
+    <message>
+        <source>The table of top ten scores</source>
+        <translation>Tabel met toptien punte</translation>
+    </message>
+    <message>
+        <source>Your words and the computer&apos;s words</source>
+        <translation>Jou woorde en die rekenaar se woorde</translation>
+    </message>
+    <message>
+        <source>Choose a level</source>
+        <translation>Kies &apos;n vlak</translation>
+    </message>
+    <message>
+        <source>Some resource files are missing. Please re-install this program.</source>
+        <translation>Sommige hulpbronlêers ontbreek. Installeer asseblief hierdie program weer.</translation>
+    </message>
+    <message>
+        <source>The word lists cannot give letters for this level. Please choose another level, or re-install this program.</source>
+        <translation>Die woordelyste kan nie letters vir hierdie vlak gee nie. Kies asseblief &apos;n ander vlak, of installeer hierdie program weer.</translation>
+    </message>
+    <message>
+        <source>%1-Letters = %2</source>
+        <translation>%1-Letters = %2</translation>
+    </message>
+    <message>
+        <source>ENTER WORDS HERE:</source>
+        <translation>TIK WOORDE HIER IN:</translation>
+    </message>
+    <message>
+        <source>(MIN. 4-LETTER WORDS)</source>
+        <translation>(MIN. 4-LETTER WOORDE)</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNTE</translation>
+    </message>
+    <message>
+        <source>SX</source>
+        <extracomment>The letters whose plural takes &apos;es in the hint &quot;You have used all the S&apos;es!&quot;</extracomment>
+        <translation>LMNRSXZ</translation>
+    </message>
+    <message>
+        <source>You have used all the %1&apos;es!</source>
+        <translation>Jy het al die %1&apos;e al gebruik!</translation>
+    </message>
+    <message>
+        <source>You have used all the %1&apos;s!</source>
+        <translation>Jy het al die %1&apos;s al gebruik!</translation>
+    </message>
+    <message>
+        <source>You already used this word!</source>
+        <translation>Die woord het jy alreeds ingevul!</translation>
+    </message>
+    <message>
+        <source>SEE COMPARISON BELOW:</source>
+        <translation>SIEN VERGELYKKING HIER ONDER:</translation>
+    </message>
+    <message>
+        <source>You have won!</source>
+        <translation>Geluk! Jy het gewen!</translation>
+    </message>
+    <message>
+        <source>It is a draw!</source>
+        <translation>Jy en die Rekenaar is gelykop!</translation>
+    </message>
+    <message>
+        <source>Sorry! You have lost!</source>
+        <translation>Jammer! Rekenaar het jou gewen!</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s words</source>
+        <translation>Rekenaar woorde</translation>
+    </message>
+    <message>
+        <source>TOTAL: </source>
+        <translation>TOTAAL: </translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tyd oor</translation>
+    </message>
+    <message>
+        <source>Letters: %1</source>
+        <translation>Letters: %1</translation>
+    </message>
+</context>
+</TS>
