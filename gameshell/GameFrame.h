@@ -64,6 +64,8 @@ public:
     QTimer* highscoreTimer() const { return highscoretimer_; }
     // Closes the level panel once the pointer has been off it and the begin button for a moment.
     QTimer* levelPanelTimer() const { return difpaneltimer_; }
+    // Removes the window's border on a screen of exactly its size; nullptr where the frame keeps its look.
+    QTimer* hideBorderTimer() const { return hidebordertimer_; }
     // The About box while it is open.
     AboutBox* aboutBox() const { return aboutbox_; }
 
@@ -79,6 +81,8 @@ public:
     void setDisplayInfoSource(std::function<DisplayInfo()> source) { displayInfo_ = std::move(source); }
     void setWarningPresenter(std::function<void(const QString&)> warn) { warn_ = std::move(warn); }
     void setUrlOpener(std::function<bool(const QUrl&)> open) { openUrl_ = std::move(open); }
+    // A warning box with one OK button (or where setWarningPresenter sends it).
+    void showWarning(const QString& text);
     // The folder the how-to-play pages are read from; the program folder unless replaced.
     void setPageFolder(const QString& folder) { pageFolder_ = folder; }
 
@@ -93,6 +97,8 @@ public:
     void eplogoClick();
     // The pointer has been off the level panel and the begin button for a moment.
     void difpaneltimerTimer();
+    // The window on a screen of exactly its size goes borderless.
+    void hidebordertimerTimer();
     virtual void closebutClick();
     void minbutClick();
 
@@ -169,6 +175,7 @@ private:
     QTimer* geluktimer_;
     QTimer* highscoretimer_;
     QTimer* difpaneltimer_;
+    QTimer* hidebordertimer_ = nullptr;
     QObject* levelPanelCloser_;
     QPointer<AboutBox> aboutbox_;
     QWidget* playFocus_;

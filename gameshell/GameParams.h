@@ -46,6 +46,9 @@ struct FrameSettings {
     bool borderless = true; // with a drag picture instead of the system's border
     int width = 800;
     int height = 600;
+    // With the system's border (borderless = false): the border goes when the screen is exactly the
+    // window's size, 10 ms after the display check (hidebordertimer).
+    bool borderlessOnExactScreen = false;
 };
 
 // What differs between the twelve game programs: one entry per deliverable in allGameParams(). The
