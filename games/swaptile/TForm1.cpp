@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace swaptile;
@@ -214,7 +215,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         p.setFont(mm::suiteFont(30));
         p.drawText(QRect(0, 14, page.width(), 56), Qt::AlignCenter, tr("How to play"));
         p.setPen(QColor(0x20, 0x30, 0x40));
-        p.setFont(mm::suiteFont(18, false));
+        p.setFont(mm::suiteFont(19, false));
         const QString text =
             tr("Find words in the rows and columns of letters. Drag over a word from its first to its last "
                "letter to take it: the longer the word, the more points.") +
@@ -225,7 +226,10 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
             tr("Three words in quick succession earn a bonus. A hint shows where a word starts, but costs "
                "its points.") +
             QStringLiteral("\n\n") + tr("You have 15 minutes. Choose New game to begin!");
-        p.drawText(QRect(40, 96, page.width() - 80, page.height() - 170), Qt::TextWordWrap, text);
+        // Afrikaans "'n" stays on the line of the word it belongs to.
+        QString shown = text;
+        shown.replace(QStringLiteral("'n "), QStringLiteral("'n\u00a0"));
+        p.drawText(QRect(40, 96, page.width() - 80, page.height() - 170), Qt::TextWordWrap, shown);
         p.end();
         hoepanel_->setPixmap(page);
         hoepanel_->setAccessibleName(text);
@@ -244,7 +248,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     wenkbut_ = makeButton(this, QStringLiteral("wenkbut"));
     dress(wenkbut_, QStringLiteral("wenkbut"), tr("Hint"),
           tr("Show where a word starts (it costs its points)"), {607, 184});
-    wenkbut_->hide();
+    wenkbut_->setVisible(false);
     connect(wenkbut_, &QAbstractButton::clicked, this, &TForm1::wenkbutClick);
     dress(beginButton(), QStringLiteral("beginbut"), tr("New game"), tr("Start a new game"), {607, 236});
     hoebut_ = makeButton(this, QStringLiteral("hoebut"));
@@ -428,7 +432,7 @@ void TForm1::option1Click(int level) {
     for (QLabel* l : {static_cast<QLabel*>(hoepanel_), msg1_, bonusblok_, gameover_, timepanel_, vlakpanel_})
         l->hide();
     levelPanel()->hide();
-    wenkbut_->hide();
+    hideHintButton();
     okbut_->hide();
     nuwespel_->show();
     nuwespel_->raise();
@@ -604,7 +608,7 @@ void TForm1::ClaimWord(const Span& span) {
 TForm1::Step TForm1::slide(Cell a, Cell b, const Board& after) const {
     const QPoint ab((b.column - a.column) * kTile, (b.row - a.row) * kTile);
     // The tile now in b came from a, and the other way round.
-    return {after, {{b, -ab}, {a, ab}}, 10, kPauseAfterSlide};
+    return {after, {{b, -ab, 1}, {a, ab, -1}}, 10, kPauseAfterSlide};
 }
 
 TForm1::Step TForm1::fall(const Removal& removal) const {
@@ -656,8 +660,14 @@ void TForm1::movetimerTimer() {
             return v > 0 ? std::max(0, v - step.speed) : std::min(0, v + step.speed);
         };
         m.offset = QPoint(toward(m.offset.x()), toward(m.offset.y()));
-        tile(m.cell)->move((m.cell.column - 1) * kTile + m.offset.x(),
-                           (m.cell.row - 1) * kTile + m.offset.y());
+        QPoint at = tileRect(m.cell).topLeft() - letblockpanel_->pos() + m.offset;
+        if (m.bow != 0) {
+            // Half a sine across the way from one cell to the next, 16 pixels at its widest.
+            const double left = std::abs(m.offset.x() + m.offset.y()) / double(kTile);
+            const int out = m.bow * int(std::lround(16 * std::sin(M_PI * left)));
+            at += m.offset.x() != 0 ? QPoint(0, out) : QPoint(out, 0);
+        }
+        tile(m.cell)->move(at);
         moving = moving || !m.offset.isNull();
     }
     if (moving) return;
@@ -749,7 +759,7 @@ void TForm1::hidemsgtimerTimer() {
 
 void TForm1::wenkbutClick() {
     if (busy_ || !playing_) return;
-    wenkbut_->hide();
+    hideHintButton();
     const Hint hint = game_.hint();
     switch (hint.kind) {
     case Hint::Kind::Word:
@@ -772,8 +782,9 @@ void TForm1::startHint(Cell cell) {
     {
         QPainter p(&marker);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0xc8, 0x5a, 0x00), 3));
-        p.setBrush(QColor(0xff, 0xe1, 0x4d));
+        // A raspberry square with a white edge stands out on the yellow and the blue tiles alike.
+        p.setPen(QPen(Qt::white, 3));
+        p.setBrush(QColor(0xe8, 0x35, 0x6d));
         p.drawRoundedRect(QRectF(1.5, 1.5, kTile - 3, kTile - 3), 9, 9);
         const int inner = int(kTile * 0.8);
         if (!face.isNull())
@@ -785,6 +796,12 @@ void TForm1::startHint(Cell cell) {
     blinker_->show();
     blinker_->raise();
     hinttimer_->start();
+}
+
+void TForm1::hideHintButton() {
+    // Qt would hand the focus of a hidden button to the next one; it stays where the hands are.
+    if (wenkbut_->hasFocus()) mousemove_->setFocus();
+    wenkbut_->hide();
 }
 
 void TForm1::stopHint() {
@@ -806,7 +823,7 @@ void TForm1::renewBoard() {
     stopHint();
     for (QLabel* l : {msg1_, gameover_})
         l->hide();
-    wenkbut_->hide();
+    hideHintButton();
     enableGameButtons(false, false, false);
     levelPanel()->hide();
     game_.renew();
@@ -862,7 +879,7 @@ void TForm1::timeUp() {
     cancelDrag();
     swapCell_ = {};
     stopHint();
-    wenkbut_->hide();
+    hideHintButton();
     levelPanel()->hide();
     gameover_->show();
     gameover_->raise();
@@ -881,12 +898,22 @@ void TForm1::showtoptentimerTimer() {
 
 // --- pauses ---------------------------------------------------------------------------------------
 
+void TForm1::hidePointPictures() {
+    pointsAnimateTimer_->stop();
+    bonusAnimateTimer_->stop();
+    bonusImg_->hide();
+    for (const auto& frames : pointPictures_)
+        for (QLabel* l : frames)
+            l->hide();
+}
+
 void TForm1::hoebutClick() {
     hoeHintShown_ = wenkbut_->isVisible();
     hoeButtonsEnabled_[0] = beginButton()->isEnabled();
     hoeButtonsEnabled_[1] = hoebut_->isEnabled();
     hoeButtonsEnabled_[2] = topTenButton()->isEnabled();
-    wenkbut_->hide();
+    hidePointPictures();
+    hideHintButton();
     enableGameButtons(false, false, false);
     levelPanel()->hide();
     hoepanel_->show();
@@ -918,7 +945,8 @@ void TForm1::setMainButtonsEnabled(bool enabled) {
         if (hinttimer_->isActive()) remembered_->hint = playing_;
         hinttimer_->stop();
         blinker_->hide();
-        wenkbut_->hide();
+        hidePointPictures();
+        hideHintButton();
         enableGameButtons(false, false, false);
         levelPanel()->hide();
         hoepanel_->hide();
@@ -953,7 +981,7 @@ void TForm1::logo_linkClick() {
 }
 
 void TForm1::beforeLevelPanel() {
-    wenkbut_->hide();
+    hideHintButton();
 }
 
 void TForm1::FormClose() {

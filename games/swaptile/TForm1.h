@@ -121,10 +121,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A tile moving home: its cell and how far from home it still is, in pixels.
+    // A tile moving home: its cell, how far from home it still is, in pixels, and which way it bows
+    // out of its straight path on the way (+1, -1; 0 for a straight fall), so that two exchanged tiles
+    // pass each other instead of one hiding the other.
     struct Motion {
         swaptile::Cell cell;
         QPoint offset;
+        int bow = 0;
     };
     // One shown step: the board after it, the tiles moving into it, their speed per 20 ms, and the
     // ticks to wait once they are home.
@@ -154,8 +157,11 @@ private:
     void exchangeTiles(swaptile::Cell a, swaptile::Cell b);
     void ClaimWord(const swaptile::Span& span);
     void showPoints(int points, swaptile::Cell middle);
+    // The point and bonus pictures go at once (a panel covers the board).
+    void hidePointPictures();
     void startHint(swaptile::Cell cell);
     void stopHint();
+    void hideHintButton();
     void renewBoard();
     void showTimeBar(int width);
     void showScore(int score);

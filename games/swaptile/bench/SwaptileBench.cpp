@@ -1,11 +1,13 @@
 // The letter-swap game's speed targets: "is any move left" below 5 ms, one exchange with the removals
 // it sets off below 16 ms, one animation step below 4 ms.
 #include "games/swaptile/TForm1.h"
+#include "games/swaptile/testkit/Boards.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 using namespace swaptile;
+using namespace swaptile::testkit;
 
 namespace {
 
@@ -14,25 +16,21 @@ const WordList& shippedWords() {
     return words;
 }
 
-// Each row and column holds ten consonants once: no word and no exchange that makes three in a line,
-// so the check looks at everything.
-Board boardWithoutMoves() {
-    Board b;
-    const char letters[] = "BCDFGHJKLM";
-    for (int row = 1; row <= kSize; ++row)
-        for (int column = 1; column <= kSize; ++column)
-            b.set({row, column}, letters[(3 * row + column) % kSize]);
-    return b;
-}
-
 } // namespace
+
+// Reading the shipped word lists (once, at the first game).
+static void BM_LoadWords(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WordList::load(QStringLiteral(MM_PROGRAMS_DIR "/swaptile")).size());
+}
+BENCHMARK(BM_LoadWords)->Unit(benchmark::kMillisecond);
 
 // Boards as play deals them, and the board without moves.
 static void BM_AnyMoveLeft(benchmark::State& state) {
     const WordList& words = shippedWords();
     std::vector<Board> boards;
     if (state.range(0) == 0) {
-        boards.push_back(boardWithoutMoves());
+        boards.push_back(latinBoard());
     } else {
         const LetterBag bag = LetterBag::weigh(words, int(state.range(0)));
         const mm::RandomInt random = mm::seededRandom(5);
@@ -65,7 +63,7 @@ static void BM_ExchangeWithRemovals(benchmark::State& state) {
     SwaptileGame game(mm::seededRandom(3), [] { return qint64(0); });
     game.setWords(shippedWords());
     game.start(3);
-    Board start = boardWithoutMoves();
+    Board start = latinBoard();
     start.set({5, 1}, 'X');
     start.set({5, 2}, 'X');
     start.set({6, 3}, 'X');
@@ -87,7 +85,7 @@ static void BM_AnimationStep(benchmark::State& state) {
     form.show();
     form.FormActivate();
     form.option1Click(3);
-    Board start = boardWithoutMoves();
+    Board start = latinBoard();
     start.set({5, 1}, 'X');
     start.set({5, 2}, 'X');
     start.set({6, 3}, 'X');

@@ -1,22 +1,10 @@
 #include "games/swaptile/Board.h"
+#include "games/swaptile/testkit/Boards.h"
 
 #include <gtest/gtest.h>
 
 using namespace swaptile;
-
-namespace {
-
-// Ten rows without three equal letters in a line, each row and column holding each letter once.
-Board latinBoard() {
-    Board b;
-    const char letters[] = "BCDFGHJKLM";
-    for (int row = 1; row <= kSize; ++row)
-        for (int column = 1; column <= kSize; ++column)
-            b.set({row, column}, letters[(3 * row + column) % kSize]);
-    return b;
-}
-
-} // namespace
+using swaptile::testkit::latinBoard;
 
 // A drag reads its letters left to right or top to bottom whichever way it went; other drags are no
 // line at all.

@@ -1,28 +1,14 @@
 #include "games/swaptile/SwaptileGame.h"
+#include "games/swaptile/testkit/Boards.h"
 
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 
 using namespace swaptile;
+using namespace swaptile::testkit;
 
 namespace {
-
-// Each row and column holds the ten consonants once: no word of the test list, no line of three, and no
-// exchange of neighbours can make one.
-Board latinBoard() {
-    Board b;
-    const char letters[] = "BCDFGHJKLM";
-    for (int row = 1; row <= kSize; ++row)
-        for (int column = 1; column <= kSize; ++column)
-            b.set({row, column}, letters[(3 * row + column) % kSize]);
-    return b;
-}
-
-void put(Board& b, Cell start, Orientation o, const char* letters) {
-    for (int i = 0; letters[i]; ++i)
-        b.set(Span{start, o, 0}.at(i), letters[i]);
-}
 
 WordList testWords() {
     WordList w;
@@ -207,8 +193,7 @@ TEST_F(Game, ExchangesStayOnlyForAWordOrThreeInALine) {
 // The tiles above a removed row fall one row; a removed column's tiles above fall by its length; new
 // letters from the bag fill the top, and lines of three they make go in turn.
 TEST_F(Game, RemovalsDropTheTilesAboveAndFillTheTop) {
-    Board start = latinBoard();
-    put(start, {5, 1}, Orientation::Horizontal, "XXQX");
+    Board start = latinWith({5, 1}, Orientation::Horizontal, "XXQX");
     game.setBoard(start);
     draw("PQR");
     const Exchange row = game.exchange({5, 3}, {5, 4});
@@ -285,8 +270,7 @@ TEST_F(Game, ClaimsScoreByLength) {
 
 // Three words within 3.5 s earn 50 more, once; the count starts again after a bonus.
 TEST_F(Game, ThreeQuickWordsEarnABonus) {
-    Board start = latinBoard();
-    put(start, {2, 2}, Orientation::Horizontal, "KAT");
+    Board start = latinWith({2, 2}, Orientation::Horizontal, "KAT");
     const auto claimAt = [&](qint64 at) {
         now = at;
         game.setBoard(start);

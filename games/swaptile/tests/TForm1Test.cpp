@@ -2,6 +2,7 @@
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
 #include "games/swaptile/SwapFrame.h"
+#include "games/swaptile/testkit/Boards.h"
 #include "testsupport/Controls.h"
 #include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
@@ -15,28 +16,14 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace swaptile;
+using namespace swaptile::testkit;
 
 namespace {
 
 const QString kProgramFolder = QStringLiteral(MM_PROGRAMS_DIR "/swaptile");
-
-// Each row and column holds ten consonants once: no word, no line of three and no exchange that makes
-// one, so the board has no move left.
-Board latinBoard() {
-    Board b;
-    const char letters[] = "BCDFGHJKLM";
-    for (int row = 1; row <= kSize; ++row)
-        for (int column = 1; column <= kSize; ++column)
-            b.set({row, column}, letters[(3 * row + column) % kSize]);
-    return b;
-}
-
-void put(Board& b, Cell start, Orientation o, const char* letters) {
-    for (int i = 0; letters[i]; ++i)
-        b.set(Span{start, o, 0}.at(i), letters[i]);
-}
 
 QPoint centreOf(Cell cell) {
     return QPoint((cell.column - 1) * TForm1::kTile + TForm1::kTile / 2,
@@ -210,8 +197,7 @@ TEST_F(SwaptileForm, MissingFilesAreReportedOrHidden) {
 // into its place and the score counts up to it.
 TEST_F(SwaptileForm, DraggingOverAWordClaimsIt) {
     start(3);
-    Board b = latinBoard();
-    put(b, {3, 7}, Orientation::Vertical, "HOND");
+    Board b = latinWith({3, 7}, Orientation::Vertical, "HOND");
     setBoard(b);
     drag(Cell{6, 7}, Cell{3, 7});
     EXPECT_EQ(form.game().score(), 40);
@@ -258,8 +244,7 @@ TEST_F(SwaptileForm, DraggingOverAWordClaimsIt) {
 // diagonally or stays on one tile does nothing.
 TEST_F(SwaptileForm, OtherDragsChangeNothing) {
     start(1);
-    Board b = latinBoard();
-    put(b, {2, 2}, Orientation::Horizontal, "KAT");
+    Board b = latinWith({2, 2}, Orientation::Horizontal, "KAT");
     setBoard(b);
     drag(Cell{5, 2}, Cell{5, 5});
     EXPECT_TRUE(form.notAWord()->isVisible());
@@ -377,8 +362,7 @@ TEST_F(SwaptileForm, HintsAndTheRenewedBoard) {
 // Three quick words: the bonus picture blinks, 210 ms apart, the last time for 600 ms.
 TEST_F(SwaptileForm, TheBonusBlinks) {
     start(3);
-    Board b = latinBoard();
-    put(b, {2, 2}, Orientation::Horizontal, "KAT");
+    Board b = latinWith({2, 2}, Orientation::Horizontal, "KAT");
     for (int i = 0; i < 3; ++i) {
         setBoard(b);
         drag(Cell{2, 2}, Cell{2, 4});
@@ -451,8 +435,7 @@ TEST_F(SwaptileForm, TopTenBeforeAnyGame) {
 // name (not empty) is stored once in capitals with the level.
 TEST_F(SwaptileForm, TimeUpAndTheTopTenEntry) {
     start(2);
-    Board b = latinBoard();
-    put(b, {2, 2}, Orientation::Horizontal, "KAT");
+    Board b = latinWith({2, 2}, Orientation::Horizontal, "KAT");
     setBoard(b);
     drag(Cell{2, 2}, Cell{2, 4});
     now += 890'000;
@@ -508,11 +491,38 @@ TEST_F(SwaptileForm, TimeUpAndTheTopTenEntry) {
     EXPECT_TRUE(form.beginButton()->isEnabled());
 }
 
+// Every level plays from its start to a top-ten entry that names the level.
+TEST_F(SwaptileForm, EveryLevelEndsInTheTable) {
+    Board b = latinWith({3, 7}, Orientation::Vertical, "HOND");
+    for (auto [level, name, levelName] :
+         {std::tuple{1, "ANNA", "Maklik"}, {2, "BEN", "Matig"}, {3, "CARO", "Moeilik"}}) {
+        SCOPED_TRACE(level);
+        start(level);
+        for (int word = 0; word < level; ++word) { // 40, 80 and 120 points
+            setBoard(b);
+            drag(Cell{3, 7}, Cell{6, 7});
+            finishMoves();
+            now += 5000;
+        }
+        now += 900'000;
+        form.timeouttimerTimer();
+        ASSERT_TRUE(form.showTopTenTimer()->isActive());
+        form.showtoptentimerTimer();
+        ASSERT_TRUE(form.namePending());
+        QTest::keyClicks(form.nameEdit(), QString::fromLatin1(name).toLower());
+        mmtest::pressKey(&form, Qt::Key_Return);
+        EXPECT_EQ(form.nameGrid()->item(0, 1)->text(), name);
+        EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), levelName);
+        EXPECT_EQ(form.nameGrid()->item(0, 3)->text(), QString::number(40 * level));
+        EXPECT_NE(form.nameGrid()->item(level - 1, 1), nullptr); // one entry per game so far
+        ASSERT_TRUE(mmtest::click(&form, "okbut2"));
+    }
+}
+
 // A level chosen while tiles move or the board is renewed starts the new game at once.
 TEST_F(SwaptileForm, ALevelChosenMidGameStartsAtOnce) {
     start(3);
-    Board b = latinBoard();
-    put(b, {3, 7}, Orientation::Vertical, "HOND");
+    Board b = latinWith({3, 7}, Orientation::Vertical, "HOND");
     setBoard(b);
     drag(Cell{3, 7}, Cell{6, 7});
     ASSERT_TRUE(form.busy());
