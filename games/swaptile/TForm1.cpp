@@ -339,8 +339,8 @@ QRect TForm1::tileRect(Cell cell) const {
     return QRect(kBoardAt + QPoint((cell.column - 1) * kTile, (cell.row - 1) * kTile), QSize(kTile, kTile));
 }
 
-bool TForm1::loadLetters() {
-    if (lettersLoaded_) return true;
+void TForm1::loadLetters() {
+    if (lettersLoaded_) return;
     for (int i = 0; i < 26; ++i) {
         const QString file = mm::findFileNoCase(programFolder_, QStringLiteral("%1.jpg").arg(QChar('A' + i)));
         letterPictures_[size_t(i)] = file.isEmpty() ? QPixmap() : QPixmap(file);
@@ -349,7 +349,6 @@ bool TForm1::loadLetters() {
                 kTile, kTile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     lettersLoaded_ = true;
-    return true;
 }
 
 void TForm1::setTile(Cell cell, char letter) {

@@ -146,7 +146,8 @@ private:
         bool howToPanel = false;
     };
 
-    bool loadLetters();
+    // The letter pictures of the program folder, read once.
+    void loadLetters();
     bool boardTakesInput() const;
     swaptile::Cell cellAt(QPoint pos) const;
     void setTile(swaptile::Cell cell, char letter);
