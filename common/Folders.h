@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
-#include <memory>
 
 namespace mm {
 
@@ -18,10 +16,5 @@ QString tempFolder();
 
 // The folder of the running executable.
 QString programFolder();
-
-// Opens a file without following a symbolic link in its last component. Returns nullptr on failure.
-// The mode is a QIODevice open mode; WriteOnly creates the file (0666 less the umask, so a group-shared data
-// folder stays shared) when missing.
-std::unique_ptr<QFile> openNoFollow(const QString& path, QIODevice::OpenMode mode);
 
 } // namespace mm

@@ -28,21 +28,6 @@ TEST(Folders, TempFolderIsPrivateAndRefusesAPlantedLink) {
     EXPECT_EQ(mm::tempFolder(), QString());
 }
 
-TEST(Folders, OpenNoFollowRefusesSymbolicLinks) {
-    const QString target = mmtest::scratchDir() + "/target.dat";
-    ASSERT_TRUE(mmtest::writeFile(target, "secret"));
-    const QString link = mmtest::tempDir() + "/link.dat";
-    ASSERT_TRUE(QFile::link(target, link));
-    EXPECT_EQ(mm::openNoFollow(link, QIODevice::ReadOnly), nullptr);
-    EXPECT_EQ(mm::openNoFollow(link, QIODevice::WriteOnly | QIODevice::Append), nullptr);
-    auto f = mm::openNoFollow(mmtest::tempDir() + "/new.dat", QIODevice::WriteOnly | QIODevice::Append);
-    ASSERT_NE(f, nullptr);
-    f->write("ab");
-    f.reset();
-    EXPECT_EQ(mmtest::readFile(mmtest::tempDir() + "/new.dat"), QByteArray("ab"));
-    EXPECT_EQ(mmtest::readFile(target), QByteArray("secret"));
-}
-
 TEST(FileLookup, FindsNamesWithoutRegardToCase) {
     const QString dir = mmtest::scratchDir();
     ASSERT_TRUE(mmtest::writeFile(dir + "/Times_Tables.PRO", "x"));

@@ -11,7 +11,10 @@
 #include "common/PictureButton.h"
 #include "trainer/host/ScreenFrame.h"
 #include "trainer/language/TrainerLanguage.h"
+#include "trainer/practice/chart/Tchartform.h"
+#include "trainer/practice/print/Printouts.h"
 #include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/reports/Treportform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +29,9 @@
 using shell::MenuHover;
 
 namespace {
+
+const QColor LinkBlue(0x1b, 0x52, 0x99);
+const QColor PrintingGrey(128, 128, 128);
 
 QImage picture(const char* name) {
     return QImage(QStringLiteral(":/shell/%1.png").arg(QLatin1String(name)));
@@ -161,7 +167,7 @@ void Tmenuform::buildLearnPanel() {
     Image2->setMouseTracking(true);
     Image2->installEventFilter(this);
 
-    const QColor blue(0x1b, 0x52, 0x99), green(0x2a, 0x7a, 0x33);
+    const QColor blue = LinkBlue, green(0x2a, 0x7a, 0x33);
     titleheading = panelText(stage, "titleheading", 30, true, QColor(0xc0, 0x4a, 0x1c));
     titleheading->setGeometry(100, 60, 588, 50);
     titleheading->setAlignment(Qt::AlignCenter);
@@ -434,6 +440,10 @@ void Tmenuform::actOn(int hotspot) {
         movecloudstimer.stop();
         loginAdmin_->ShowSettings();
         break;
+    case shell::ReportHotspot:
+        movecloudstimer.stop();
+        openReport();
+        break;
     case shell::UserHotspot:
         movecloudstimer.stop();
         loginAdmin_->Logout();
@@ -462,6 +472,16 @@ void Tmenuform::openWorksheet() {
         openScreen(wbform);
     }
     rewindAndPlayMusic();
+    movecloudstimer.start();
+}
+
+// The report, modal, over the current user's results.
+void Tmenuform::openReport() {
+    {
+        Treportform reportform(*this, this);
+        reportform.PrepareReport();
+        openScreen(reportform);
+    }
     movecloudstimer.start();
 }
 
@@ -609,8 +629,18 @@ void Tmenuform::showLearnPanel() {
     learnbackbut->setFocus();
 }
 
+// The chart, modal, with the intro tune stopped; afterwards the tune starts again from the top and the
+// panel is still there.
 void Tmenuform::lt1xClick() {
+    if (printingCards_) return;
     PlaySound(Sound::Bleep);
+    pauseMusic();
+    stopMusic();
+    {
+        Tchartform chartform(*this, this);
+        openScreen(chartform);
+    }
+    rewindAndPlayMusic();
 }
 
 void Tmenuform::learnbackbutClick() {
@@ -618,7 +648,29 @@ void Tmenuform::learnbackbutClick() {
     movecloudstimer.start();
 }
 
+void Tmenuform::ltxClick(int table) {
+    if (printingCards_) return;
+    printingCards_ = true;
+    colourCardLinks(PrintingGrey);
+    print::Printouts::printFlashCards(this, table, programFolder_, printerChooser_);
+    colourCardLinks(LinkBlue);
+    printingCards_ = false;
+}
+
+void Tmenuform::colourCardLinks(const QColor& colour) {
+    for (QLabel* link : ltx) {
+        QPalette palette = link->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        link->setPalette(palette);
+        QFont f = link->font();
+        f.setUnderline(false);
+        link->setFont(f);
+        link->repaint();
+    }
+}
+
 void Tmenuform::underlineLink(QLabel* link) {
+    if (printingCards_) return;
     for (QLabel* label : ltx) {
         QFont f = label->font();
         f.setUnderline(label == link);
@@ -646,5 +698,7 @@ bool Tmenuform::eventFilter(QObject* watched, QEvent* event) {
     const bool isLink = label && (label == lt1x || std::find(ltx.begin(), ltx.end(), label) != ltx.end());
     if (isLink && (type == QEvent::Enter || type == QEvent::MouseMove)) underlineLink(label);
     if (label == lt1x && type == QEvent::MouseButtonRelease) lt1xClick();
+    if (isLink && label != lt1x && type == QEvent::MouseButtonRelease)
+        ltxClick(label->property("tag").toInt());
     return QWidget::eventFilter(watched, event);
 }

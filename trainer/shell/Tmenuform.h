@@ -5,6 +5,7 @@
 #include "MenuHover.h"
 #include "TrainerSounds.h"
 #include "trainer/host/TrainerHost.h"
+#include "trainer/practice/print/PrinterChoice.h"
 #include "trainer/store/Settings.h"
 
 #include <QLabel>
@@ -115,9 +116,15 @@ public:
     mm::PictureButton* learnbackbut;
     void showLearnPanel();
     void lt1xClick();
+    // lt2x .. lt12x: prints the flash cards of the table; the links are grey and do not underline
+    // meanwhile.
+    void ltxClick(int table);
+    bool printingCards() const { return printingCards_; }
     void learnbackbutClick();
     // The link under the mouse is underlined, no other; nullptr (the panel picture) removes them all.
     void underlineLink(QLabel* link);
+    // Where printouts go instead of the print dialog (tests).
+    void setPrinterChooser(print::PrinterChooser chooser) { printerChooser_ = std::move(chooser); }
 
     // "Adjusting display resolution...": covers the window while it goes full screen.
     QLabel* respanel;
@@ -156,8 +163,10 @@ private:
     void drawCaption();
     void actOn(int hotspot);
     void openWorksheet();
+    void openReport();
     void stopAllTimers();
     void showInformation(const QString& text);
+    void colourCardLinks(const QColor& colour);
 
     QString programFolder_;
     QChar language_ = 'E';
@@ -167,6 +176,8 @@ private:
     TrainerSounds sounds_;
     bool boardReady_ = false;
     bool activated_ = false;
+    bool printingCards_ = false;
+    print::PrinterChooser printerChooser_;
     mm::BoardView* board_;
     shell::MenuHover hover_;
     shell::CloudDrift clouds_;

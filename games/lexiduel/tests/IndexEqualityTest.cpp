@@ -182,21 +182,33 @@ void expectAllKindsSeen(const Seen& s) {
 
 } // namespace
 
-TEST(WordIndex, AgreesWithThePlainScanInPlayedGames) {
-    const auto list = fixtures::dictionaryList();
-    ASSERT_GT(list->wordCount(), 10000) << "needs the wbritish dictionary";
+// The lists the programs ship, as the build writes them into their program folders.
+class ShippedList : public ::testing::TestWithParam<const char*> {
+protected:
+    std::shared_ptr<const WordList> list() const {
+        auto loaded = WordList::LoadWordList(
+            QStringLiteral(LEXIDUEL_PROGRAMS_DIR "/%1/wordsa.txt").arg(QLatin1StringView(GetParam())));
+        return loaded ? std::make_shared<const WordList>(std::move(*loaded)) : nullptr;
+    }
+};
+
+TEST_P(ShippedList, IndexAgreesWithThePlainScanInPlayedGames) {
+    const auto words = list();
+    ASSERT_TRUE(words && words->wordCount() > 10000) << "the build writes the list";
     Seen seen;
-    comparePlayedGames(list, 3, 8, 6, seen);
+    comparePlayedGames(words, 3, 8, 6, seen);
     expectAllKindsSeen(seen);
 }
 
-TEST(WordIndex, AgreesWithThePlainScanOnScatteredBoards) {
-    const auto list = fixtures::dictionaryList();
-    ASSERT_GT(list->wordCount(), 10000) << "needs the wbritish dictionary";
+TEST_P(ShippedList, IndexAgreesWithThePlainScanOnScatteredBoards) {
+    const auto words = list();
+    ASSERT_TRUE(words && words->wordCount() > 10000) << "the build writes the list";
     Seen seen;
-    compareScatteredBoards(*list, 10, 20, 6, seen);
+    compareScatteredBoards(*words, 10, 20, 6, seen);
     expectAllKindsSeen(seen);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedList, ::testing::Values("lexiduel", "leksiduel"));
 
 TEST(WordIndex, AgreesWithThePlainScanWithAccentedLettersAndOddLines) {
     const auto list = fixtures::accentedList();

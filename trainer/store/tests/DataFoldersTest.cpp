@@ -1,8 +1,12 @@
 #include "trainer/store/DataFolders.h"
 #include "testsupport/TestFolders.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace store;
 
@@ -42,4 +46,25 @@ TEST(DataFolders, WritersFallBackToTheSharedFolderWhenTheDataFolderCannotBeMade)
     qputenv("MM_SHARED_DIR", QFile::encodeName(mmtest::scratchDir() + "/missing"));
     EXPECT_EQ(WritableDataFolder(), mmtest::scratchDir() + "/missing/");
     EXPECT_FALSE(QFileInfo::exists(mmtest::scratchDir() + "/missing"));
+}
+
+TEST(DataFolders, WritersRacingToMakeTheDataFolderAllGetIt) {
+    constexpr int kRounds = 200;
+    constexpr int kWriters = 6;
+    int fellBack = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        QDir(DataFolder()).removeRecursively();
+        std::vector<std::future<QString>> writers;
+        std::atomic<int> ready{0};
+        for (int i = 0; i < kWriters; ++i)
+            writers.push_back(std::async(std::launch::async, [&ready] {
+                ++ready;
+                while (ready < kWriters) // start together
+                    std::this_thread::yield();
+                return WritableDataFolder();
+            }));
+        for (auto& w : writers)
+            fellBack += w.get() != DataFolder() ? 1 : 0;
+    }
+    EXPECT_EQ(fellBack, 0) << "of " << kRounds * kWriters;
 }

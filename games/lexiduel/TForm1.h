@@ -1,0 +1,188 @@
+#pragma once
+
+#include "games/lexiduel/BoardWindow.h"
+#include "games/lexiduel/LexiduelGame.h"
+#include "gameshell/GameFrame.h"
+
+#include <QImage>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QScrollArea;
+class QScrollBar;
+class QTimer;
+
+namespace lexiduel {
+class CommentPanel;
+class WordListLoader;
+} // namespace lexiduel
+
+// The word duel's main window on the game frame: the supply table, the board view with its arrows and
+// zoom, the letter tiles, the created-words panel, the sliding word-list panel and the message panel.
+// The rules are the game model's; the form draws, keeps the widget state and runs the timers.
+class TForm1 : public mm::GameFrame {
+    Q_OBJECT
+public:
+    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Handlers. Pointer positions are in window coordinates; letters are numbered 1..30.
+    void LetMouseDown(int letter, QPoint pos);
+    void LetMouseMove(QPoint pos);
+    void LetMouseUp(QPoint pos);
+    // An arrow of the cross is pressed and released (also by keyboard).
+    void PanMouseDown(lexiduel::PanDirection direction);
+    void PanMouseUp();
+    // The pointer moves over the board view or the window's background.
+    void boardMouseMove();
+    void pantimerTimer();
+    void zoomoutMouseDown();
+    void zoomoutMouseUp();
+    void flickertimerTimer();
+    void thinktimerTimer();
+    void nextmovetimerTimer();
+    void flashwinnerTimer();
+    void hidetimerTimer();
+    void hoebutClick();
+    void terugbutClick();
+    void stopbutClick();
+    void woordelysbutClick();
+    void wlokbutClick();
+    void slidetimerTimer();
+    void scrollbar1Change();
+    void scrollbartimerTimer();
+
+    // The computer's answer to a player move, with its effects on the screen.
+    void ComputerTurn();
+    // The game is over: the pictures, the blinking result, then the top ten.
+    void EndGame();
+
+    // Where "wordsa.txt" is read from (the program folder unless replaced), how a missing word list is
+    // reported (an error box unless replaced), and the random source of the games to come.
+    void setWordFolder(const QString& folder) { wordFolder_ = folder; }
+    void setErrorPresenter(std::function<void(const QString&)> present) { showError_ = std::move(present); }
+    void setRandom(mm::RandomInt random);
+
+    lexiduel::LexiduelGame& game() { return game_; }
+    const lexiduel::LexiduelGame& game() const { return game_; }
+    // Whether the player may move now: a game is on and no how-to-play or top-ten page covers it.
+    bool playing() const { return playing_; }
+    bool loading() const { return loading_; }
+    lexiduel::ViewOrigin origin() const { return origin_; }
+    bool zoomed() const { return zoomed_; }
+    bool flashPhase() const { return flashPhase_; }
+    bool dragging() const { return dragging_; }
+    int winnerBlinks() const { return winnerTicks_; }
+    // The picture the board view shows.
+    const QImage& boardImage() const { return boardImage_; }
+    QRect boardRect() const;
+    QLabel* tile(int letter) const { return tiles_[size_t(letter - 1)]; }
+    lexiduel::CommentPanel* comment() const { return commentpanel_; }
+    QLabel* wordListPanel() const { return wlpanel_; }
+    QLabel* resultPicture() const { return resultimg_; }
+    QTimer* panTimer() const { return pantimer_; }
+    QTimer* flickerTimer() const { return flickertimer_; }
+    QTimer* thinkTimer() const { return thinktimer_; }
+    QTimer* nextMoveTimer() const { return nextmovetimer_; }
+    QTimer* flashWinner() const { return flashwinner_; }
+    QTimer* hideTimer() const { return hidetimer_; }
+    QTimer* slideTimer() const { return slidetimer_; }
+    QTimer* scrollbarTimer() const { return scrollbartimer_; }
+
+protected:
+    void StartGame(int levelCode) override;
+    int currentScore() const override { return game_.score(lexiduel::Side::Player); }
+    void setMainButtonsEnabled(bool enabled) override;
+    void FormClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void wordListLoaded(std::shared_ptr<const lexiduel::WordList> words);
+    void beginGame();
+    // Back to the start-up picture after a game could not start.
+    void noGame(const QString& message);
+    void placeLetter(int row, int column, char letter);
+    // Shows what a computer turn did; true when it showed a message of its own.
+    bool showComputerTurn(const lexiduel::ComputerTurnResult& turn);
+    void startFlash();
+    void stopFlash();
+    void startPan(lexiduel::PanDirection direction);
+    void showMessage(const QString& text, bool error, bool withOk);
+    // A message that goes by itself after two seconds.
+    void showBriefly(const QString& text);
+    void closeWordList();
+    void hideEndPictures();
+    void stopGameTimers();
+    // Enables the buttons, arrows and tiles for the state of the game and the pages shown.
+    void syncControls();
+
+    void drawBoard();
+    void drawTiles();
+    void drawPanels();
+    void drawWordList();
+
+    mm::RandomInt random_;
+    lexiduel::LexiduelGame game_;
+    std::shared_ptr<const lexiduel::WordList> words_;
+    lexiduel::WordListLoader* loader_;
+    QString wordFolder_;
+    std::function<void(const QString&)> showError_;
+    int pendingLevel_ = 0;
+
+    QImage boardImage_;
+    lexiduel::ViewOrigin origin_;
+    lexiduel::PanDirection panDirection_;
+    bool playing_ = false;
+    bool loading_ = false;
+    bool howShown_ = true;
+    bool topTenOpen_ = false;
+    bool zoomed_ = false;
+    bool flashPhase_ = true;
+    int flashCount_ = 0;
+    bool dragging_ = false;
+    bool dragArmed_ = false;
+    int dragLetter_ = 0;
+    QPoint dragOffset_;
+    QPoint tileHome_;
+    bool endShown_ = false;
+    int winnerTicks_ = 0;
+    int slideStep_ = 0;
+    int shownPosition_ = -1;
+    int scrollIdle_ = 0;
+
+    QLabel* boardView_;
+    QLabel* letleft_;
+    std::array<QLabel*, lexiduel::kLetterCount> tiles_{};
+    lexiduel::CommentPanel* commentpanel_;
+    QScrollArea* cwords_;
+    QLabel* cwordsImage_;
+    QLabel* wlpanel_;
+    QLabel* wlback_;
+    QLabel* wlistimg_;
+    QScrollBar* scrollbar1_;
+    mm::PictureButton* wlokbut_;
+    mm::PictureButton* woordelysbut_;
+    mm::PictureButton* hoebut_;
+    mm::PictureButton* terugbut_;
+    mm::PictureButton* stopbut_;
+    std::array<mm::PictureButton*, 4> arrows_{}; // TopPan, botPan, leftpan, rightpan
+    mm::PictureButton* zoomout_;
+    QLabel* navimgdis_;
+    QLabel* howimg_;
+    QLabel* gameoverimg_;
+    QLabel* flashimg_;
+    QLabel* resultimg_;
+    QLabel* resultCaption_;
+
+    QTimer* pantimer_;       // 100 ms: scrolls while an arrow is held or a tile is dragged past an edge
+    QTimer* flickertimer_;   // 100 ms: the computer's letter flashes
+    QTimer* thinktimer_;     // the computer answers a moment after the player's letter is shown
+    QTimer* nextmovetimer_;  // 2000 ms: the computer's moves after STOP
+    QTimer* flashwinner_;    // 300 ms: the result picture blinks
+    QTimer* hidetimer_;      // 2000 ms: a passing message goes
+    QTimer* slidetimer_;     // 10 ms: the word-list panel slides in
+    QTimer* scrollbartimer_; // 50 ms: the word list follows its scroll bar
+};

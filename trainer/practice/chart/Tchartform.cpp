@@ -1,0 +1,771 @@
+#include "Tchartform.h"
+
+#include "common/BoardView.h"
+#include "common/FontSize.h"
+#include "common/PictureButton.h"
+#include "trainer/host/TrainerHost.h"
+#include "trainer/practice/content/ContentContainer.h"
+#include "trainer/practice/print/ContentMessages.h"
+#include "trainer/practice/print/Printouts.h"
+#include "trainer/store/Settings.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <random>
+
+using namespace chart;
+
+namespace {
+
+// Where layer 3 lies on the board; cells are placed inside it.
+constexpr QPoint NumbersAt(150, 12);
+constexpr QSize NumbersSize(492, 486);
+constexpr QRect FrameRect(213, 176, 370, 324);
+constexpr QPoint ScoreAt(663, 320);
+constexpr int TitleTop = 60;
+constexpr int TitleStep = 60;
+constexpr int RowArrowLeft = 50;
+constexpr int CellOffsetY = 11; // the answer box and the row arrow sit 11 pixels below a cell's top
+constexpr int BoxSize = 38;
+
+constexpr QRgb Bright[] = {0xFF000000, 0xFF00FF00, 0xFFFF0000}; // by BoxColour
+constexpr QRgb Dark[] = {0xFF000000, 0xFF008000, 0xFF800000};
+
+constexpr QRgb CorrectInk = 0xFF007F00;
+constexpr QRgb WrongInk = 0xFFFF0000;
+constexpr QRgb TotalInk = 0xFF0000FF;
+
+// A cell's top-left inside layer 3; the column step alternates 37 and 38 pixels.
+QPoint cellTopLeft(int row, int column) {
+    return {41 + 37 * (column - 1) + (column - 1) / 2, 41 + 37 * (row - 1)};
+}
+
+QImage picture(const QString& name) {
+    return QImage(":/chart/" + name + ".png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+mm::PictureButton* pictureButton(QWidget* parent, const QString& objectName, const QString& base, QPoint pos,
+                                 bool hasDisabled) {
+    auto* button = new mm::PictureButton(parent);
+    button->setObjectName(objectName);
+    const auto pixmap = [](const QString& name) { return QPixmap(":/chart/" + name + ".png"); };
+    button->setPictures(pixmap(base), pixmap(base + "_hover"), pixmap(base + "_down"),
+                        hasDisabled ? pixmap(base + "_off") : QPixmap());
+    button->setGeometry(QRect(pos, button->sizeHint()));
+    return button;
+}
+
+QTimer* makeTimer(QObject* parent, const char* name, int interval, bool once) {
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(name);
+    timer->setInterval(interval);
+    timer->setSingleShot(once);
+    return timer;
+}
+
+QFont uiFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+Tchartform::Tchartform(TrainerHost& host, QWidget* parent)
+    : QDialog(parent), host_(host), language_(host.languageLetter()), soundsOn_(host.settings().gameSounds),
+      programFolder_(host.programFolder()), chartFolder_(host.programFolder() + "resources/"),
+      drill_(host.languageLetter()) {
+    setObjectName("chartform");
+    setWindowTitle(QStringLiteral("Multiply Meadow"));
+    setFixedSize(800, 600);
+
+    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+    setRandom([engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); });
+    setClipPlayer(makeAudioClipPlayer());
+
+    numberFont_ = QFont(QStringLiteral("Arial"));
+    numberFont_.setBold(true);
+    numberFont_.setPointSize(mm::fontSizeFor(1152));
+    scoreFont_ = numberFont_;
+    scoreFont_.setPointSize(mm::fontSizeFor(960));
+
+    background_ = picture("bground");
+    title_ = picture(language_ == u'A' ? "title_a" : "title_e");
+    buildControls();
+    setTexts();
+
+    // The whole board, numbers included, fades in from under a black layer.
+    drawChartNumbers();
+    QImage black(board_->board().size(), QImage::Format_ARGB32_Premultiplied);
+    black.fill(Qt::black);
+    board_->board().addLayer(FadeLayer, black, QPoint(0, 0), 255);
+    fadetimer_->start();
+
+    // The window sees every key first.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+Tchartform::~Tchartform() {
+    stopTimers(false);
+    if (player_) player_->onFinished = nullptr;
+}
+
+void Tchartform::setRandom(RandomInt random) {
+    random_ = std::move(random);
+}
+
+void Tchartform::setClipPlayer(std::unique_ptr<ClipPlayer> player) {
+    if (player_) player_->onFinished = nullptr;
+    player_ = std::move(player);
+    player_->onFinished = [this] { sndplayerNotify(); };
+    playerStatus_ = QStringLiteral("Not ready");
+}
+
+void Tchartform::setPrinterChooser(print::PrinterChooser chooser) {
+    printerChooser_ = std::move(chooser);
+}
+
+const mm::LayeredBoard& Tchartform::board() const {
+    return board_->board();
+}
+
+QColor Tchartform::boxBackground() const {
+    return cursor_->palette().color(QPalette::Window);
+}
+
+void Tchartform::buildControls() {
+    board_ = new mm::BoardView(this);
+    board_->setObjectName("board");
+    board_->board().setBackground(background_);
+
+    botbuttonpanel_ = new QWidget(this);
+    botbuttonpanel_->setObjectName("botbuttonpanel");
+    botbuttonpanel_->setGeometry(212, 512, 376, 84);
+    beginbut_ = pictureButton(botbuttonpanel_, "beginbut", "begin", {4, 6}, true);
+    replaybut_ = pictureButton(botbuttonpanel_, "replaybut", "replay", {100, 6}, true);
+    printbut_ = pictureButton(botbuttonpanel_, "printbut", "print", {196, 6}, true);
+    backbut_ = pictureButton(botbuttonpanel_, "backbut", "back", {300, 10}, false);
+    connect(beginbut_, &QAbstractButton::clicked, this, &Tchartform::beginbutClick);
+    connect(replaybut_, &QAbstractButton::clicked, this, &Tchartform::replaybutClick);
+    connect(printbut_, &QAbstractButton::clicked, this, &Tchartform::printbutClick);
+    connect(backbut_, &QAbstractButton::clicked, this, &Tchartform::backbutClick);
+    replaybut_->setEnabled(false);
+    botbuttonpanel_->hide();
+
+    const QRect inside = FrameRect.adjusted(18, 16, -20, -20);
+    infopanel_ = new QWidget(this);
+    infopanel_->setObjectName("infopanel");
+    infopanel_->setGeometry(inside);
+    infotext_ = new QLabel(infopanel_);
+    infotext_->setObjectName("infotext");
+    infotext_->setGeometry(infopanel_->rect());
+    infotext_->setWordWrap(true);
+    infotext_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    infotext_->setFont(uiFont(13, false));
+    QPalette ink = infotext_->palette();
+    ink.setColor(QPalette::WindowText, QColor(0x1c, 0x3f, 0x66));
+    infotext_->setPalette(ink);
+    infopanel_->hide();
+
+    optionpanel_ = new QWidget(this);
+    optionpanel_->setObjectName("optionpanel");
+    optionpanel_->setGeometry(inside);
+    optionpanel_->setFont(uiFont(13, false));
+    optionpanel_->setPalette(ink);
+    auto* options = new QVBoxLayout(optionpanel_);
+    options->setContentsMargins(4, 0, 4, 0);
+    options->setSpacing(6);
+
+    tables_group_ = new QGroupBox(optionpanel_);
+    tables_group_->setObjectName("tables_group");
+    tables_group_->setFont(uiFont(13, true));
+    auto* tables = new QGridLayout(tables_group_);
+    tables->setVerticalSpacing(2);
+    tabsel1_ = new QRadioButton(tables_group_);
+    tabsel1_->setObjectName("tabsel1");
+    tabsel2_ = new QRadioButton(tables_group_);
+    tabsel2_->setObjectName("tabsel2");
+    tables->addWidget(tabsel1_, 0, 0, 1, 2);
+    tables->addWidget(tabsel2_, 0, 2, 1, 2);
+    for (int t = 1; t <= TableCount; ++t) {
+        auto* box = new QCheckBox(QString("%1x").arg(t), tables_group_);
+        box->setObjectName(QString("t%1").arg(t));
+        box->setProperty("tag", t);
+        box->setFont(uiFont(13, false));
+        connect(box, &QAbstractButton::clicked, this, [this] {
+            playSound(Sound::Click);
+            hintlabel_->clear();
+        });
+        tables->addWidget(box, 1 + (t - 1) / 4, (t - 1) % 4);
+        t_[size_t(t - 1)] = box;
+    }
+    tabsel1_->setFont(uiFont(13, false));
+    tabsel2_->setFont(uiFont(13, false));
+    connect(tabsel1_, &QAbstractButton::clicked, this, [this] {
+        playSound(Sound::Click);
+        tabsel1Click();
+    });
+    connect(tabsel2_, &QAbstractButton::clicked, this, [this] {
+        playSound(Sound::Click);
+        tabsel2Click();
+    });
+    options->addWidget(tables_group_);
+
+    typeq_group_ = new QGroupBox(optionpanel_);
+    typeq_group_->setObjectName("typeq_group");
+    typeq_group_->setFont(uiFont(13, true));
+    auto* kinds = new QVBoxLayout(typeq_group_);
+    kinds->setSpacing(2);
+    typeq1_ = new QRadioButton(typeq_group_);
+    typeq1_->setObjectName("typeq1");
+    typeq2_ = new QRadioButton(typeq_group_);
+    typeq2_->setObjectName("typeq2");
+    for (QRadioButton* kind : {typeq1_, typeq2_}) {
+        kind->setFont(uiFont(13, false));
+        kinds->addWidget(kind);
+        connect(kind, &QAbstractButton::clicked, this, [this] {
+            playSound(Sound::Click);
+            hintlabel_->clear();
+        });
+    }
+    options->addWidget(typeq_group_);
+
+    hintlabel_ = new QLabel(optionpanel_);
+    hintlabel_->setObjectName("hintlabel");
+    hintlabel_->setWordWrap(true);
+    hintlabel_->setAlignment(Qt::AlignCenter);
+    hintlabel_->setFont(uiFont(12, true));
+    QPalette red = hintlabel_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xd0, 0x20, 0x20));
+    hintlabel_->setPalette(red);
+    options->addWidget(hintlabel_);
+
+    startlabel_ = new QPushButton(optionpanel_);
+    startlabel_->setObjectName("startlabel");
+    startlabel_->setFlat(true);
+    startlabel_->setCursor(Qt::PointingHandCursor);
+    startlabel_->setFont(uiFont(15, true));
+    startlabel_->setStyleSheet(QStringLiteral("QPushButton { color: #1565c0; border: none; padding: 4px; }"
+                                              "QPushButton:hover, QPushButton:focus { color: #0d47a1; "
+                                              "text-decoration: underline; }"));
+    connect(startlabel_, &QAbstractButton::clicked, this, &Tchartform::startlabelClick);
+    options->addWidget(startlabel_, 0, Qt::AlignHCenter);
+    options->addStretch(1);
+    optionpanel_->hide();
+
+    tabsel1_->setChecked(true);
+    tabsel1Click();
+    typeq1_->setChecked(true);
+
+    cursor_ = new QLabel(this);
+    cursor_->setObjectName("cursor");
+    cursor_->resize(BoxSize, BoxSize);
+    cursor_->setAlignment(Qt::AlignCenter);
+    cursor_->setAutoFillBackground(true);
+    cursor_->setFont(numberFont_);
+    cursorframe_ = new QFrame(cursor_);
+    cursorframe_->setObjectName("cursorframe");
+    cursorframe_->setGeometry(cursor_->rect());
+    cursorframe_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    cursorframe_->setLineWidth(2);
+    QPalette white = cursorframe_->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    cursorframe_->setPalette(white);
+    colourBox(BoxColour::Black, true);
+    cursor_->hide();
+
+    fadetimer_ = makeTimer(this, "fadetimer", 30, false);
+    slidetitletimer_ = makeTimer(this, "slidetitletimer", 20, false);
+    glowtimer_ = makeTimer(this, "glowtimer", 50, false);
+    nexttimer_ = makeTimer(this, "nexttimer", 600, true);
+    showcorrecttimer_ = makeTimer(this, "showcorrecttimer", 1200, true);
+    playertimer_ = makeTimer(this, "playertimer", 100, false);
+    nextquestiontimer_ = makeTimer(this, "nextquestiontimer", 1000, true);
+    closetimer_ = makeTimer(this, "closetimer", 1000, true);
+    connect(fadetimer_, &QTimer::timeout, this, &Tchartform::fadetimerTimer);
+    connect(slidetitletimer_, &QTimer::timeout, this, &Tchartform::slidetitletimerTimer);
+    connect(glowtimer_, &QTimer::timeout, this, &Tchartform::glowtimerTimer);
+    connect(nexttimer_, &QTimer::timeout, this, &Tchartform::nexttimerTimer);
+    connect(showcorrecttimer_, &QTimer::timeout, this, &Tchartform::showcorrecttimerTimer);
+    connect(playertimer_, &QTimer::timeout, this, &Tchartform::playertimerTimer);
+    connect(nextquestiontimer_, &QTimer::timeout, this, &Tchartform::nextquestiontimerTimer);
+    connect(closetimer_, &QTimer::timeout, this, &Tchartform::closetimerTimer);
+}
+
+void Tchartform::setTexts() {
+    infotext_->setText(
+        tr("The Times Tables Chart is used as an aid to learn your tables. To find an answer for 8x3 for "
+           "instance, put your right index finger on the 8 in the yellow bar and your left index finger on "
+           "the 3 in the blue bar. Move your right finger down and the left finger across until your "
+           "fingers meet in the same block. The answer will be in that block. Click on the printer button "
+           "below to print this chart. You can also practice and learn with this interactive tables chart. "
+           "Just click on the GREEN button to start. In this interactive chart, you will have to fill in the "
+           "missing value(s) when the audio question is played. You can practice as many times as you like, "
+           "there is no limit."));
+    tables_group_->setTitle(tr("Select the Tables"));
+    typeq_group_->setTitle(tr("Type of Questions"));
+    tabsel1_->setText(tr("All Tables"));
+    tabsel2_->setText(tr("Own selection"));
+    typeq1_->setText(tr("Multiplication"));
+    typeq2_->setText(tr("Multiples"));
+    startlabel_->setText(tr("<Click here to start>"));
+    beginbut_->setToolTip(tr("New Exercise"));
+    replaybut_->setToolTip(tr("Play the question again"));
+    printbut_->setToolTip(tr("Print Chart"));
+    backbut_->setToolTip(tr("Back to Menu"));
+
+    infotext_->setAccessibleName(infotext_->text());
+    infopanel_->setAccessibleName(tr("How to use the chart"));
+    optionpanel_->setAccessibleName(tr("Choose the questions"));
+    tables_group_->setAccessibleName(tables_group_->title());
+    typeq_group_->setAccessibleName(typeq_group_->title());
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{tabsel1_, tabsel2_, typeq1_, typeq2_, startlabel_})
+        b->setAccessibleName(b->text());
+    for (QCheckBox* box : t_)
+        box->setAccessibleName(box->text());
+    for (mm::PictureButton* b : {beginbut_, replaybut_, printbut_, backbut_})
+        b->setAccessibleName(b->toolTip());
+    board_->setAccessibleName(tr("Times Tables Chart"));
+    botbuttonpanel_->setAccessibleName(tr("Buttons"));
+    cursor_->setAccessibleName(tr("Your answer"));
+    cursorframe_->setAccessibleName(tr("Your answer"));
+    hintlabel_->setAccessibleName(tr("Note"));
+}
+
+void Tchartform::playSound(Sound sound) {
+    if (soundsOn_) host_.PlaySound(sound);
+}
+
+// ---- opening animation
+
+void Tchartform::fadetimerTimer() {
+    mm::LayeredBoard& board = board_->board();
+    if (fadeOpacity_ < 250) {
+        fadeOpacity_ += 10;
+        board.setLayerOpacity(FadeLayer, 255 - fadeOpacity_);
+        return;
+    }
+    fadeOpacity_ = 255;
+    fadetimer_->stop();
+    board.removeLayer(FadeLayer);
+    botbuttonpanel_->show();
+    addTitle(titleTarget() + title_.width() + 100);
+    slidetitletimer_->start();
+    beginbut_->setFocus();
+}
+
+int Tchartform::titleTarget() const {
+    return 400 - title_.width() / 2;
+}
+
+void Tchartform::addTitle(int left) {
+    titleLeft_ = left;
+    board_->board().addLayer(TitleLayer, title_, QPoint(left, TitleTop));
+}
+
+void Tchartform::slidetitletimerTimer() {
+    mm::LayeredBoard& board = board_->board();
+    if (titleLeft_ - TitleStep > titleTarget()) {
+        titleLeft_ -= TitleStep;
+        board.moveLayer(TitleLayer, QPoint(titleLeft_, TitleTop));
+        return;
+    }
+    titleLeft_ = titleTarget();
+    board.moveLayer(TitleLayer, QPoint(titleLeft_, TitleTop));
+    slidetitletimer_->stop();
+    board.addLayer(FrameLayer, picture("roundrect"), FrameRect.topLeft());
+    infopanel_->show();
+}
+
+// ---- choosing and starting
+
+void Tchartform::beginbutClick() {
+    if (closing_) return;
+    stopPlayer();
+    stopTimers(true);
+    hideCursor();
+    playSound(Sound::Bleep);
+    beginbut_->setEnabled(false);
+    mm::LayeredBoard& board = board_->board();
+    for (int tag : {TitleLayer, FrameLayer, RowArrowLayer, ColumnArrowLayer})
+        board.removeLayer(tag);
+    board.addLayer(FrameLayer, picture("roundrect"), FrameRect.topLeft());
+    addTitle(titleTarget());
+    replaybut_->setEnabled(false);
+    infopanel_->hide();
+    hintlabel_->clear();
+    optionpanel_->show();
+    startlabel_->setFocus();
+}
+
+void Tchartform::tabsel1Click() {
+    for (QCheckBox* box : t_) {
+        box->setChecked(true);
+        box->setEnabled(false);
+    }
+    hintlabel_->clear();
+}
+
+void Tchartform::tabsel2Click() {
+    for (QCheckBox* box : t_) {
+        box->setChecked(false);
+        box->setEnabled(true);
+    }
+    hintlabel_->clear();
+}
+
+TableSelection Tchartform::selectedTables() const {
+    TableSelection selected{};
+    for (int t = 1; t <= TableCount; ++t)
+        selected[size_t(t - 1)] = tabsel1_->isChecked() || t_[size_t(t - 1)]->isChecked();
+    return selected;
+}
+
+void Tchartform::refuse(StartRefusal refusal) {
+    playSound(Sound::Cancel);
+    hintlabel_->setText(refusal == StartRefusal::NoTable
+                            ? tr("Tick at least one table first.")
+                            : tr("The 1x table has no multiples to find. Tick another table too."));
+}
+
+void Tchartform::startlabelClick() {
+    if (closing_ || optionpanel_->isHidden()) return;
+    const Kind kind = typeq2_->isChecked() ? Kind::Multiples : Kind::Multiplication;
+    const TableSelection selected = selectedTables();
+    const StartRefusal refusal = checkStart(selected, kind);
+    if (refusal != StartRefusal::None) {
+        refuse(refusal);
+        return;
+    }
+    playSound(Sound::Start);
+    mm::LayeredBoard& board = board_->board();
+    board.removeLayer(TitleLayer);
+    board.removeLayer(FrameLayer);
+    infopanel_->hide();
+    optionpanel_->hide();
+    drill_.start(selected, kind, random_);
+    drawScorePanel();
+    board.addLayer(RowArrowLayer, picture("pyl"), QPoint(RowArrowLeft, 0), 0);
+    board.addLayer(ColumnArrowLayer, picture("arrowdown"), QPoint(0, NumbersAt.y()), 0);
+    drawChartNumbers();
+    askNextQuestion();
+    beginbut_->setEnabled(true);
+    setFocus();
+}
+
+// ---- questions and answers
+
+void Tchartform::askNextQuestion() {
+    const QString clip = drill_.nextQuestion();
+    if (drill_.kind() == Kind::Multiples) drawChartNumbers();
+    placeCursor(drill_.current());
+    if (!clip.isEmpty()) PlayClip(clip);
+    replaybut_->setEnabled(true);
+}
+
+void Tchartform::moveCursorTo(const Cell& cell) {
+    const QPoint at = cellTopLeft(cell.table, cell.multiplier);
+    cursor_->move(at.x() + NumbersAt.x(), at.y() + CellOffsetY);
+    mm::LayeredBoard& board = board_->board();
+    board.moveLayer(RowArrowLayer, QPoint(RowArrowLeft, at.y() + CellOffsetY));
+    board.moveLayer(ColumnArrowLayer, QPoint(at.x() + NumbersAt.x(), NumbersAt.y()));
+    setArrowOpacity(255);
+}
+
+void Tchartform::placeCursor(const Cell& cell) {
+    moveCursorTo(cell);
+    cursor_->setText(QString());
+    cursorframe_->show();
+    colourBox(BoxColour::Black, true);
+    cursor_->show();
+    cursor_->raise();
+    glowStep_ = 0;
+    glowDirection_ = 1;
+    glowtimer_->start(50);
+}
+
+void Tchartform::hideCursor() {
+    cursor_->hide();
+    glowtimer_->stop();
+    setArrowOpacity(0);
+}
+
+void Tchartform::colourBox(BoxColour colour, bool bright) {
+    boxColour_ = colour;
+    QPalette palette = cursor_->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(bright ? Bright[int(colour)] : Dark[int(colour)]));
+    palette.setColor(QPalette::WindowText, colour == BoxColour::Green ? Qt::black : Qt::white);
+    cursor_->setPalette(palette);
+}
+
+void Tchartform::setArrowOpacity(int opacity) {
+    mm::LayeredBoard& board = board_->board();
+    board.setLayerOpacity(RowArrowLayer, opacity);
+    board.setLayerOpacity(ColumnArrowLayer, opacity);
+}
+
+bool Tchartform::FormKeyDown(int key) {
+    if (closing_ || cursor_->isHidden() || boxColour_ != BoxColour::Black || !drill_.waiting()) return false;
+    using Key = ChartDrill::KeyResult;
+    Key result = Key::Ignored;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        result = drill_.typeDigit(key - Qt::Key_0);
+    else if (key == Qt::Key_Backspace)
+        result = drill_.backspace();
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        result = drill_.enter();
+    else if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;
+    if (result != Key::Ignored) cursor_->setText(drill_.text());
+    if (result == Key::Right || result == Key::Wrong) showAnswerMark(result);
+    return true;
+}
+
+void Tchartform::showAnswerMark(ChartDrill::KeyResult result) {
+    const bool right = result == ChartDrill::KeyResult::Right;
+    colourBox(right ? BoxColour::Green : BoxColour::Red, true);
+    glowtimer_->setInterval(150);
+    setArrowOpacity(255);
+    drawScorePanel();
+    if (right) {
+        playSound(correctSound(random_(0, CorrectSoundCount - 1)));
+        nexttimer_->start(600);
+    } else {
+        playSound(wrongSound(random_(0, WrongSoundCount - 1)));
+        showcorrecttimer_->start(1200);
+    }
+}
+
+void Tchartform::showcorrecttimerTimer() {
+    drill_.showProduct();
+    cursor_->setText(drill_.text());
+    colourBox(BoxColour::Green, true);
+    glowtimer_->setInterval(150);
+    setArrowOpacity(255);
+    nexttimer_->start(1500);
+}
+
+void Tchartform::nexttimerTimer() {
+    drill_.clearText();
+    cursor_->setText(drill_.text());
+    if (!drill_.readOutDue()) {
+        askNextQuestion();
+        return;
+    }
+    const QString clip = drill_.beginReadOut();
+    drawChartNumbers();
+    hideCursor();
+    const int table = drill_.current().table;
+    if (const auto marks = readTimeMarks(chartFolder_, timeMarkFileName(language_, table))) marks_ = *marks;
+    replaybut_->setEnabled(false);
+    PlayClip(clip);
+    playertimer_->start();
+}
+
+void Tchartform::playertimerTimer() {
+    if (!drill_.readOutDue()) {
+        playertimer_->stop();
+        return;
+    }
+    const int table = drill_.current().table;
+    if (playerStatus_ == QLatin1String("Playing")) {
+        const int k = nearestMark(marks_, player_->positionMs());
+        moveCursorTo({table, k});
+        cursor_->setText(QString::number(table * k));
+        cursorframe_->hide();
+        colourBox(BoxColour::Green, true);
+        cursor_->show();
+        cursor_->raise();
+    }
+    // A pause after the last multiple before the next question.
+    if (!nextquestiontimer_->isActive() && player_->lengthMs() - player_->positionMs() <= 100 &&
+        playerStatus_ == QLatin1String("Playing")) {
+        nextquestiontimer_->start();
+        return;
+    }
+    if (playerStatus_ != QLatin1String("Playing") && !nextquestiontimer_->isActive()) {
+        playertimer_->stop();
+        hideCursor();
+        askNextQuestion();
+    }
+}
+
+void Tchartform::nextquestiontimerTimer() {
+    playertimer_->stop();
+    hideCursor();
+    askNextQuestion();
+}
+
+void Tchartform::glowtimerTimer() {
+    if (cursor_->isHidden()) {
+        glowtimer_->stop();
+        setArrowOpacity(0);
+        return;
+    }
+    glowStep_ += glowDirection_;
+    if (boxColour_ != BoxColour::Black) {
+        colourBox(boxColour_, glowStep_ % 2 != 0);
+        cursorframe_->hide();
+    }
+    if (glowStep_ >= 6) {
+        glowDirection_ = -1;
+        if (boxColour_ == BoxColour::Black) cursorframe_->hide();
+    } else if (glowStep_ <= 0) {
+        glowDirection_ = 1;
+        if (boxColour_ == BoxColour::Black) cursorframe_->show();
+    }
+    if (boxColour_ == BoxColour::Black) setArrowOpacity(255 - 30 * glowStep_);
+}
+
+// ---- drawing
+
+void Tchartform::drawChartNumbers() {
+    QImage layer(NumbersSize, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(numberFont_);
+    painter.setPen(Qt::black);
+    for (int row = 1; row <= TableCount; ++row)
+        for (int column = 1; column <= TableCount; ++column) {
+            if (!drill_.shown(row, column)) continue;
+            const QPoint at = cellTopLeft(row, column) + QPoint(19, 18);
+            painter.drawText(QRect(at.x() - 24, at.y() - 16, 48, 32), Qt::AlignCenter,
+                             QString::number(ChartDrill::value(row, column)));
+        }
+    painter.end();
+    mm::LayeredBoard& board = board_->board();
+    if (board.hasLayer(NumbersLayer))
+        board.setLayerImage(NumbersLayer, layer);
+    else
+        board.addLayer(NumbersLayer, layer, NumbersAt);
+}
+
+void Tchartform::drawScorePanel() {
+    QImage panel = picture("sidepanel");
+    QPainter painter(&panel);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(scoreFont_);
+    const struct {
+        int y;
+        QString label;
+        int count;
+        QRgb ink;
+    } lines[] = {{45, tr("# Correct"), drill_.correct(), CorrectInk},
+                 {85, tr("# Wrong"), drill_.wrong(), WrongInk},
+                 {125, tr("Total"), drill_.correct() + drill_.wrong(), TotalInk}};
+    for (const auto& line : lines) {
+        painter.setPen(QColor::fromRgba(line.ink));
+        painter.drawText(QRect(8, line.y, 82, 30), Qt::AlignLeft | Qt::AlignTop, line.label);
+        painter.drawText(QRect(90, line.y, 36, 30), Qt::AlignLeft | Qt::AlignTop,
+                         QString::number(line.count));
+    }
+    painter.end();
+    board_->board().removeLayer(ScoreLayer);
+    board_->board().addLayer(ScoreLayer, panel, ScoreAt);
+}
+
+// ---- clips
+
+void Tchartform::PlayClip(const QString& name) {
+    const QString container = chartFolder_ + QStringLiteral("audio_container_%1.ecf").arg(language_);
+    const tables::ContainerRead read = tables::ReadContainerEntry(container, name);
+    QString problem;
+    if (read.code == tables::Success) {
+        stopPlayer();
+        if (player_->load(read.content)) {
+            player_->play();
+            currentClip_ = name;
+        } else {
+            problem = print::ContentMessages::missing();
+        }
+        sndplayerNotify();
+    } else if (read.code != tables::EntryNotFound) {
+        problem = print::ContentMessages::readError(read.code);
+    }
+    // One box per opening: the drill goes on without the clips.
+    if (!problem.isEmpty() && !clipErrorShown_) {
+        clipErrorShown_ = true;
+        print::ContentMessages::open(this, problem);
+    }
+}
+
+void Tchartform::sndplayerNotify() {
+    if (!player_->loaded())
+        playerStatus_ = QStringLiteral("Not ready");
+    else
+        playerStatus_ = player_->playing() ? QStringLiteral("Playing") : QStringLiteral("Stopped");
+}
+
+void Tchartform::stopPlayer() {
+    if (playerStatus_ != QLatin1String("Not ready")) player_->stop();
+    sndplayerNotify();
+}
+
+void Tchartform::replaybutClick() {
+    if (closing_ || currentClip_.isEmpty()) return;
+    PlayClip(currentClip_);
+}
+
+// ---- printing and leaving
+
+void Tchartform::printbutClick() {
+    if (closing_) return;
+    playSound(Sound::Print);
+    printbut_->setEnabled(false);
+    printbut_->repaint();
+    print::Printouts::printChart(this, language_, programFolder_, printerChooser_);
+    printbut_->setEnabled(true);
+}
+
+void Tchartform::backbutClick() {
+    if (closing_) return;
+    closing_ = true;
+    playSound(Sound::Close);
+    closetimer_->start();
+}
+
+void Tchartform::closetimerTimer() {
+    done(QDialog::Rejected);
+}
+
+void Tchartform::reject() {
+    // Escape and the window's close button leave like the back button.
+    backbutClick();
+}
+
+void Tchartform::done(int result) {
+    stopTimers(false);
+    stopPlayer();
+    QDialog::done(result);
+}
+
+void Tchartform::stopTimers(bool keepCloseTimer) {
+    for (QTimer* timer : {fadetimer_, slidetitletimer_, glowtimer_, nexttimer_, showcorrecttimer_,
+                          playertimer_, nextquestiontimer_})
+        if (timer) timer->stop();
+    if (closetimer_ && !keepCloseTimer) closetimer_->stop();
+}
+
+// ---- window
+
+void Tchartform::keyPressEvent(QKeyEvent* event) {
+    if (!FormKeyDown(event->key())) QDialog::keyPressEvent(event);
+}
+
+bool Tchartform::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event)->key())) return true;
+    return QDialog::eventFilter(watched, event);
+}

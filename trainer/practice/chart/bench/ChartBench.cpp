@@ -1,0 +1,116 @@
+// Speed of the chart: opening the screen to its first drawn frame, drawing the 144 numbers, a typed
+// digit up to the redrawn answer box, reading and starting a clip, and building the drill's lists.
+#include "trainer/host/TrainerHost.h"
+#include "trainer/practice/chart/ChartLists.h"
+#include "trainer/practice/chart/Tchartform.h"
+#include "trainer/store/Settings.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+class BenchHost : public TrainerHost {
+public:
+    QChar languageLetter() const override { return u'E'; }
+    QString userName() const override { return "Anna"; }
+    qint64 userKey() const override { return 1; }
+    store::TablesSettings& settings() override { return settings_; }
+    QString programFolder() const override { return QStringLiteral(MM_TABLES_DIR) + "/"; }
+    QWidget* mainWindow() override { return nullptr; }
+    int openScreen(QDialog& screen) override { return screen.exec(); }
+    void PlaySound(Sound) override {}
+    void pauseMusic() override {}
+    void stopMusic() override {}
+    void rewindAndPlayMusic() override {}
+
+private:
+    store::TablesSettings settings_;
+};
+
+chart::RandomInt seeded() {
+    auto engine = std::make_shared<std::mt19937>(7);
+    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
+}
+
+// A chart drill waiting for the answer to a two-digit product.
+void waitForTwoDigits(Tchartform& form) {
+    form.beginbutClick();
+    form.startlabelClick();
+    while (form.drill().current().product() < 10) {
+        form.FormKeyDown(Qt::Key_Return); // nothing typed: ignored
+        form.nexttimerTimer();
+    }
+}
+
+} // namespace
+
+static void BM_OpenChartToFirstFrame(benchmark::State& state) {
+    BenchHost host;
+    for (auto _ : state) {
+        Tchartform form(host);
+        benchmark::DoNotOptimize(form.grab());
+    }
+}
+BENCHMARK(BM_OpenChartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+static void BM_DrawChartNumbers(benchmark::State& state) {
+    BenchHost host;
+    Tchartform form(host);
+    for (auto _ : state)
+        form.drawChartNumbers();
+}
+BENCHMARK(BM_DrawChartNumbers)->Unit(benchmark::kMillisecond);
+
+static void BM_TypedDigitToRedrawnBox(benchmark::State& state) {
+    BenchHost host;
+    Tchartform form(host);
+    form.setRandom(seeded());
+    waitForTwoDigits(form);
+    const int first = form.drill().current().product() / 10 == 9 ? 1 : 9; // never the right first digit
+    auto* box = form.findChild<QLabel*>("cursor");
+    for (auto _ : state) {
+        form.FormKeyDown(Qt::Key_0 + first);
+        benchmark::DoNotOptimize(form.grab(box->geometry()));
+        state.PauseTiming();
+        form.FormKeyDown(Qt::Key_Backspace);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TypedDigitToRedrawnBox)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadAndStartClip(benchmark::State& state) {
+    BenchHost host;
+    Tchartform form(host);
+    int m = 0;
+    for (auto _ : state)
+        form.PlayClip(QStringLiteral("%1x7.wav").arg(1 + m++ % 12));
+}
+BENCHMARK(BM_ReadAndStartClip)->Unit(benchmark::kMillisecond);
+
+static void BM_BuildDrillLists(benchmark::State& state) {
+    chart::TableSelection all;
+    all.fill(true);
+    const chart::RandomInt random = seeded();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(chart::buildQuestionList(all, random));
+        benchmark::DoNotOptimize(chart::buildMultiplesList(all, random));
+    }
+}
+BENCHMARK(BM_BuildDrillLists)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QTemporaryDir shared;
+    qputenv("MM_SHARED_DIR", QFile::encodeName(shared.path()));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
