@@ -246,6 +246,13 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     difpaneltimer_->setSingleShot(true);
     difpaneltimer_->setInterval(1000);
     connect(difpaneltimer_, &QTimer::timeout, this, &GameFrame::difpaneltimerTimer);
+    if (f.borderlessOnExactScreen) {
+        hidebordertimer_ = new QTimer(this);
+        hidebordertimer_->setObjectName(QStringLiteral("hidebordertimer"));
+        hidebordertimer_->setSingleShot(true);
+        hidebordertimer_->setInterval(10);
+        connect(hidebordertimer_, &QTimer::timeout, this, &GameFrame::hidebordertimerTimer);
+    }
 
     displayInfo_ = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -284,6 +291,7 @@ void GameFrame::FormActivate() {
         return;
     }
     if (frame().resizable()) fitToScreen(display.size);
+    if (hidebordertimer_ && display.size == size()) hidebordertimer_->start();
     gameStartUp();
     beginbut_->setEnabled(true);
     puntebut_->setEnabled(true);
@@ -332,6 +340,7 @@ void GameFrame::closeEvent(QCloseEvent* event) {
     geluktimer_->stop();
     highscoretimer_->stop();
     difpaneltimer_->stop();
+    if (hidebordertimer_) hidebordertimer_->stop();
     event->accept();
 }
 
@@ -397,6 +406,13 @@ void GameFrame::levelPanelPointer(QEvent::Type type) {
 void GameFrame::difpaneltimerTimer() {
     difpaneltimer_->stop();
     if (!beginbut_->underMouse() && !difpanel_->underMouse()) difpanel_->hide();
+}
+
+void GameFrame::hidebordertimerTimer() {
+    hidebordertimer_->stop();
+    setWindowFlag(Qt::FramelessWindowHint);
+    move(0, 0);
+    show(); // a window whose flags change is hidden until shown again
 }
 
 void GameFrame::panelHidden(const QWidget* panel) {

@@ -67,6 +67,8 @@ public:
     QTimer* highscoreTimer() const { return highscoretimer_; }
     // Closes the level panel once the pointer has been off it and the begin button for a moment.
     QTimer* levelPanelTimer() const { return difpaneltimer_; }
+    // Removes the window's border on a screen of exactly its size; nullptr where the frame keeps its look.
+    QTimer* hideBorderTimer() const { return hidebordertimer_; }
     // The About box while it is open.
     AboutBox* aboutBox() const { return aboutbox_; }
 
@@ -98,6 +100,8 @@ public:
     void eplogoClick();
     // The pointer has been off the level panel and the begin button for a moment.
     void difpaneltimerTimer();
+    // The window on a screen of exactly its size goes borderless.
+    void hidebordertimerTimer();
     virtual void closebutClick();
     void minbutClick();
 
@@ -184,6 +188,7 @@ private:
     QTimer* geluktimer_;
     QTimer* highscoretimer_;
     QTimer* difpaneltimer_;
+    QTimer* hidebordertimer_ = nullptr;
     QObject* levelPanelCloser_;
     QPointer<AboutBox> aboutbox_;
     QWidget* playFocus_;

@@ -303,6 +303,33 @@ TEST(GameFrameWindow, ResizableWindowFitsTheScreenWithinItsLimits) {
         << "the screen is no larger than the window may be";
 }
 
+// The letter-swap game keeps the system's border unless the screen is exactly its 800 x 600; the other
+// games keep their own look on every screen.
+TEST(GameFrameWindow, BorderlessOnlyOnAScreenOfTheWindowsSize) {
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(800, 768)}) {
+        SCOPED_TRACE(screen.width() * 10000 + screen.height());
+        FakeGame game("swaptile", {96, screen});
+        EXPECT_FALSE(game.windowFlags() & Qt::FramelessWindowHint);
+        game.show();
+        game.FormActivate();
+        ASSERT_NE(game.hideBorderTimer(), nullptr);
+        const bool exact = screen == QSize(800, 600);
+        EXPECT_EQ(game.hideBorderTimer()->isActive(), exact);
+        if (exact) {
+            EXPECT_EQ(game.hideBorderTimer()->interval(), 10);
+            game.hidebordertimerTimer();
+        }
+        EXPECT_EQ(bool(game.windowFlags() & Qt::FramelessWindowHint), exact);
+        EXPECT_TRUE(game.isVisible());
+        EXPECT_EQ(game.size(), QSize(800, 600));
+    }
+    FakeGame other("discstack", {96, {800, 600}});
+    other.show();
+    other.FormActivate();
+    EXPECT_EQ(other.hideBorderTimer(), nullptr);
+    EXPECT_TRUE(other.windowFlags() & Qt::FramelessWindowHint);
+}
+
 // Without a web address set at build time the logo opens the About box.
 TEST(GameFrameWindow, LogoOpensTheAboutBox) {
     if (!mm::makerSite().isEmpty()) GTEST_SKIP() << "this build opens a web address";

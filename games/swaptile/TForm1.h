@@ -1,0 +1,234 @@
+#pragma once
+
+#include "SwaptileGame.h"
+#include "gameshell/GameFrame.h"
+
+#include <QPixmap>
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QTimer;
+
+namespace mm {
+class LedLabel;
+class PictureButton;
+} // namespace mm
+
+namespace swaptile {
+class SwapFrame;
+} // namespace swaptile
+
+// The letter-swap game's main window on the game frame: the 10 x 10 letter tiles (`B1_1` .. `B10_10`
+// in `letblockpanel`) with the pointer's layer over them (`mousemove`), the outline of the tiles being
+// dragged over or exchanged (`swopframe`), the hint marker (`blinker`), the point pictures, the score
+// and time bar (`timepanel`), the how-to-play picture (`hoepanel`) and the level shown (`vlakpanel`).
+class TForm1 : public mm::GameFrame {
+    Q_OBJECT
+public:
+    static constexpr int kTile = 58; // a tile's width and height in pixels
+
+    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Where the word lists and the letter pictures are read from: the program folder unless replaced.
+    void setProgramFolder(const QString& folder) { programFolder_ = folder; }
+
+    // A level option was chosen (1..3): a new game at once.
+    void option1Click(int level);
+    // The pointer on the board, in board coordinates.
+    void mousemoveMouseDown(QPoint pos, Qt::MouseButton button);
+    void mousemoveMouseMove(QPoint pos, Qt::MouseButtons buttons);
+    void mousemoveMouseUp(QPoint pos, Qt::MouseButton button);
+    // The pointer on the background around the board.
+    void Image1MouseMove();
+    void wenkbutClick(); // the hint
+    void hoebutClick();  // how to play: pauses the game
+    void okbutClick();   // closes how to play and goes on
+    void okbut2Click();  // the top-ten panel's OK
+    void exitbutClick();
+    void logo_linkClick();
+
+    void timeouttimerTimer();       // the time bar, every 500 ms
+    void scoreanimatetimerTimer();  // the score display counts one point, every 20 ms
+    void pointsAnimateTimerTimer(); // the point picture rises, every 130 ms
+    void bonusAnimateTimerTimer();  // the bonus picture blinks
+    void hinttimerTimer();          // the hint marker blinks, every 200 ms
+    void hidemsgtimerTimer();       // the not-a-word picture goes after 2 s
+    void showtoptentimerTimer();    // the table with name entry, 2 s after the time ran out
+    void movetimerTimer();          // one step of sliding or falling tiles, every 20 ms
+    void renewtimerTimer();         // play goes on 2 s after the board was renewed
+
+    const swaptile::SwaptileGame& game() const { return game_; }
+    swaptile::SwaptileGame& game() { return game_; }
+    bool playing() const { return playing_; }
+    // An exchange or removal is being shown; the board takes no input meanwhile.
+    bool busy() const { return busy_; }
+    // The cell chosen for an exchange; (0, 0) when none.
+    swaptile::Cell swapCell() const { return swapCell_; }
+    // Shows the game's board on the tiles at once (tests).
+    void showBoard();
+
+    // The tile widget of a cell and the letter it shows.
+    QLabel* tile(swaptile::Cell cell) const;
+    char tileLetter(swaptile::Cell cell) const;
+    // Where a cell's tile lies in the window.
+    QRect tileRect(swaptile::Cell cell) const;
+
+    QWidget* letterBoard() const { return letblockpanel_; }
+    QLabel* pointerLayer() const { return mousemove_; }
+    swaptile::SwapFrame* swapFrame() const { return swopframe_; }
+    QLabel* hintMarker() const { return blinker_; }
+    QLabel* notAWord() const { return msg1_; }
+    QLabel* bonusPicture() const { return bonusImg_; }
+    QLabel* renewedPicture() const { return bonusblok_; }
+    QLabel* gameOverPicture() const { return gameover_; }
+    QLabel* newGamePicture() const { return nuwespel_; }
+    QLabel* pointPicture(int points, int frame) const;
+    QLabel* timePanel() const { return timepanel_; }
+    mm::LedLabel* scoreLed() const { return punteLed_; }
+    QLabel* timeBar() const { return timeleft_; }
+    QLabel* howToPlay() const { return hoepanel_; }
+    mm::PictureButton* howToPlayOk() const { return okbut_; }
+    QLabel* levelShown() const { return vlakpanel_; }
+    QLabel* letterCount() const { return numletters_; }
+    mm::PictureButton* hintButton() const { return wenkbut_; }
+    mm::PictureButton* howToPlayButton() const { return hoebut_; }
+    // Whether the board is covered by a picture (a new game being made, the top-ten table).
+    bool boardCovered() const;
+
+    QTimer* pointsAnimateTimer() const { return pointsAnimateTimer_; }
+    QTimer* hintTimer() const { return hinttimer_; }
+    QTimer* hideMsgTimer() const { return hidemsgtimer_; }
+    QTimer* scoreAnimateTimer() const { return scoreanimatetimer_; }
+    QTimer* timeoutTimer() const { return timeouttimer_; }
+    QTimer* showTopTenTimer() const { return showtoptentimer_; }
+    QTimer* bonusAnimateTimer() const { return bonusAnimateTimer_; }
+    QTimer* moveTimer() const { return movetimer_; }
+    QTimer* renewTimer() const { return renewtimer_; }
+
+protected:
+    void StartGame(int levelCode) override { option1Click(levelCode); }
+    int currentScore() const override { return game_.score(); }
+    void gameStartUp() override;
+    void beforeLevelPanel() override;
+    void setMainButtonsEnabled(bool enabled) override;
+    void FormClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A tile moving home: its cell, how far from home it still is, in pixels, and which way it bows
+    // out of its straight path on the way (+1, -1; 0 for a straight fall), so that two exchanged tiles
+    // pass each other instead of one hiding the other.
+    struct Motion {
+        swaptile::Cell cell;
+        QPoint offset;
+        int bow = 0;
+    };
+    // One shown step: the board after it, the tiles moving into it, their speed per 20 ms, and the
+    // ticks to wait once they are home.
+    struct Step {
+        swaptile::Board after;
+        std::vector<Motion> motions;
+        int speed = 0;
+        int pauseTicks = 0;
+    };
+    // The enabled states put back when the top-ten panel closes.
+    struct Remembered {
+        bool hint = false;
+        bool begin = false;
+        bool howTo = false;
+        bool topTen = false;
+        bool howToPanel = false;
+    };
+
+    // The letter pictures of the program folder, read once.
+    void loadLetters();
+    bool boardTakesInput() const;
+    swaptile::Cell cellAt(QPoint pos) const;
+    void setTile(swaptile::Cell cell, char letter);
+    void showBoard(const swaptile::Board& board);
+    void frameSpan(const swaptile::Span& span, const QColor& colour);
+    void hideSwapFrame();
+    void cancelDrag();
+    void exchangeTiles(swaptile::Cell a, swaptile::Cell b);
+    void ClaimWord(const swaptile::Span& span);
+    void showPoints(int points, swaptile::Cell middle);
+    // The point and bonus pictures go at once (a panel covers the board).
+    void hidePointPictures();
+    void startHint(swaptile::Cell cell);
+    void stopHint();
+    void hideHintButton();
+    void renewBoard();
+    void showTimeBar(int width);
+    void showScore(int score);
+    void timeUp();
+    void cover(const QPixmap& picture);
+    void uncover();
+    void rememberButtons();
+    void enableGameButtons(bool begin, bool howTo, bool topTen);
+    // The shown steps: each starts when the one before it has ended; `done` runs after the last.
+    void play(std::vector<Step> steps, std::function<void()> done);
+    void startStep();
+    void finishSteps();
+    Step slide(swaptile::Cell a, swaptile::Cell b, const swaptile::Board& after) const;
+    Step fall(const swaptile::Removal& removal) const;
+
+    swaptile::SwaptileGame game_;
+    QString programFolder_;
+    std::array<QPixmap, 26> letterPictures_; // null where the picture file is missing
+    bool lettersLoaded_ = false;
+    std::array<QLabel*, swaptile::kCells> tiles_{};
+    QPixmap coverPicture_;
+    QPixmap logoCover_;
+    std::array<std::array<QLabel*, 5>, 5> pointPictures_{}; // by value (10, 40, 60, 80, 100), frame
+
+    QWidget* letblockpanel_;
+    QLabel* mousemove_;
+    swaptile::SwapFrame* swopframe_;
+    QLabel* blinker_;
+    QLabel* msg1_;
+    QLabel* bonusImg_;
+    QLabel* bonusblok_;
+    QLabel* gameover_;
+    QLabel* nuwespel_;
+    QLabel* timepanel_;
+    mm::LedLabel* punteLed_;
+    QLabel* timeleft_;
+    QLabel* hoepanel_;
+    mm::PictureButton* okbut_;
+    QLabel* vlakpanel_;
+    std::array<QLabel*, 3> vlak_{};
+    QLabel* numletters_;
+    mm::PictureButton* wenkbut_;
+    mm::PictureButton* hoebut_;
+
+    QTimer* pointsAnimateTimer_;
+    QTimer* hinttimer_;
+    QTimer* hidemsgtimer_;
+    QTimer* scoreanimatetimer_;
+    QTimer* timeouttimer_;
+    QTimer* showtoptentimer_;
+    QTimer* bonusAnimateTimer_;
+    QTimer* movetimer_;
+    QTimer* renewtimer_;
+
+    bool playing_ = false;
+    bool busy_ = false;
+    bool dragging_ = false;
+    swaptile::Cell dragStart_;
+    swaptile::Cell swapCell_;
+    int pointsValue_ = 0; // the value whose pictures rise, and the tick reached
+    int pointsTick_ = 0;
+    QPoint pointsAt_;
+    int bonusCount_ = 0;
+    std::deque<Step> steps_;
+    std::function<void()> stepsDone_;
+    std::optional<Remembered> remembered_;
+    bool hoeButtonsEnabled_[3] = {}; // begin, how to play, top ten while how to play is shown
+    bool hoeHintShown_ = false;
+};
