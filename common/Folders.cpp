@@ -60,12 +60,36 @@ std::unique_ptr<QFile> openNoFollow(const QString& path, QIODevice::OpenMode mod
     if (mode & QIODevice::Truncate) flags |= O_TRUNC;
     const int fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
     if (fd < 0) return nullptr;
+    if (writes) shareWithGroup(fd, path);
     auto file = std::make_unique<QFile>();
     if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return nullptr;
     }
     return file;
+}
+
+void shareWithGroup(int fd, const QString& path) {
+    struct stat folder {};
+    struct stat file {};
+    if (::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) != 0 ||
+        !(folder.st_mode & S_ISGID) || ::fstat(fd, &file) != 0 || file.st_uid != ::geteuid() ||
+        file.st_gid != folder.st_gid)
+        return;
+    const mode_t mode = file.st_mode & 07777;
+    const mode_t shared = mode | (mode & (S_IRUSR | S_IWUSR | S_IXUSR)) >> 3;
+    if (shared != mode) ::fchmod(fd, shared);
+}
+
+bool makeFolder(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0777) != 0) return false;
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        shareWithGroup(fd, path);
+        ::close(fd);
+    }
+    return true;
 }
 
 } // namespace mm

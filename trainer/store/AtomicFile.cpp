@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "common/Folders.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,6 +25,7 @@ bool AtomicFile::open() {
     const QByteArray name = QFile::encodeName(temporary_);
     ::unlink(name.constData());
     fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ >= 0) mm::shareWithGroup(fd_, temporary_);
     return fd_ >= 0;
 }
 

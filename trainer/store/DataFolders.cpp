@@ -2,7 +2,6 @@
 
 #include "common/Folders.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace store {
@@ -19,7 +18,7 @@ QString WritableDataFolder() {
     const QString data = DataFolder();
     if (QFileInfo(data).isDir()) return data;
     // One level only: the shared folder itself must already exist.
-    if (QDir().mkdir(data.chopped(1))) return data;
+    if (mm::makeFolder(data.chopped(1))) return data;
     return SharedDocumentsFolder();
 }
 

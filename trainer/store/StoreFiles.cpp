@@ -62,6 +62,7 @@ bool AppendRecord(const QString& path, const QByteArray& record) {
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
+    mm::shareWithGroup(fd, path);
     ssize_t n;
     do {
         n = ::write(fd, record.constData(), size_t(record.size()));
