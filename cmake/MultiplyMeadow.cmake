@@ -16,7 +16,10 @@ function(mm_add_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   qt_add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MM_PROGRAMS_DIR}/${name})
+  # The libraries of the project are static: the built program needs no run path into the build tree
+  # (nor one of its own) and is installed byte for byte as built.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MM_PROGRAMS_DIR}/${name}
+    BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "")
   install(DIRECTORY ${MM_PROGRAMS_DIR}/${name} DESTINATION ${MM_INSTALL_PROGRAMS} USE_SOURCE_PERMISSIONS
     REGEX "/${name}/${name}$" EXCLUDE)
   # The executable as a target, so that `cmake --install --strip` and the package strip it.
