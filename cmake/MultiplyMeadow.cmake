@@ -136,19 +136,6 @@ function(mm_add_benchmark target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
-# mm_add_fuzzer(<target> SOURCES ... [LIBS ...]): a libFuzzer target, built by the asan preset only.
-function(mm_add_fuzzer target)
-  if(NOT MM_BUILD_FUZZ)
-    return()
-  endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES})
-  target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
-  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-endfunction()
-
 # format-check: fails when a C++ file of the project differs from .clang-format's layout.
 function(mm_add_format_check)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS

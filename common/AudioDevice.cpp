@@ -105,7 +105,8 @@ bool AudioDevice::open() {
     Mix_ReserveChannels(clipChannels);
     // SDL_mixer marks a paused channel with the tick count, so a pause in the first millisecond after
     // SDL started (tick 0) would not pause at all.
-    while (SDL_GetTicks64() == 0) SDL_Delay(1);
+    while (SDL_GetTicks64() == 0)
+        SDL_Delay(1);
     open_ = true;
     return true;
 }

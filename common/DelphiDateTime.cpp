@@ -30,6 +30,11 @@ QDateTime fromDelphiDateTime(double days) {
     return QDateTime(kEpoch.addDays(day), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
+bool isRecordDate(double days) {
+    constexpr double kEndOf9999 = 2958466.0; // 10000-01-01
+    return days >= 1.0 && days < kEndOf9999; // also false for NaN
+}
+
 int delphiDay(double days) {
     return int(std::trunc(days));
 }

@@ -9,6 +9,10 @@ namespace mm {
 double toDelphiDateTime(const QDateTime& local);
 QDateTime fromDelphiDateTime(double days);
 
+// True for a moment a record can have been written at: a finite value from 1899-12-31 up to the end of
+// 9999-12-31. Zero (an unwritten, zero-filled record), NaN, infinities and absurd values are not.
+bool isRecordDate(double days);
+
 // The whole day number of a date-time value (its date without the time).
 int delphiDay(double days);
 

@@ -50,25 +50,6 @@ QString programFolder() {
     return withSlash(QCoreApplication::applicationDirPath());
 }
 
-std::unique_ptr<QFile> openNoFollow(const QString& path, QIODevice::OpenMode mode) {
-    int flags = O_NOFOLLOW | O_CLOEXEC;
-    const bool reads = mode & QIODevice::ReadOnly;
-    const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append);
-    flags |= reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
-    if (writes) flags |= O_CREAT;
-    if (mode & QIODevice::Append) flags |= O_APPEND;
-    if (mode & QIODevice::Truncate) flags |= O_TRUNC;
-    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
-    if (fd < 0) return nullptr;
-    if (writes) shareWithGroup(fd, path);
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return nullptr;
-    }
-    return file;
-}
-
 void shareWithGroup(int fd, const QString& path) {
     struct stat folder {};
     struct stat file {};

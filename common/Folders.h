@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
-#include <memory>
 
 namespace mm {
 
@@ -18,11 +16,6 @@ QString tempFolder();
 
 // The folder of the running executable.
 QString programFolder();
-
-// Opens a file without following a symbolic link in its last component. Returns nullptr on failure.
-// The mode is a QIODevice open mode; WriteOnly creates the file (0666 less the umask) when missing,
-// shared with the group as shareWithGroup says.
-std::unique_ptr<QFile> openNoFollow(const QString& path, QIODevice::OpenMode mode);
 
 // A file or folder that a program creates in a group-shared folder (one with the set-group-ID bit, as
 // the installer makes the system data folder) gets the group's read and write access whatever the

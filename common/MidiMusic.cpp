@@ -1,6 +1,7 @@
 #include "MidiMusic.h"
 
 #include "AudioDevice.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <SDL_mixer.h>
@@ -27,11 +28,8 @@ bool MidiMusic::open(const QString& path) {
     close();
     if (AudioDevice::instance().soundFont().isEmpty()) return false;
     // The mixer would take any file named *.mid; only a standard MIDI file (plain or in RIFF) is one.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray magic = file.read(4);
-    if (magic != "MThd" && magic != "RIFF") return false;
-    file.close();
+    const std::optional<QByteArray> magic = readRegularFile(path, 4, Links::Follow);
+    if (!magic || (*magic != "MThd" && *magic != "RIFF")) return false;
     path_ = path;
     if (!load()) path_.clear();
     return isOpen();

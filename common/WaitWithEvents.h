@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <future>
 
 namespace mm {
 
@@ -18,5 +20,16 @@ namespace mm {
 // - the application may quit; the wait returns false straight away and later waits do not wait.
 // Without a running application object (or off its thread) it simply sleeps, still watching stop.
 bool waitWithEvents(int ms, const std::function<bool()>& stop = {});
+
+// Waits for a result being made on another thread while the application goes on handling its events
+// (the same re-entrancy rules apply), and returns it. When the application is quitting it simply waits.
+template <class T> T waitWithEvents(std::future<T>& result) {
+    const auto ready = [&result] {
+        return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    while (!ready())
+        if (!waitWithEvents(50, ready) && !ready()) result.wait();
+    return result.get();
+}
 
 } // namespace mm

@@ -1,8 +1,8 @@
 #include "WaveFile.h"
 
+#include "RegularFile.h"
+
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -89,10 +89,9 @@ qint64 WaveData::durationMs() const {
 }
 
 WaveData readWaveFile(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw WaveError("Couldn't open wave file " + path);
-    return WaveReader(file).read();
+    const auto file = openRegularFile(path, QIODevice::ReadOnly, Links::Follow);
+    if (!file) throw WaveError("Couldn't open wave file " + path);
+    return WaveReader(*file).read();
 }
 
 WaveData readWaveBytes(const QByteArray& bytes) {

@@ -1,6 +1,7 @@
 #include "ScoreRecord.h"
 
 #include "common/Cp1252.h"
+#include "common/DelphiDateTime.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -39,6 +40,12 @@ ScoreRecord ScoreRecord::decode(const char* bytes) {
     r.score = qFromLittleEndian<std::int32_t>(bytes + 32);
     r.levelCode = qFromLittleEndian<std::int32_t>(bytes + 36);
     return r;
+}
+
+bool ScoreRecord::isReal(const GameParams& game) const {
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 32; };
+    return isRecordDate(written) && score >= 0 && score <= kMaxScore && game.levelIndex(levelCode) >= 0 &&
+           std::none_of(name.begin(), name.begin() + nameLength, control);
 }
 
 } // namespace mm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameParams.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -17,6 +19,8 @@ namespace mm {
 struct ScoreRecord {
     static constexpr int kSize = 40;
     static constexpr int kMaxName = 20;
+    // No game awards a million points; a larger score comes from a damaged file.
+    static constexpr int kMaxScore = 999999;
 
     double written = 0;
     int nameLength = 0;
@@ -32,6 +36,9 @@ struct ScoreRecord {
     QByteArray encode() const;
     // Reads one record from kSize bytes.
     static ScoreRecord decode(const char* bytes);
+    // Whether the game can have written it: a date, a name without control bytes (below 32), a score
+    // of 0..kMaxScore and one of the game's three level codes. Readers skip the others.
+    bool isReal(const GameParams& game) const;
 };
 
 } // namespace mm

@@ -3,25 +3,20 @@
 #include "common/DelphiDateTime.h"
 #include "common/FileLookup.h"
 #include "common/Folders.h"
-
-#include <QFile>
-#include <memory>
+#include "common/RecordAppend.h"
+#include "common/RegularFile.h"
 
 namespace mm {
 namespace {
 
-std::unique_ptr<QFile> openScoreFile(const ScoreLocation& location, const QString& path,
-                                     QIODevice::OpenMode mode) {
-    if (location.noFollow) return openNoFollow(path, mode);
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(mode)) return nullptr;
-    return file;
+Links linksOf(const ScoreLocation& location) {
+    return location.noFollow ? Links::NoFollow : Links::Follow;
 }
 
 } // namespace
 
 std::vector<ScoreLocation> scoreLocations() {
-    return {{programFolder(), false}, {tempFolder(), true}, {sharedFolder(), true}};
+    return {{programFolder(), false}, {sharedFolder(), true}, {tempFolder(), true}};
 }
 
 TopTen::TopTen(const GameParams& params, std::vector<ScoreLocation> locations)
@@ -35,14 +30,16 @@ std::vector<ScoreRecord> TopTen::readLocation(const ScoreLocation& location) con
     if (location.folder.isEmpty()) return records;
     const QString path = findFileNoCase(location.folder, QString::fromLatin1(params_.scoreFile));
     if (path.isEmpty()) return records;
-    auto file = openScoreFile(location, path, QIODevice::ReadOnly);
-    if (!file) return records;
-    // Read whole records up to the limit; the rest of the file is never looked at.
-    const QByteArray bytes = file->read(qint64(kMaxRecords) * ScoreRecord::kSize);
-    const qsizetype n = bytes.size() / ScoreRecord::kSize;
+    // Whole records up to the limit; the rest of the file is never looked at.
+    const std::optional<QByteArray> bytes =
+        readRegularFile(path, qint64(kMaxRecords) * ScoreRecord::kSize, linksOf(location));
+    if (!bytes) return records;
+    const qsizetype n = bytes->size() / ScoreRecord::kSize;
     records.reserve(size_t(n));
-    for (qsizetype i = 0; i < n; ++i)
-        records.push_back(ScoreRecord::decode(bytes.constData() + i * ScoreRecord::kSize));
+    for (qsizetype i = 0; i < n; ++i) {
+        const ScoreRecord r = ScoreRecord::decode(bytes->constData() + i * ScoreRecord::kSize);
+        if (r.isReal(params_)) records.push_back(r);
+    }
     return records;
 }
 
@@ -100,14 +97,7 @@ void TopTen::appendScore(const QString& name, int score, int levelCode, const QD
         if (location.folder.isEmpty()) continue;
         QString path = findFileNoCase(location.folder, fileName);
         if (path.isEmpty()) path = location.folder + fileName;
-        auto file = openScoreFile(location, path, QIODevice::ReadWrite);
-        if (!file) continue;
-        // A partial record left at the end (an interrupted write) is cut off, so that the new record
-        // starts on a record boundary and is read back whole.
-        const qint64 size = file->size();
-        if (size % ScoreRecord::kSize != 0 && !file->resize(size - size % ScoreRecord::kSize)) continue;
-        if (!file->seek(file->size())) continue;
-        file->write(bytes);
+        appendRecord(path, bytes, {}, linksOf(location)); // a location that fails is skipped
     }
 }
 

@@ -17,12 +17,15 @@ struct ScoreLocation {
     bool noFollow = true;
 };
 
-// The score locations in the order they are tried: the program folder, the per-user temporary folder
-// and the shared data folder. A folder that cannot be had stays empty and yields nothing.
+// The score locations in the order they are tried: the program folder, the shared data folder and the
+// per-user temporary folder (the shared folder first, so every account sees one table and a temporary
+// folder emptied at boot hides nothing). A folder that cannot be had stays empty and yields nothing.
 std::vector<ScoreLocation> scoreLocations();
 
 // The ten best results of a game, read again from the score file whenever it is consulted. The file is
-// a bare sequence of ScoreRecords; new results are appended at its end in every location.
+// a bare sequence of ScoreRecords; new results are appended at its end in every location, under an
+// advisory lock on the file (mm::appendRecord), so several games saving at once lose nothing. Only
+// regular files are read or written.
 class TopTen {
 public:
     static constexpr int kRanks = 10;
@@ -30,7 +33,8 @@ public:
 
     TopTen(const GameParams& params, std::vector<ScoreLocation> locations);
 
-    // Replaces the table with the best records of the first location whose file holds any.
+    // Replaces the table with the best records of the first location whose file holds any real record
+    // (ScoreRecord::isReal) among its first kMaxRecords records.
     void load();
     // 1 when score would take rank 1, 2 when it enters below it, 0 when it does not enter.
     int rankOfScore(int score) const;

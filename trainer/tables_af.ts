@@ -139,6 +139,181 @@
     </message>
 </context>
 <context>
+    <name>ReportPrinting</name>
+    <message>
+        <source>DATE FROM: %1 TO %2</source>
+        <translation>DATUM VANAF: %1 TOT %2</translation>
+    </message>
+    <message>
+        <source>DATE PLAYED</source>
+        <translation>DATUM GESPEEL</translation>
+    </message>
+    <message>
+        <source>GAME</source>
+        <translation>SPELETJIE</translation>
+    </message>
+    <message>
+        <source>DIFFICULTY</source>
+        <translation>M/GRAAD</translation>
+    </message>
+    <message>
+        <source>CORRECT</source>
+        <translation>KORREK</translation>
+    </message>
+    <message>
+        <source>OUT OF</source>
+        <translation>TEL UIT</translation>
+    </message>
+    <message>
+        <source> % </source>
+        <translation> % </translation>
+    </message>
+    <message>
+        <source>REACTION TIME</source>
+        <translation>REAKSIE-TYD</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNTE</translation>
+    </message>
+    <message>
+        <source>LOG OF: %1</source>
+        <translation>LOG VAN: %1</translation>
+    </message>
+    <message>
+        <source>USER NAME: %1</source>
+        <translation>GEBRUIKER: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>January</source>
+        <translation>Januarie</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februarie</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Maart</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mei</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junie</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julie</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Augustus</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Desember</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>%1 the month name, %2 the day, %3 the year</extracomment>
+        <translation>%2 %1 %3</translation>
+    </message>
+    <message>
+        <source>Sky Float</source>
+        <translation>Lugsweef</translation>
+    </message>
+    <message>
+        <source>Ore-Quest</source>
+        <translation>Erts-Soek</translation>
+    </message>
+    <message>
+        <source>Tangle-Box</source>
+        <translation>Warboks</translation>
+    </message>
+    <message>
+        <source>Sumfire</source>
+        <translation>Sumfire</translation>
+    </message>
+    <message>
+        <source>Mouse Trail</source>
+        <translation>Muis-Roete</translation>
+    </message>
+    <message>
+        <source>Workbook</source>
+        <translation>Werkboek</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>NVT</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Maklik</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilik</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>NVT</translation>
+    </message>
+    <message>
+        <source>Multiples: </source>
+        <translation>Veelvoude: </translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>korrek</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>verkeerd</translation>
+    </message>
+    <message>
+        <source>Times Tables &gt;</source>
+        <translation>Maaltafels &gt;</translation>
+    </message>
+    <message>
+        <source>Number correct</source>
+        <translation>Vrae korrek</translation>
+    </message>
+    <message>
+        <source>Number wrong</source>
+        <translation>Vrae verkeerd</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal </translation>
+    </message>
+</context>
+<context>
     <name>Tchartform</name>
     <message>
         <source>The Times Tables Chart is used as an aid to learn your tables. To find an answer for 8x3 for instance, put your right index finger on the 8 in the yellow bar and your left index finger on the 3 in the blue bar. Move your right finger down and the left finger across until your fingers meet in the same block. The answer will be in that block. Click on the printer button below to print this chart. You can also practice and learn with this interactive tables chart. Just click on the GREEN button to start. In this interactive chart, you will have to fill in the missing value(s) when the audio question is played. You can practice as many times as you like, there is no limit.</source>
@@ -302,6 +477,153 @@
     <message>
         <source>This program requires a screen resolution of at least 800x600 @ 16bit colour. Please update your display drivers.</source>
         <translation>Hierdie program het ’n skermresolusie van ten minste 800x600 @ 16-bis kleur nodig. Dateer asseblief jou skermdrywers op.</translation>
+    </message>
+</context>
+<context>
+    <name>Treportform</name>
+    <message>
+        <source>Tables Chart</source>
+        <translation>Tafels-Grafiek</translation>
+    </message>
+    <message>
+        <source>Game Result Log</source>
+        <translation>Speletjie Uitslag-Log</translation>
+    </message>
+    <message>
+        <source>Print Chart/Log</source>
+        <translation>Druk Grafiek/Log</translation>
+    </message>
+    <message>
+        <source>Back to menu</source>
+        <translation>Terug na hoofblad</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Maak toe</translation>
+    </message>
+    <message>
+        <source>Report of</source>
+        <translation>Verslag van</translation>
+    </message>
+    <message>
+        <source>&lt; Click on a game icon to view the progress chart for that game</source>
+        <translation>&lt; Klik op &apos;n speletjie ikoon om die vorderingsgrafiek van die speletjie te vertoon.</translation>
+    </message>
+    <message>
+        <source>Result Log</source>
+        <translation>Uitslag-Log</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Vrae</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>Nog geen uitslae nie</translation>
+    </message>
+    <message>
+        <source>Tables Graph</source>
+        <translation>Tafels-Grafiek</translation>
+    </message>
+    <message>
+        <source>The graph to the right shows the average percentage of times a question was correctly answered per Times Table. The average is taken over the selected dates.</source>
+        <translation>Die grafiek regs wys die gemiddelde persentasie kere wat &apos;n vraag korrek beantwoord was per Maaltafel. Die gemiddeld word geneem oor die geselekteerde datums.</translation>
+    </message>
+    <message>
+        <source>Click on the buttons to view progress history per table &gt;</source>
+        <translation>Klik op die Maaltafel knoppies om die vorderings-grafiek te sien &gt;</translation>
+    </message>
+    <message>
+        <source>          * PLEASE NOTE: The graph below only reflects the results achieved in the worksheets section.</source>
+        <translation>          * LET WEL: Die grafiek hieronder reflekteer slegs die resultate behaal in die werkkaarte afdeling.</translation>
+    </message>
+    <message>
+        <source>Graph date from: </source>
+        <translation>Grafiek-datum vanaf: </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>Date from: </source>
+        <translation>Datum vanaf: </translation>
+    </message>
+    <message>
+        <source>Please note: For an entry to appear here, the exercise or game must have been completed (result page shown).</source>
+        <translation>Let wel: Vir &apos;n inskrywing om hier te verskyn moet die oefening of speletjie voltooi word tot op die punt waar die uitslag vertoon word.</translation>
+    </message>
+    <message>
+        <source>Click on an entry to view the specific questions that appeared in that exercise.</source>
+        <translation>Klik op &apos;n inskrywing om die spesifieke vrae in die oefening te vertoon.</translation>
+    </message>
+    <message>
+        <source>&lt;No date&gt;</source>
+        <translation>&lt;Geen datum&gt;</translation>
+    </message>
+    <message>
+        <source>%1x Table: Results (%2)</source>
+        <translation>%1x Tafel: Uitslae (%2)</translation>
+    </message>
+    <message>
+        <source>%1x Table: Reaction Time (%2)</source>
+        <translation>%1x Tafel: Reaksie-tyd (%2)</translation>
+    </message>
+    <message>
+        <source>%1X TABLE</source>
+        <translation>%1X TAFEL</translation>
+    </message>
+    <message>
+        <source>NO DATA AVAILABLE</source>
+        <translation>GEEN DATA BESKIKBAAR</translation>
+    </message>
+    <message>
+        <source>Results: %1 (%2)</source>
+        <translation>Uitslag: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Reaction Time: %1 (%2)</source>
+        <translation>Reaksie-tyd: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt; Click on a game icon to view the progress chart for that game.</source>
+        <translation>&lt; Klik op &apos;n speletjie ikoon om die vorderingsgrafiek van die speletjie te vertoon.</translation>
+    </message>
+    <message>
+        <source>Progress Chart: %1</source>
+        <translation>Vorderingsgrafiek: %1</translation>
+    </message>
+    <message>
+        <source>Reaction Time N/A</source>
+        <translation>Reaksie-tyd N.V.T.</translation>
+    </message>
+    <message>
+        <source>NO DATA AVAILABLE! </source>
+        <translation>GEEN DATA BESKIKBAAR!</translation>
+    </message>
+    <message>
+        <source>ALL TABLES - SUMMARIZED STATISTICS &amp; CHART</source>
+        <translation>ALLE TAFELS - OPSOMMENDE STATISTIEK EN GRAFIEK</translation>
+    </message>
+    <message>
+        <source>: PROGRESS IN WORKSHEET EXERCISES (ACCURACY AND REACTION TIME)</source>
+        <translation>: VORDERING IN WERKKAART OEFENINGE (AKKURAATHEID EN REAKSIE-TYD)</translation>
+    </message>
+    <message>
+        <source>PROGRESS GRAPH OF RESULTS &amp; REACTION TIMES FOR GAME: </source>
+        <translation>VORDERINGSGRAFIEK VAN UITSLAE- EN REAKSIE-TYE VIR SPELETJIE: </translation>
+    </message>
+    <message>
+        <source>Progress report</source>
+        <translation>Vorderingsverslag</translation>
+    </message>
+    <message>
+        <source>The report could not be printed. Please check the printer.</source>
+        <translation>Die verslag kon nie gedruk word nie. Kyk asseblief na die drukker.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "common/Folders.h"
 #include "common/FileLookup.h"
+#include "common/RegularFile.h"
 #include "testsupport/TestFolders.h"
 
 #include <QDir>
@@ -28,21 +29,6 @@ TEST(Folders, TempFolderIsPrivateAndRefusesAPlantedLink) {
     QDir(tmp).removeRecursively();
     ASSERT_TRUE(QFile::link(mmtest::scratchDir(), tmp.chopped(1)));
     EXPECT_EQ(mm::tempFolder(), QString());
-}
-
-TEST(Folders, OpenNoFollowRefusesSymbolicLinks) {
-    const QString target = mmtest::scratchDir() + "/target.dat";
-    ASSERT_TRUE(mmtest::writeFile(target, "secret"));
-    const QString link = mmtest::tempDir() + "/link.dat";
-    ASSERT_TRUE(QFile::link(target, link));
-    EXPECT_EQ(mm::openNoFollow(link, QIODevice::ReadOnly), nullptr);
-    EXPECT_EQ(mm::openNoFollow(link, QIODevice::WriteOnly | QIODevice::Append), nullptr);
-    auto f = mm::openNoFollow(mmtest::tempDir() + "/new.dat", QIODevice::WriteOnly | QIODevice::Append);
-    ASSERT_NE(f, nullptr);
-    f->write("ab");
-    f.reset();
-    EXPECT_EQ(mmtest::readFile(mmtest::tempDir() + "/new.dat"), QByteArray("ab"));
-    EXPECT_EQ(mmtest::readFile(target), QByteArray("secret"));
 }
 
 TEST(FileLookup, FindsNamesWithoutRegardToCase) {
@@ -89,7 +75,7 @@ TEST(Folders, FilesCreatedInAGroupSharedFolderAreGroupWritable) {
         const QString dir = mmtest::scratchDir() + "/" + c.folder;
         ASSERT_TRUE(QDir().mkdir(dir));
         ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), c.folderMode), 0);
-        ASSERT_NE(mm::openNoFollow(dir + "/scores.dat", QIODevice::WriteOnly | QIODevice::Append), nullptr);
+        ASSERT_NE(mm::openRegularFile(dir + "/scores.dat", QIODevice::WriteOnly | QIODevice::Append), nullptr);
         EXPECT_EQ(modeOf(dir + "/scores.dat"), c.newFile) << c.folder;
         ASSERT_TRUE(mm::makeFolder(dir + "/data"));
         EXPECT_EQ(modeOf(dir + "/data"), c.newFolder) << c.folder;
@@ -111,6 +97,6 @@ TEST(Folders, AFileOfAnotherGroupStaysAsItIs) {
     if (::chown(QFile::encodeName(path).constData(), ::geteuid(), other) != 0)
         GTEST_SKIP() << "only root can give a file another group here";
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
-    ASSERT_NE(mm::openNoFollow(path, QIODevice::WriteOnly | QIODevice::Append), nullptr);
+    ASSERT_NE(mm::openRegularFile(path, QIODevice::WriteOnly | QIODevice::Append), nullptr);
     EXPECT_EQ(modeOf(path), mode_t(0644));
 }

@@ -2,6 +2,7 @@
 #include "common/WaveWriter.h"
 
 #include "WaveBytes.h"
+#include "testsupport/Fifo.h"
 #include "testsupport/TestFolders.h"
 
 #include <QRandomGenerator>
@@ -103,6 +104,10 @@ TEST(WaveFile, ReportsEachFaultWithItsText) {
         EXPECT_EQ(e.text(), "Couldn't open wave file " + missing);
     }
     EXPECT_THROW(mm::readWaveFile(mmtest::scratchDir()), mm::WaveError) << "a folder";
+    const QString fifo = mmtest::scratchDir() + "/fifo.wav";
+    ASSERT_TRUE(mmtest::makeFifo(fifo));
+    EXPECT_TRUE(mmtest::finishesDespiteFifos(
+        {fifo}, [&] { EXPECT_THROW(mm::readWaveFile(fifo), mm::WaveError) << "a FIFO"; }));
 }
 
 TEST(WaveFile, NeverCrashesOnDamagedBytes) {

@@ -1,12 +1,20 @@
 #include "gameshell/TopTen.h"
 #include "common/DelphiDateTime.h"
+#include "common/Folders.h"
+#include "common/RecordAppend.h"
+#include "testsupport/Fifo.h"
 #include "testsupport/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <numeric>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +28,7 @@ const mm::GameParams& lexiduel() {
 
 QByteArray record(const QByteArray& name, int score, int level = 4) {
     mm::ScoreRecord r;
+    r.written = 45352.5; // 2024-03-01 12:00
     r.setName(QString::fromLatin1(name));
     r.score = score;
     r.levelCode = level;
@@ -119,14 +128,14 @@ TEST_F(TopTenFiles, ElevenRecordsShowTheTenBest) {
 
 TEST_F(TopTenFiles, LowerFirstGamesRankSmallScoresFirstAndDropTheEmptyScore) {
     const QByteArray bytes = record("X", 100000, 1) + record("Y", 300, 2) + record("Z", 120, 3) +
-                             record("W", 200000, 1) + record("V", -5, 9);
+                             record("W", 200000, 1) + record("U", 0, 1);
     ASSERT_TRUE(mmtest::writeFile(shared + "lexiduel.dat", bytes));
     mm::TopTen t = table(lexiduel());
     t.load();
-    EXPECT_EQ(names(t), QStringList({"V", "Z", "Y"}));
+    EXPECT_EQ(names(t), QStringList({"U", "Z", "Y"}));
     const auto rows = t.rows();
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], QStringList({"1", "V", "", "-5"})); // unknown level code: empty cell
+    EXPECT_EQ(rows[0], QStringList({"1", "U", "Easy", "0"}));
     EXPECT_EQ(rows[1], QStringList({"2", "Z", "Hard", "120"}));
 }
 
@@ -204,10 +213,15 @@ TEST_F(TopTenFiles, AppendWritesEveryLocationInCapitals) {
 }
 
 TEST_F(TopTenFiles, AppendAfterAPartialRecordStartsOnARecordBoundary) {
+    // The stray tail is padded to a whole record (never cut: it may be a record still being written),
+    // which readers skip.
     ASSERT_TRUE(mmtest::writeFile(shared + "Discstack.dat", record("OLD", 4) + "xyz"));
     mm::TopTen t({discstack(), {{shared, true}}});
     t.appendScore("new", 8, 4, now);
-    EXPECT_EQ(mmtest::readFile(shared + "Discstack.dat").size(), 80);
+    const QByteArray bytes = mmtest::readFile(shared + "Discstack.dat");
+    ASSERT_EQ(bytes.size(), 120);
+    EXPECT_EQ(bytes.mid(40, 3), "xyz");
+    EXPECT_EQ(mm::ScoreRecord::decode(bytes.constData() + 80).nameText(), "NEW");
     t.load();
     EXPECT_EQ(names(t), QStringList({"NEW", "OLD"}));
 }
@@ -258,6 +272,120 @@ TEST_F(TopTenFiles, SymbolicLinksInTheTemporaryFolderAreNotFollowed) {
     t.appendScore("x", 3, 4, now);
     EXPECT_EQ(mmtest::readFile(target).size(), 40);
     EXPECT_EQ(mmtest::readFile(shared + "Discstack.dat").size(), 40);
+}
+
+TEST_F(TopTenFiles, SharedScoresComeBeforeTheTemporaryFolder) {
+    // The temporary folder is per account and emptied at boot: the shared table is the one shown.
+    std::vector<mm::ScoreLocation> where = mm::scoreLocations();
+    ASSERT_EQ(where.size(), 3u);
+    EXPECT_EQ(where[0].folder, mm::programFolder());
+    EXPECT_EQ(where[1].folder, shared);
+    EXPECT_EQ(where[2].folder, mm::tempFolder());
+    ASSERT_TRUE(mmtest::writeFile(shared + "Discstack.dat", record("SHARED", 50)));
+    ASSERT_TRUE(mmtest::writeFile(mm::tempFolder() + "Discstack.dat", record("MINE", 900)));
+    where.erase(where.begin()); // the test program's folder is not ours to write
+    mm::TopTen t(discstack(), where);
+    t.load();
+    EXPECT_EQ(names(t), QStringList({"SHARED"}));
+    t.appendScore("new", 60, 5, now); // appends still go everywhere
+    EXPECT_EQ(mmtest::readFile(mm::tempFolder() + "Discstack.dat").size(), 80);
+    EXPECT_EQ(mmtest::readFile(shared + "Discstack.dat").size(), 80);
+}
+
+TEST_F(TopTenFiles, RecordsThatCannotBeRealAreSkipped) {
+    const auto changed = [](QByteArray bytes, int offset, const QByteArray& value) {
+        bytes.replace(offset, value.size(), value);
+        return bytes;
+    };
+    const QByteArray good = record("REAL", 70);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } unreal[] = {
+        {"level code of no level", record("LEVEL", 80, 7)},
+        {"score above what a game awards", record("RICH", mm::ScoreRecord::kMaxScore + 1)},
+        {"negative score", record("POOR", -3)},
+        {"control byte in the name", changed(record("TAB", 80), 10, "\t")},
+        {"date zero", changed(record("ZERO", 80), 0, QByteArray(8, '\0'))},
+        {"date not a number", changed(record("NAN", 80), 0, QByteArray::fromHex("000000000000f87f"))},
+        {"all zero", QByteArray(40, '\0')},
+    };
+    for (const auto& u : unreal) {
+        SCOPED_TRACE(u.what);
+        // Among real records it is left out; alone it leaves the file empty, so the next location counts.
+        ASSERT_TRUE(mmtest::writeFile(program + "Discstack.dat", u.bytes + good));
+        ASSERT_TRUE(mmtest::writeFile(temp + "Discstack.dat", record("NEXT", 5)));
+        mm::TopTen t = table();
+        t.load();
+        EXPECT_EQ(names(t), QStringList({"REAL"}));
+        ASSERT_TRUE(mmtest::writeFile(program + "Discstack.dat", u.bytes + u.bytes));
+        t.load();
+        EXPECT_EQ(names(t), QStringList({"NEXT"}));
+    }
+    // A record torn anywhere and padded by the next append is never real.
+    for (int torn = 0; torn < mm::ScoreRecord::kSize; ++torn) {
+        const QByteArray padded = good.left(torn) + QByteArray(40 - torn, mm::kFillerByte);
+        EXPECT_FALSE(mm::ScoreRecord::decode(padded.constData()).isReal(discstack())) << torn;
+    }
+}
+
+TEST_F(TopTenFiles, AFifoInAnyLocationCountsAsNoFile) {
+    for (const QString& folder : {program, temp, shared}) {
+        SCOPED_TRACE(folder.toStdString());
+        for (const QString& f : {program, temp, shared})
+            QFile::remove(f + "Discstack.dat");
+        ASSERT_TRUE(mmtest::makeFifo(folder + "Discstack.dat"));
+        mm::TopTen t = table();
+        EXPECT_TRUE(mmtest::finishesDespiteFifos({folder + "Discstack.dat"}, [&] {
+            t.load();
+            EXPECT_EQ(t.count(), 0);
+            t.appendScore("ann", 30, 4, now);
+            t.load();
+            EXPECT_EQ(names(t), QStringList({"ANN"}));
+        })) << "blocked";
+        QFile::remove(folder + "Discstack.dat");
+    }
+}
+
+TEST_F(TopTenFiles, GamesSavingAtOnceLoseNoScore) {
+    // MM_STRESS_RECORDS raises the count for measuring; the test itself keeps to a few thousand.
+    const int each = qEnvironmentVariableIntValue("MM_STRESS_RECORDS") > 0
+                         ? qEnvironmentVariableIntValue("MM_STRESS_RECORDS")
+                         : 2000;
+    constexpr int kGames = 6;
+    // A file left with a torn record by a killed game: the first append pads it.
+    ASSERT_TRUE(mmtest::writeFile(shared + "Discstack.dat", record("OLD", 1) + "torn"));
+    std::vector<std::unique_ptr<QProcess>> games;
+    for (int g = 0; g < kGames; ++g) {
+        games.push_back(std::make_unique<QProcess>());
+        games.back()->start(SCORE_APPEND_HELPER,
+                            {shared, QStringLiteral("P%1").arg(g), QString::number(each)});
+    }
+    for (auto& p : games) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    const QByteArray bytes = mmtest::readFile(shared + "Discstack.dat");
+    ASSERT_EQ(bytes.size() % mm::ScoreRecord::kSize, 0);
+    std::map<QString, std::vector<int>> seen;
+    int garbled = 0;
+    for (qsizetype at = 2 * mm::ScoreRecord::kSize; at < bytes.size(); at += mm::ScoreRecord::kSize) {
+        const mm::ScoreRecord r = mm::ScoreRecord::decode(bytes.constData() + at);
+        if (r.isReal(discstack()) && r.score >= 1 && r.score <= each)
+            seen[r.nameText()].push_back(r.score);
+        else
+            ++garbled;
+    }
+    std::vector<int> expected(static_cast<size_t>(each));
+    std::iota(expected.begin(), expected.end(), 1);
+    size_t kept = 0;
+    for (int g = 0; g < kGames; ++g) {
+        EXPECT_EQ(seen[QStringLiteral("P%1").arg(g)], expected) << g;
+        kept += seen[QStringLiteral("P%1").arg(g)].size();
+    }
+    EXPECT_EQ(garbled, 0);
+    std::printf("%d games x %d scores: %zu lost, %d garbled\n", kGames, each, size_t(kGames * each) - kept,
+                garbled);
 }
 
 TEST(GameParamsTable, EveryDeliverableHasDistinctLevelsAndAKnownFile) {

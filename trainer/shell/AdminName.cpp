@@ -2,8 +2,7 @@
 
 #include "common/Cp1252.h"
 #include "common/FileLookup.h"
-
-#include <QFile>
+#include "common/RegularFile.h"
 
 namespace shell {
 
@@ -22,9 +21,9 @@ QString adminNameFromProgParam(const QByteArray& text) {
 
 QString readAdminName(const QString& folder) {
     const QString path = mm::findFileNoCase(folder, QStringLiteral("tt_progparam.ini"));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return adminNameFromProgParam({});
-    return adminNameFromProgParam(file.read(64 * 1024));
+    const std::optional<QByteArray> text =
+        path.isEmpty() ? std::nullopt : mm::readRegularFile(path, 64 * 1024, mm::Links::Follow);
+    return adminNameFromProgParam(text.value_or(QByteArray()));
 }
 
 } // namespace shell

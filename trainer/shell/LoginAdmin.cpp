@@ -16,6 +16,7 @@
 
 #include "common/PictureButton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -293,7 +294,14 @@ void LoginAdmin::okbutClick() {
     if (flow_.view() != AdminView::RemoveName) return;
     const QString name = removeNamePanel_->selectedText();
     if (name.isEmpty() || name.contains(QLatin1Char('<'))) return;
-    const bool removed = store_.RemoveUser(name);
+    // Rewriting huge files takes a while: the window stays live, the panel takes no second removal and
+    // the keyboard focus comes back where it was.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    removeNamePanel_->setEnabled(false);
+    std::future<bool> removal = store::ResultStore::startRemoveUser(name);
+    const bool removed = mm::waitWithEvents(removal);
+    removeNamePanel_->setEnabled(true);
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
     FillUserLists();
     if (!removed) {
         host_.showMessage(removeFailedText(name), MessageKind::Warning);

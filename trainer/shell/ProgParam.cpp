@@ -2,8 +2,7 @@
 
 #include "common/Cp1252.h"
 #include "common/FileLookup.h"
-
-#include <QFile>
+#include "common/RegularFile.h"
 
 namespace shell {
 
@@ -25,9 +24,8 @@ QChar languageFromProgParam(const QByteArray& text) {
 QChar readProgParamLanguage(const QString& folder) {
     const QString path = mm::findFileNoCase(folder, QStringLiteral("tt_progparam.ini"));
     if (path.isEmpty()) return 'E';
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return 'E';
-    return languageFromProgParam(file.read(64 * 1024));
+    const std::optional<QByteArray> text = mm::readRegularFile(path, 64 * 1024, mm::Links::Follow);
+    return text ? languageFromProgParam(*text) : QChar('E');
 }
 
 } // namespace shell

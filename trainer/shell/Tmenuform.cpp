@@ -14,6 +14,7 @@
 #include "trainer/practice/chart/Tchartform.h"
 #include "trainer/practice/print/Printouts.h"
 #include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/reports/Treportform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -439,6 +440,10 @@ void Tmenuform::actOn(int hotspot) {
         movecloudstimer.stop();
         loginAdmin_->ShowSettings();
         break;
+    case shell::ReportHotspot:
+        movecloudstimer.stop();
+        openReport();
+        break;
     case shell::UserHotspot:
         movecloudstimer.stop();
         loginAdmin_->Logout();
@@ -467,6 +472,16 @@ void Tmenuform::openWorksheet() {
         openScreen(wbform);
     }
     rewindAndPlayMusic();
+    movecloudstimer.start();
+}
+
+// The report, modal, over the current user's results.
+void Tmenuform::openReport() {
+    {
+        Treportform reportform(*this, this);
+        reportform.PrepareReport();
+        openScreen(reportform);
+    }
     movecloudstimer.start();
 }
 

@@ -163,6 +163,7 @@ private:
     void drawCaption();
     void actOn(int hotspot);
     void openWorksheet();
+    void openReport();
     void stopAllTimers();
     void showInformation(const QString& text);
     void colourCardLinks(const QColor& colour);

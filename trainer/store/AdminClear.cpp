@@ -3,6 +3,7 @@
 #include "DataFolders.h"
 #include "OutsideGames.h"
 #include "StoreFiles.h"
+#include "common/FileLock.h"
 #include "common/Folders.h"
 
 #include <QDir>
@@ -39,6 +40,8 @@ ClearOutcome ClearResultHistory() {
     const QString data = DataFolder();
     const QString sessions = data + kSessionFile;
     if (!present(sessions)) return ClearOutcome::NothingToClear;
+    mm::FileLock lock; // no append in flight while the files go; without a lock file they go all the same
+    lock.lock(data + kLockFile, mm::FileLock::Exclusive);
     QFile::remove(sessions);
     QDir dir(data);
     const QStringList answers =
@@ -51,6 +54,8 @@ ClearOutcome ClearResultHistory() {
 ClearOutcome ClearAllUsers() {
     const QString users = DataFolder() + kUserFile;
     if (!present(users)) return ClearOutcome::NothingToClear;
+    mm::FileLock lock;
+    lock.lock(DataFolder() + kLockFile, mm::FileLock::Exclusive);
     QFile::remove(users);
     return present(users) ? ClearOutcome::Failed : ClearOutcome::Cleared;
 }

@@ -1,6 +1,6 @@
 #include "AtomicFile.h"
 
-#include "common/Folders.h"
+#include "common/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,30 +22,42 @@ AtomicFile::~AtomicFile() {
 bool AtomicFile::open() {
     discard();
     failed_ = false;
+    buffer_.clear();
     const QByteArray name = QFile::encodeName(temporary_);
     ::unlink(name.constData());
-    fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ >= 0) mm::shareWithGroup(fd_, temporary_);
+    fd_ = mm::openRegularFd(temporary_, O_WRONLY | O_CREAT | O_EXCL);
     return fd_ >= 0;
 }
 
+namespace {
+
+// Bytes gathered before they go to the file: a rewrite writes one record at a time.
+constexpr qsizetype kBufferBytes = 256 * 1024;
+
+} // namespace
+
 bool AtomicFile::write(const char* data, qsizetype size) {
     if (fd_ < 0 || failed_) return false;
-    while (size > 0) {
+    buffer_.append(data, size);
+    return buffer_.size() < kBufferBytes || flush();
+}
+
+bool AtomicFile::flush() {
+    const char* data = buffer_.constData();
+    qsizetype size = buffer_.size();
+    while (size > 0 && !failed_) {
         const ssize_t n = ::write(fd_, data, size_t(size));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            failed_ = true;
-            return false;
-        }
-        data += n;
-        size -= n;
+        failed_ = n <= 0;
+        data += qMax<ssize_t>(n, 0);
+        size -= qMax<ssize_t>(n, 0);
     }
-    return true;
+    buffer_.clear();
+    return !failed_;
 }
 
 bool AtomicFile::commit() {
-    if (fd_ < 0 || failed_ || ::fsync(fd_) != 0) {
+    if (fd_ < 0 || failed_ || !flush() || ::fsync(fd_) != 0) {
         discard();
         return false;
     }

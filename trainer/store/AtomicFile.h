@@ -17,6 +17,7 @@ public:
 
     // Removes a left-over temporary file and creates it anew; false on failure.
     bool open();
+    // Writes go through a buffer; a failure shows here or at commit().
     bool write(const char* data, qsizetype size);
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
     // Flushes the temporary file to disk and renames it over the target; false on any failure, in
@@ -24,12 +25,14 @@ public:
     bool commit();
 
 private:
+    bool flush();
     void discard();
 
     QString target_;
     QString temporary_;
     int fd_ = -1;
     bool failed_ = false;
+    QByteArray buffer_;
 };
 
 // Writes bytes to path through the temporary name; false on failure.

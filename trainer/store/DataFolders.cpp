@@ -17,8 +17,9 @@ QString DataFolder() {
 QString WritableDataFolder() {
     const QString data = DataFolder();
     if (QFileInfo(data).isDir()) return data;
-    // One level only: the shared folder itself must already exist.
-    if (mm::makeFolder(data.chopped(1))) return data;
+    // One level only: the shared folder itself must already exist. Another process creating it at the
+    // same moment makes mkdir fail, and the folder is there all the same.
+    if (mm::makeFolder(data.chopped(1)) || QFileInfo(data).isDir()) return data;
     return SharedDocumentsFolder();
 }
 

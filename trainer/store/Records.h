@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DelphiDateTime.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtEndian>
@@ -11,6 +13,8 @@ namespace store {
 // The records of the trainer's result files, shared byte for byte with the outside games. Each is
 // encoded to and decoded from its little-endian layout explicitly; pad bytes are written as zeros and
 // ignored when read. Timestamps are days since 1899-12-30 in local time (mm::toDelphiDateTime).
+// isReal(bytes) tells whether encoded bytes can be a record that a writer made; readers skip the others
+// (zero-filled blocks after a crash, a torn record completed with mm::kFillerByte, garbage).
 
 inline constexpr qint64 kNoUser = -1;
 
@@ -31,6 +35,11 @@ inline quint8 byteAt(const char* in, int offset) {
     return quint8(in[offset]);
 }
 
+// The activity kinds: 1..5 the outside games, 6 the worksheet.
+inline bool isKind(quint8 kind) {
+    return kind >= 1 && kind <= 6;
+}
+
 } // namespace detail
 
 // One user of "times_tables.stu". The names are Windows-1252 bytes, at most 40 each.
@@ -46,6 +55,8 @@ struct tstudent {
     QString displayName() const;
     QByteArray encode() const;
     static tstudent decode(const char* bytes);
+    // A key other than -1, a first name of 1..40 bytes and a rest of name of at most 40.
+    static bool isReal(const char* bytes);
 };
 
 // One finished worksheet run or game in "times_tables.pro".
@@ -64,6 +75,9 @@ struct tprogress {
 
     QByteArray encode() const;
     static tprogress decode(const char* bytes);
+    // A date, an activity kind 1..6, a difficulty 0..3, counts and a score that are not negative and a
+    // reaction time of -1 (none) or more.
+    static bool isReal(const char* bytes);
 };
 
 // One answered question in a user's ".tda" file.
@@ -81,6 +95,8 @@ struct tanswer {
 
     QByteArray encode() const;
     static tanswer decode(const char* bytes);
+    // A date, an activity kind 1..6 and a correct flag of 0 or 1.
+    static bool isReal(const char* bytes);
 };
 
 // One worksheet question in a user's ".tdw" file.
@@ -98,6 +114,9 @@ struct ttableanswer {
 
     QByteArray encode() const;
     static ttableanswer decode(const char* bytes);
+    // A date, an activity kind 1..6, table and multiplier 1..12, a correct flag of 0 or 1 and a
+    // reaction time that is not negative.
+    static bool isReal(const char* bytes);
 };
 
 // The user key and timestamp of an encoded tprogress, tanswer or ttableanswer, read in place.
@@ -153,6 +172,31 @@ inline ttableanswer ttableanswer::decode(const char* in) {
     r.correct = byteAt(in, 34) != 0;
     r.reactionMs = get<qint32>(in, 36);
     return r;
+}
+
+inline bool tstudent::isReal(const char* in) {
+    using namespace detail;
+    const quint8 first = byteAt(in, 8);
+    return get<qint64>(in, 0) != kNoUser && first >= 1 && first <= kNameMax && byteAt(in, 49) <= kNameMax;
+}
+
+inline bool tprogress::isReal(const char* in) {
+    using namespace detail;
+    return mm::isRecordDate(getDouble(in, 8)) && isKind(byteAt(in, 16)) && byteAt(in, 40) <= 3 &&
+           get<qint32>(in, 32) >= 0 && get<qint32>(in, 36) >= 0 && get<qint32>(in, 44) >= -1 &&
+           get<qint32>(in, 48) >= 0;
+}
+
+inline bool tanswer::isReal(const char* in) {
+    using namespace detail;
+    return mm::isRecordDate(getDouble(in, 8)) && isKind(byteAt(in, 16)) && byteAt(in, 34) <= 1;
+}
+
+inline bool ttableanswer::isReal(const char* in) {
+    using namespace detail;
+    const auto factor = [](quint8 f) { return f >= 1 && f <= 12; };
+    return mm::isRecordDate(getDouble(in, 8)) && isKind(byteAt(in, 16)) && factor(byteAt(in, 32)) &&
+           factor(byteAt(in, 33)) && byteAt(in, 34) <= 1 && get<qint32>(in, 36) >= 0;
 }
 
 } // namespace store

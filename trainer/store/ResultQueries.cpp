@@ -13,7 +13,6 @@ namespace {
 struct Range {
     double from;
     double to;
-    // NaN timestamps from damaged files fall outside every range.
     bool contains(double t) const { return from <= t && t <= to; }
 };
 
@@ -36,7 +35,7 @@ QString userFile(qint64 userKey, const char* extension) {
 void ResultStore::LoadSessions(qint64 userKey, const QDateTime& from, const QDateTime& to) {
     sessions_.clear();
     const Range r = range(from, to);
-    ForEachRecord(DataFolder() + kSessionFile, tprogress::kSize, kResultBlock, [&](const char* bytes) {
+    ForEachReal<tprogress>(DataFolder() + kSessionFile, kResultBlock, [&](const char* bytes) {
         // Check the key and the time in place before decoding the whole record.
         if (RecordUserKey(bytes) != userKey || !r.contains(RecordTimestamp(bytes))) return;
         sessions_.push_back(tprogress::decode(bytes));
@@ -45,44 +44,42 @@ void ResultStore::LoadSessions(qint64 userKey, const QDateTime& from, const QDat
 
 void ResultStore::MarkSessionDays(qint64 userKey) {
     std::fill(dayFlags_.begin(), dayFlags_.end(), 0);
-    ForEachRecord(DataFolder() + kSessionFile, tprogress::kSize, kResultBlock, [&](const char* bytes) {
+    ForEachReal<tprogress>(DataFolder() + kSessionFile, kResultBlock, [&](const char* bytes) {
         if (RecordUserKey(bytes) == userKey) markDay(dayFlags_, RecordTimestamp(bytes));
     });
 }
 
 void ResultStore::MarkWorksheetDays(qint64 userKey) {
     std::fill(dayFlags_.begin(), dayFlags_.end(), 0);
-    ForEachRecord(userFile(userKey, ".tdw"), ttableanswer::kSize, kResultBlock,
-                  [&](const char* bytes) { markDay(dayFlags_, ttableanswer::decode(bytes).timestamp); });
+    ForEachReal<ttableanswer>(userFile(userKey, ".tdw"), kResultBlock,
+                              [&](const char* bytes) { markDay(dayFlags_, RecordTimestamp(bytes)); });
 }
 
 bool ResultStore::CountTableAnswers(qint64 userKey, const QDateTime& from, const QDateTime& to) {
     LoadSessions(userKey, from, to);
     tableTally_.fill({});
     const Range r = range(from, to);
-    return ForEachRecord(userFile(userKey, ".tdw"), ttableanswer::kSize, kResultBlock,
-                         [&](const char* bytes) {
-                             const ttableanswer a = ttableanswer::decode(bytes);
-                             if (a.table < 1 || a.table > 12 || !r.contains(a.timestamp)) return;
-                             TableCount& count = tableTally_[size_t(a.table - 1)];
-                             ++(a.correct ? count.correct : count.wrong);
-                         });
+    return ForEachReal<ttableanswer>(userFile(userKey, ".tdw"), kResultBlock, [&](const char* bytes) {
+        const ttableanswer a = ttableanswer::decode(bytes);
+        if (!r.contains(a.timestamp)) return;
+        TableCount& count = tableTally_[size_t(a.table - 1)]; // real records hold a table 1..12
+        ++(a.correct ? count.correct : count.wrong);
+    });
 }
 
 bool ResultStore::LoadTableHistory(int table, qint64 userKey, const QDateTime& from, const QDateTime& to) {
     tableHistory_.clear();
     const Range r = range(from, to);
-    return ForEachRecord(userFile(userKey, ".tdw"), ttableanswer::kSize, kResultBlock,
-                         [&](const char* bytes) {
-                             ttableanswer a = ttableanswer::decode(bytes);
-                             if (a.table == table && r.contains(a.timestamp)) tableHistory_.push_back(a);
-                         });
+    return ForEachReal<ttableanswer>(userFile(userKey, ".tdw"), kResultBlock, [&](const char* bytes) {
+        ttableanswer a = ttableanswer::decode(bytes);
+        if (a.table == table && r.contains(a.timestamp)) tableHistory_.push_back(a);
+    });
 }
 
 bool ResultStore::LoadSessionAnswers(int kind, qint64 userKey, const QDateTime& day, qint64 sessionKey) {
     sessionAnswers_.clear();
     const double wanted = std::trunc(mm::toDelphiDateTime(day));
-    return ForEachRecord(userFile(userKey, ".tda"), tanswer::kSize, kResultBlock, [&](const char* bytes) {
+    return ForEachReal<tanswer>(userFile(userKey, ".tda"), kResultBlock, [&](const char* bytes) {
         tanswer a = tanswer::decode(bytes);
         if (a.kind == kind && a.sessionKey == sessionKey && std::trunc(a.timestamp) == wanted)
             sessionAnswers_.push_back(a);

@@ -3,10 +3,15 @@
 #include "DataFolders.h"
 #include "StoreFiles.h"
 #include "common/DelphiDateTime.h"
+#include "common/FileLock.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 namespace store {
@@ -15,20 +20,95 @@ namespace {
 // Redraws of a new user key before giving up; only a broken generator gets near it.
 constexpr int kMaxKeyDraws = 10000;
 
-std::vector<tstudent> readUsers() {
-    std::vector<tstudent> users;
-    ForEachRecord(DataFolder() + kUserFile, tstudent::kSize, kUserBlock,
-                  [&](const char* r) { users.push_back(tstudent::decode(r)); });
-    return users;
+enum class UserScan { Missing, Read, Full, Damaged };
+
+// Calls each(const char* record) for every real record of the user file, read as a stream. A file of
+// more than kMaxUserRecords records is damaged and is not read at all; so is one whose read fails. A
+// file of exactly kMaxUserRecords records is read and is full.
+template <class Each> UserScan scanUsers(Each&& each) {
+    RecordReader reader(tstudent::kSize, kUserBlock);
+    if (!reader.open(DataFolder() + kUserFile)) return UserScan::Missing;
+    const qint64 records = reader.size() / tstudent::kSize;
+    if (records > ResultStore::kMaxUserRecords) return UserScan::Damaged;
+    while (const int n = reader.readBlock())
+        for (int i = 0; i < n; ++i)
+            if (tstudent::isReal(reader.record(i))) each(reader.record(i));
+    if (reader.failed()) return UserScan::Damaged;
+    return records == ResultStore::kMaxUserRecords ? UserScan::Full : UserScan::Read;
 }
 
 bool sameName(const tstudent& user, const NormalisedName& name) {
     return user.firstName == name.firstName && user.restOfName == name.restOfName;
 }
 
+// The key of the first user with that name, or -1; *scan (when given) tells how the file was read.
+qint64 firstKeyOf(const NormalisedName& name, UserScan* scan = nullptr) {
+    qint64 key = kNoUser;
+    bool found = false;
+    const UserScan result = scanUsers([&](const char* r) {
+        if (found) return;
+        const tstudent user = tstudent::decode(r);
+        if (sameName(user, name)) {
+            key = user.key;
+            found = true;
+        }
+    });
+    if (scan) *scan = result;
+    return key;
+}
+
 // Rest of name followed by first name, cut to 80 bytes; QByteArray compares bytes as unsigned.
 QByteArray sortKey(const tstudent& user) {
     return (user.restOfName + user.firstName).left(80);
+}
+
+// Rewrites the session file without the records for which drop(user key) is true (and without records
+// that cannot be real). The caller holds the folder's lock exclusive. True when there is no file.
+template <class Drop> bool rewriteSessions(const QString& data, Drop&& drop) {
+    if (!QFileInfo::exists(data + kSessionFile)) return true;
+    return ReplaceFile(data + kSessionFile, data + kSessionTemporary, tprogress::kSize, kResultBlock,
+                       [&](const char* r) { return tprogress::isReal(r) && !drop(RecordUserKey(r)); });
+}
+
+// The key of a ".tda" file name as UserFileName writes it; nullopt for any other name.
+std::optional<qint64> answerFileKey(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^tables_([0-9A-F]{8,16})\\.tda$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch()) return std::nullopt;
+    const qint64 key = qint64(match.captured(1).toULongLong(nullptr, 16));
+    if (UserFileName(key, QStringLiteral(".tda")) != name) return std::nullopt;
+    return key;
+}
+
+bool removeUserFiles(const QString& displayName) {
+    const QString data = DataFolder();
+    mm::FileLock lock;
+    if (!QFileInfo::exists(data + kUserFile) || !lock.lock(data + kLockFile, mm::FileLock::Exclusive))
+        return false;
+    QFile::remove(data + kUserTemporary);
+    QFile::remove(data + kSessionTemporary);
+    UserScan scan = UserScan::Missing;
+    const qint64 key = firstKeyOf(NormaliseName(displayName), &scan);
+    if (scan != UserScan::Read && scan != UserScan::Full) return false;
+
+    // Under the lock nobody appends, so the users kept are every user there is.
+    std::unordered_set<qint64> users;
+    const bool usersRewritten =
+        ReplaceFile(data + kUserFile, data + kUserTemporary, tstudent::kSize, kUserBlock, [&](const char* r) {
+            if (!tstudent::isReal(r)) return false;
+            const qint64 k = tstudent::decode(r).key;
+            if (k == key) return false;
+            users.insert(k);
+            return true;
+        });
+    if (!usersRewritten) return false;
+    const auto unknown = [&users](qint64 k) { return !users.count(k); };
+    const bool sessionsRewritten = rewriteSessions(data, unknown);
+    // The user's own ".tda" file and those of keys without a user.
+    const QStringList answerFiles = QDir(data).entryList({QStringLiteral("tables_*.tda")}, QDir::Files);
+    for (const QString& file : answerFiles)
+        if (const std::optional<qint64> k = answerFileKey(file); k && unknown(*k)) QFile::remove(data + file);
+    return sessionsRewritten;
 }
 
 } // namespace
@@ -50,53 +130,54 @@ double ResultStore::now() const {
 
 qint64 ResultStore::RegisterUser(QString& name, bool* saved) {
     const NormalisedName normal = NormaliseName(name);
-    qint64 candidate = NewUserKey();
-    const std::vector<tstudent> users = readUsers();
-    qint64 key = kNoUser;
-    const auto found =
-        std::find_if(users.begin(), users.end(), [&](const tstudent& u) { return sameName(u, normal); });
-    if (found != users.end()) {
-        key = found->key;
-        if (saved) *saved = true;
-    } else {
-        std::unordered_set<qint64> taken;
-        for (const tstudent& u : users)
-            taken.insert(u.key);
-        // -1 means "no user" and is never handed out.
-        for (int draw = 0; draw < kMaxKeyDraws && (taken.count(candidate) || candidate == kNoUser); ++draw)
-            candidate = NewUserKey();
-        const bool fresh = !taken.count(candidate) && candidate != kNoUser;
-        const tstudent user{candidate, normal.firstName, normal.restOfName};
-        const bool written = fresh && AppendRecord(WritableDataFolder() + kUserFile, user.encode());
-        if (saved) *saved = written;
-        key = fresh ? candidate : kNoUser;
-    }
     name = normal.display;
-    return key;
-}
-
-qint64 ResultStore::FindUserKey(const QString& name) const {
-    const NormalisedName normal = NormaliseName(name);
     qint64 key = kNoUser;
     bool found = false;
-    ForEachRecord(DataFolder() + kUserFile, tstudent::kSize, kUserBlock, [&](const char* r) {
-        if (found) return;
+    std::unordered_set<qint64> taken;
+    const UserScan scan = scanUsers([&](const char* r) {
         const tstudent user = tstudent::decode(r);
-        if (sameName(user, normal)) {
+        if (!found && sameName(user, normal)) {
             key = user.key;
             found = true;
         }
+        taken.insert(user.key);
     });
-    return key;
+    // A full file takes no new user: one more would make it damaged.
+    if (scan == UserScan::Damaged || scan == UserScan::Full || found) {
+        if (saved) *saved = found;
+        return key;
+    }
+    // -1 means "no user" and is never handed out.
+    qint64 candidate = NewUserKey();
+    for (int draw = 0; draw < kMaxKeyDraws && (taken.count(candidate) || candidate == kNoUser); ++draw)
+        candidate = NewUserKey();
+    const bool fresh = !taken.count(candidate) && candidate != kNoUser;
+    const tstudent user{candidate, normal.firstName, normal.restOfName};
+    const bool written = fresh && AppendRecord(WritableDataFolder() + kUserFile, user.encode());
+    if (saved) *saved = written;
+    if (!written) return fresh ? candidate : kNoUser;
+    // Another program registering the same name at the same moment, or a torn record of it completed
+    // by the append, may come first: every login takes the first, so this one does too.
+    const qint64 first = firstKeyOf(normal);
+    return first != kNoUser ? first : candidate;
+}
+
+qint64 ResultStore::FindUserKey(const QString& name) const {
+    return firstKeyOf(NormaliseName(name));
 }
 
 int ResultStore::LoadUsers() {
     users_.fill(tstudent{});
     int count = 0;
-    ForEachRecord(DataFolder() + kUserFile, tstudent::kSize, kUserBlock, [&](const char* r) {
+    const UserScan scan = scanUsers([&](const char* r) {
         if (count < kUserSlots) users_[size_t(count)] = tstudent::decode(r);
         ++count;
     });
+    userFileDamaged_ = scan == UserScan::Damaged;
+    if (userFileDamaged_) {
+        users_.fill(tstudent{});
+        return 0;
+    }
     // Exchange sort: each slot against every later filled slot, from the last one back.
     const int filled = std::min(count, kUserSlots);
     std::vector<QByteArray> keys(static_cast<size_t>(filled));
@@ -112,25 +193,20 @@ int ResultStore::LoadUsers() {
 }
 
 bool ResultStore::RemoveUser(const QString& displayName) {
-    const QString data = DataFolder();
-    QFile::remove(data + kUserTemporary);
-    const qint64 key = FindUserKey(displayName);
-    if (!QFile::exists(data + kUserFile)) return false;
-    const bool usersRewritten =
-        ReplaceFile(data + kUserFile, data + kUserTemporary, tstudent::kSize, kUserBlock,
-                    [key](const char* r) { return tstudent::decode(r).key != key; });
-    if (!usersRewritten) return false;
-    const bool sessionsRewritten = RemoveUserSessions(key);
-    QFile::remove(data + UserFileName(key, QStringLiteral(".tda")));
-    return sessionsRewritten;
+    return removeUserFiles(displayName);
+}
+
+std::future<bool> ResultStore::startRemoveUser(const QString& displayName) {
+    return std::async(std::launch::async, removeUserFiles, displayName);
 }
 
 bool ResultStore::RemoveUserSessions(qint64 userKey) {
     const QString data = DataFolder();
+    mm::FileLock lock;
+    if (!QFileInfo::exists(data + kSessionFile)) return true;
+    if (!lock.lock(data + kLockFile, mm::FileLock::Exclusive)) return false;
     QFile::remove(data + kSessionTemporary);
-    if (!QFile::exists(data + kSessionFile)) return true;
-    return ReplaceFile(data + kSessionFile, data + kSessionTemporary, tprogress::kSize, kResultBlock,
-                       [userKey](const char* r) { return tprogress::decode(r).userKey != userKey; });
+    return rewriteSessions(data, [userKey](qint64 k) { return k == userKey; });
 }
 
 qint64 ResultStore::NewSessionKey() {

@@ -6,13 +6,15 @@
 #include <QDateTime>
 #include <array>
 #include <functional>
+#include <future>
 #include <vector>
 
 namespace store {
 
 // The users and results of the trainer, over the files of the data folder. Holds no state between
 // calls except the lists of the last query of each kind. Called from the GUI thread; outside games may
-// append to the same files at the same time.
+// append to the same files at the same time. Readers skip records that cannot be real (isReal); appends
+// hold the data folder's lock shared and rewrites hold it exclusive (StoreFiles.h).
 class ResultStore {
 public:
     // Returns a random whole number 0..maxInclusive.
@@ -21,6 +23,8 @@ public:
     using Clock = std::function<QDateTime()>;
 
     static constexpr int kUserSlots = 1000;
+    // A user file with more records than this is damaged: it is reported, never loaded.
+    static constexpr int kMaxUserRecords = 100000;
     static constexpr int kDayFlags = 100000;
 
     struct TableCount {
@@ -36,17 +40,27 @@ public:
     // Users ("times_tables.stu").
 
     // Registers the name unless a user of that name exists; returns the user's key and replaces the
-    // name by its display form. *saved (when given) tells whether a new user could be written.
+    // name by its display form. *saved (when given) tells whether a new user could be written. With a
+    // damaged user file, or one holding kMaxUserRecords records, nobody new is registered: the result
+    // is -1 and *saved false.
     qint64 RegisterUser(QString& name, bool* saved = nullptr);
-    // The key of the first user with that (normalised) name, or -1.
+    // The key of the first user with that (normalised) name, or -1 (also for a damaged user file).
     qint64 FindUserKey(const QString& name) const;
     // Fills the user table with the first 1000 users, sorted by rest of name + first name; returns the
-    // number of users in the file.
+    // number of users in the file. A damaged user file is not read: no users, and userFileDamaged().
     int LoadUsers();
     const std::array<tstudent, kUserSlots>& users() const { return users_; }
-    // Removes the user, their session records and their ".tda" file (the ".tdw" file stays).
-    // False when there is no user file or it cannot be rewritten.
+    // True when the last LoadUsers found the user file damaged (more than kMaxUserRecords records, or
+    // a read error).
+    bool userFileDamaged() const { return userFileDamaged_; }
+    // Removes the user, their session records and their ".tda" file (the ".tdw" file stays). The same
+    // rewrite clears what an interrupted removal or a late outside game left behind: session records
+    // and ".tda" files of keys that have no user, records that cannot be real and left-over temporary
+    // files. False when there is no user file, it is damaged or it cannot be rewritten.
     bool RemoveUser(const QString& displayName);
+    // RemoveUser on a thread of its own, so that a rewrite of huge files leaves the window responsive;
+    // the result comes through the future. Touches no state of this store.
+    static std::future<bool> startRemoveUser(const QString& displayName);
     // Removes every session record of the user; false when the session file cannot be rewritten.
     bool RemoveUserSessions(qint64 userKey);
 
@@ -93,6 +107,7 @@ private:
     Random random_;
     Clock clock_;
     std::array<tstudent, kUserSlots> users_;
+    bool userFileDamaged_ = false;
     std::vector<tprogress> sessions_;
     std::vector<quint8> dayFlags_;
     std::array<TableCount, 12> tableTally_{};

@@ -2,9 +2,7 @@
 
 #include "AtomicFile.h"
 #include "DataFolders.h"
-#include "common/Folders.h"
-
-#include <QFileInfo>
+#include "common/RegularFile.h"
 
 namespace store {
 namespace {
@@ -16,15 +14,14 @@ QString settingsPath() {
 } // namespace
 
 void LoadSettings(TablesSettings& settings) {
-    const auto file = mm::openNoFollow(settingsPath(), QIODevice::ReadOnly);
-    if (!file || !QFileInfo(settingsPath()).isFile()) {
+    const std::optional<QByteArray> bytes = mm::readRegularFile(settingsPath(), 3);
+    if (!bytes) {
         settings = {true, true, true};
         return;
     }
-    const QByteArray bytes = file->read(3);
     bool* flags[] = {&settings.musicIntros, &settings.gameSounds, &settings.fullscreen};
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        *flags[i] = bytes[i] != 0;
+    for (qsizetype i = 0; i < bytes->size(); ++i)
+        *flags[i] = bytes->at(i) != 0;
 }
 
 bool SaveSettings(const TablesSettings& settings) {

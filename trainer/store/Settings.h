@@ -10,9 +10,9 @@ struct TablesSettings {
     bool fullscreen = false;
 };
 
-// Reads the settings file: no file (or one that cannot be read) turns all three on; otherwise each
-// byte present sets its setting, missing bytes leave theirs unchanged and bytes after the third are
-// ignored.
+// Reads the settings file: no file (or one that cannot be read, or that is not a regular file) turns
+// all three on; otherwise each byte present sets its setting, missing bytes leave theirs unchanged and
+// bytes after the third are ignored.
 void LoadSettings(TablesSettings& settings);
 // Writes exactly three bytes, replacing the file atomically; false when it cannot be written.
 bool SaveSettings(const TablesSettings& settings);

@@ -1,13 +1,11 @@
 #include "StoreFiles.h"
 
 #include "AtomicFile.h"
-#include "common/Folders.h"
+#include "common/RecordAppend.h"
+#include "common/RegularFile.h"
 
 #include <QFile>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include <QFileInfo>
 
 namespace store {
 namespace {
@@ -23,10 +21,11 @@ RecordReader::RecordReader(int recordSize, int blockRecords)
 RecordReader::~RecordReader() = default;
 
 bool RecordReader::open(const QString& path) {
-    file_ = mm::openNoFollow(path, QIODevice::ReadOnly | QIODevice::Unbuffered);
+    file_ = mm::openRegularFile(path, QIODevice::ReadOnly | QIODevice::Unbuffered);
     done_ = !file_;
     failed_ = false;
     block_ = next_ = filled_ = 0;
+    size_ = file_ ? file_->size() : 0;
     if (file_) {
         const qsizetype blockBytes = qsizetype(recordSize_) * blockRecords_;
         buffer_.resize(blockBytes * qMax<qsizetype>(1, kReadAhead / blockBytes));
@@ -59,16 +58,7 @@ int RecordReader::readBlock() {
 }
 
 bool AppendRecord(const QString& path, const QByteArray& record) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    mm::shareWithGroup(fd, path);
-    ssize_t n;
-    do {
-        n = ::write(fd, record.constData(), size_t(record.size()));
-    } while (n < 0 && errno == EINTR);
-    const bool closed = ::close(fd) == 0;
-    return n == record.size() && closed;
+    return mm::appendRecord(path, record, QFileInfo(path).path() + QLatin1Char('/') + kLockFile);
 }
 
 bool ReplaceFile(const QString& target, const QString& temporary, int recordSize, int blockRecords,

@@ -14,20 +14,25 @@ inline const QString kUserFile = QStringLiteral("times_tables.stu");
 inline const QString kSessionFile = QStringLiteral("times_tables.pro");
 inline const QString kUserTemporary = QStringLiteral("tempstudents.tmp");
 inline const QString kSessionTemporary = QStringLiteral("tempresults.tmp");
+// The advisory lock of the data folder's files: appenders (the trainer and the outside games) hold it
+// shared, rewrites and deletions hold it exclusive.
+inline const QString kLockFile = QStringLiteral("times_tables.lock");
 
 // Records per read of the user file and of the other result files.
 inline constexpr int kUserBlock = 101;
 inline constexpr int kResultBlock = 257;
 
 // Reads a file of fixed-size records from its start in blocks of whole records. A trailing partial
-// record is ignored; reading stops at the first short block. Symbolic links are not followed. Several
-// blocks are fetched from the file at a time, which is what keeps large files fast.
+// record is ignored; reading stops at the first short block. Only a regular file is read, never through
+// a symbolic link. Several blocks are fetched from the file at a time, which keeps large files fast.
 class RecordReader {
 public:
     RecordReader(int recordSize, int blockRecords);
     ~RecordReader();
-    // False when the file is missing or cannot be opened.
+    // False when the file is missing, not a regular file or cannot be opened.
     bool open(const QString& path);
+    // The file's size when it was opened.
+    qint64 size() const { return size_; }
     // Reads the next block; returns its number of whole records, 0 at the end.
     int readBlock();
     const char* record(int index) const {
@@ -45,6 +50,7 @@ private:
     qsizetype block_ = 0; // start of the current block in the buffer
     qsizetype next_ = 0;  // start of the next block
     qsizetype filled_ = 0;
+    qint64 size_ = 0;
     std::unique_ptr<QFile> file_;
 };
 
@@ -58,13 +64,23 @@ template <class Each> bool ForEachRecord(const QString& path, int recordSize, in
     return true;
 }
 
-// Appends one record with a single write(2) to a file opened with O_APPEND (created when missing), so
-// writers in other processes never interleave with it. False when it cannot be written whole.
+// ForEachRecord over the records of one kind that can be real (Record::isReal); the others are skipped.
+template <class Record, class Each> bool ForEachReal(const QString& path, int blockRecords, Each&& each) {
+    return ForEachRecord(path, Record::kSize, blockRecords, [&](const char* r) {
+        if (Record::isReal(r)) each(r);
+    });
+}
+
+// Appends one record with mm::appendRecord under the shared lock of the file's folder (kLockFile): one
+// write to the file opened for appending (created when missing), after restoring the record boundary
+// of a file with a stray tail; a short write takes itself out again. False when it cannot be written
+// whole.
 bool AppendRecord(const QString& path, const QByteArray& record);
 
 // Rewrites target through the temporary file (both full paths), keeping the records for which keep()
-// is true; the temporary file then replaces the target atomically. False, leaving the target as it
-// was, when the target cannot be read or the new file cannot be written.
+// is true; the temporary file then replaces the target atomically. A partial record at the end is not
+// kept. The caller holds the folder's lock exclusive. False, leaving the target as it was, when the
+// target cannot be read or the new file cannot be written.
 bool ReplaceFile(const QString& target, const QString& temporary, int recordSize, int blockRecords,
                  const std::function<bool(const char* record)>& keep);
 

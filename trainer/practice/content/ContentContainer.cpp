@@ -6,6 +6,7 @@
 
 #include "common/Cp1252.h"
 #include "common/FileLookup.h"
+#include "common/RegularFile.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -48,7 +49,7 @@ ContainerEntryInfo parseRecord(const char* rec) {
 
 // An opened container with its parsed header.
 struct OpenContainer {
-    QFile file;
+    std::unique_ptr<QFile> file;
     qint64 dataStart = 0;
     ContainerIndex index;
 };
@@ -88,14 +89,14 @@ void fail(ContainerIndex& index, int code) {
 void openContainer(const QString& path, OpenContainer& c) {
     const QFileInfo info(path);
     const QString found = mm::findFileNoCase(info.absolutePath(), info.fileName());
-    if (found.isEmpty() || !QFileInfo(found).isFile()) return fail(c.index, NoSuchFile);
-    c.file.setFileName(found);
-    if (!c.file.open(QIODevice::ReadOnly)) return fail(c.index, NoSuchFile);
+    if (found.isEmpty()) return fail(c.index, NoSuchFile);
+    c.file = mm::openRegularFile(found, QIODevice::ReadOnly, mm::Links::Follow);
+    if (!c.file) return fail(c.index, NoSuchFile);
     char lengthBytes[4];
-    if (c.file.read(lengthBytes, 4) != 4) return fail(c.index, NoHeaderLength);
+    if (c.file->read(lengthBytes, 4) != 4) return fail(c.index, NoHeaderLength);
     const qint32 headerLength = qFromLittleEndian<qint32>(lengthBytes);
     if (headerLength < 0 || headerLength > kMaxHeaderLength) return fail(c.index, HeaderTooLong);
-    const QByteArray block = c.file.read(headerLength);
+    const QByteArray block = c.file->read(headerLength);
     if (block.size() != headerLength) return fail(c.index, Corrupt);
     c.dataStart = 4 + static_cast<qint64>(headerLength);
     if (lastHeader().lookUp(block, c.index.entries)) {
@@ -141,7 +142,7 @@ ContainerRead ReadContainerEntry(const QString& file, const QString& name) {
         return result;
     }
     // Stored data that does not lie wholly inside the file cannot match its checksum.
-    const qint64 room = c.file.size() - c.dataStart;
+    const qint64 room = c.file->size() - c.dataStart;
     if (entry->offset < 0 || entry->size < 0 || entry->offset > room || entry->size > room - entry->offset) {
         result.code = ChecksumMismatch;
         return result;
@@ -153,8 +154,8 @@ ContainerRead ReadContainerEntry(const QString& file, const QString& name) {
         return result;
     }
     QByteArray stored;
-    if (!c.file.seek(c.dataStart + entry->offset) ||
-        (stored = c.file.read(entry->size)).size() != entry->size ||
+    if (!c.file->seek(c.dataStart + entry->offset) ||
+        (stored = c.file->read(entry->size)).size() != entry->size ||
         entryChecksum(stored) != entry->checksum) {
         result.code = ChecksumMismatch;
         return result;

@@ -1,5 +1,6 @@
 #include "trainer/shell/LoginAdmin.h"
 #include "common/BoardView.h"
+#include "common/FileLock.h"
 #include "common/Language.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/host/TrainerHost.h"
@@ -24,8 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 using shell::AdminView;
@@ -524,4 +527,29 @@ TEST_F(LoginAdminScreen, LongAndNonLatinNamesShowWhatWasStored) {
     EXPECT_EQ(host.userName(), "??? ??");
     EXPECT_EQ(host.userKey(), greekKey);
     EXPECT_EQ(loginList().size(), 2);
+}
+
+TEST_F(LoginAdminScreen, TheWindowStaysLiveWhileANameIsRemoved) {
+    for (const char* name : {"zoe", "bob"}) {
+        login(name);
+        admin.Logout();
+    }
+    login("keeperbox");
+    admin.ShowSettings();
+    click("option4");
+    child<QComboBox>("rnamecombo")->setCurrentText("Bob");
+    // An outside game's append in flight holds the removal back until a timer of the window ends it.
+    auto held = std::make_unique<mm::FileLock>();
+    ASSERT_TRUE(held->lock(store::DataFolder() + store::kLockFile, mm::FileLock::Shared));
+    bool panelDisabledMeanwhile = false;
+    QTimer::singleShot(100, [&] {
+        panelDisabledMeanwhile = !child("removenamepanel")->isEnabled();
+        held.reset();
+    });
+    click("okbut");
+    EXPECT_EQ(held, nullptr); // the timer ran during the removal
+    EXPECT_TRUE(panelDisabledMeanwhile);
+    EXPECT_EQ(store::ResultStore().FindUserKey("Bob"), -1);
+    EXPECT_EQ(host.question(), "Bob has been removed from the database. Do you want to remove another?");
+    EXPECT_TRUE(child("removenamepanel")->isEnabled());
 }

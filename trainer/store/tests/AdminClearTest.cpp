@@ -30,7 +30,7 @@ TEST(AdminClear, ResultHistoryDeletesSessionsAndAnswersButKeepsTimedAnswers) {
         ASSERT_TRUE(mmtest::writeFile(data(name), "x"));
     EXPECT_EQ(ClearResultHistory(), ClearOutcome::Cleared);
     const QStringList left = QDir(DataFolder()).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(left, (QStringList{"tables_00000001.tdw", "times_tables.stu"}));
+    EXPECT_EQ(left, (QStringList{"tables_00000001.tdw", "times_tables.lock", "times_tables.stu"}));
 }
 
 TEST(AdminClear, AllUsersReportsWhetherThereWasAUserFile) {

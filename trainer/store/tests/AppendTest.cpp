@@ -1,12 +1,18 @@
 #include "StoreTestSupport.h"
 #include "common/DelphiDateTime.h"
+#include "common/RecordAppend.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
 #include "trainer/store/StoreFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <numeric>
@@ -112,4 +118,174 @@ TEST(Append, TwoProcessesAppendingAtOnceNeverTearRecords) {
     std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(seen[1], expected);
     EXPECT_EQ(seen[2], expected);
+}
+
+namespace {
+
+constexpr qint64 kKid = 48879;
+
+// A result file of the store: how one record is appended to it (the i-th, distinct from the others)
+// and how many of its records the store reads back.
+struct ResultFile {
+    const char* name;
+    int recordSize;
+    std::function<bool(ResultStore&, int i)> append;
+    std::function<int(ResultStore&)> readBack;
+};
+
+std::vector<ResultFile> resultFiles() {
+    const QDateTime from = storetest::at(2023, 3, 15, 0), to = storetest::at(2023, 3, 16, 0);
+    return {
+        {"times_tables.stu", tstudent::kSize,
+         [](ResultStore& s, int i) {
+             QString name = QStringLiteral("child%1").arg(i);
+             bool saved = false;
+             s.RegisterUser(name, &saved);
+             return saved;
+         },
+         [](ResultStore& s) { return s.LoadUsers(); }},
+        {"times_tables.pro", tprogress::kSize,
+         [](ResultStore& s, int i) { return s.AppendSession(6, i % 21, 20 - i % 21, kKid, i, 0, 900, 0); },
+         [=](ResultStore& s) {
+             s.LoadSessions(kKid, from, to);
+             return int(s.sessions().size());
+         }},
+        {"tables_0000BEEF.tda", tanswer::kSize,
+         [](ResultStore& s, int i) { return s.AppendAnswer(3, i % 13, 7, kKid, 99, i % 2 == 0); },
+         [=](ResultStore& s) {
+             s.LoadSessionAnswers(3, kKid, from, 99);
+             return int(s.sessionAnswers().size());
+         }},
+        {"tables_0000BEEF.tdw", ttableanswer::kSize,
+         [](ResultStore& s, int i) { return s.AppendTimedAnswer(6, 7, 1 + i % 12, kKid, 99, true, 800 + i); },
+         [=](ResultStore& s) {
+             s.LoadTableHistory(7, kKid, from, to);
+             return int(s.tableHistory().size());
+         }},
+    };
+}
+
+} // namespace
+
+TEST(Append, AStrayTailIsPaddedAndEveryLaterRecordIsRead) {
+    for (const ResultFile& file : resultFiles()) {
+        SCOPED_TRACE(file.name);
+        ResultStore store = fixedClockStore();
+        ASSERT_TRUE(file.append(store, 0));
+        ASSERT_TRUE(file.append(store, 1));
+        const QByteArray whole = mmtest::readFile(data(file.name));
+        // A killed writer left the first 13 bytes of a record.
+        ASSERT_TRUE(mmtest::writeFile(data(file.name), whole + whole.left(13)));
+        for (int i = 2; i < 5; ++i)
+            ASSERT_TRUE(file.append(store, i));
+        EXPECT_EQ(file.readBack(store), 5);
+        // A plain reader finds the old records in place, the torn one padded, the new ones aligned.
+        const QByteArray bytes = mmtest::readFile(data(file.name));
+        ASSERT_EQ(bytes.size(), 6 * file.recordSize);
+        EXPECT_EQ(bytes.left(2 * file.recordSize), whole);
+        EXPECT_EQ(bytes.mid(2 * file.recordSize, file.recordSize),
+                  whole.left(13) + QByteArray(file.recordSize - 13, mm::kFillerByte));
+    }
+}
+
+TEST(Append, AFullDiskLosesOnlyTheRecordsThatFailed) {
+    for (const ResultFile& file : resultFiles()) {
+        SCOPED_TRACE(file.name);
+        ResultStore store = fixedClockStore();
+        int written = 0;
+        {
+            // Room for 3.5 records: the fourth append is cut short, the later ones fail.
+            const mmtest::FileSizeLimit full(rlim_t(file.recordSize * 7 / 2));
+            for (int i = 0; i < 6; ++i)
+                written += file.append(store, i) ? 1 : 0;
+        }
+        EXPECT_EQ(written, 3);
+        EXPECT_EQ(mmtest::readFile(data(file.name)).size(), 3 * file.recordSize);
+        for (int i = 6; i < 206; ++i)
+            ASSERT_TRUE(file.append(store, i));
+        EXPECT_EQ(file.readBack(store), 203);
+    }
+}
+
+TEST(Append, AUserFileWithATornTailStillFindsItsUsers) {
+    ResultStore store = fixedClockStore();
+    QString anna = "anna";
+    const qint64 key = store.RegisterUser(anna);
+    QByteArray bytes = mmtest::readFile(data("times_tables.stu"));
+    ASSERT_TRUE(mmtest::writeFile(data("times_tables.stu"), bytes + bytes.left(40)));
+    QString ben = "ben";
+    const qint64 benKey = store.RegisterUser(ben);
+    for (int login = 0; login < 3; ++login) {
+        QString again = "ben";
+        EXPECT_EQ(store.RegisterUser(again), benKey);
+        EXPECT_EQ(store.FindUserKey("anna"), key);
+    }
+    EXPECT_EQ(store.LoadUsers(), 2);
+
+    // Torn after its names: the padded record is Cara's, and registering her again gives every login
+    // that same first key.
+    bytes = mmtest::readFile(data("times_tables.stu"));
+    ASSERT_TRUE(
+        mmtest::writeFile(data("times_tables.stu"), bytes + tstudent{5, "Cara", "Lee"}.encode().left(60)));
+    QString cara = "cara lee";
+    EXPECT_EQ(store.RegisterUser(cara), 5);
+    EXPECT_EQ(store.FindUserKey("cara lee"), 5);
+}
+
+TEST(Append, SixAppendersLoseNothingWhileUsersAreRemoved) {
+    // MM_STRESS_RECORDS raises the count for measuring; the test itself keeps to a few thousand.
+    const int each = qEnvironmentVariableIntValue("MM_STRESS_RECORDS") > 0
+                         ? qEnvironmentVariableIntValue("MM_STRESS_RECORDS")
+                         : 2000;
+    constexpr int kAppenders = 6;
+    // The appenders' users exist, so their records are never taken for orphans.
+    QByteArray users;
+    for (qint64 key = 1; key <= kAppenders; ++key)
+        users += tstudent{key, "Child" + QByteArray::number(key), ""}.encode();
+    ASSERT_TRUE(mmtest::writeFile(data("times_tables.stu"), users));
+
+    QList<QProcess*> writers;
+    for (int key = 1; key <= kAppenders; ++key) {
+        auto* p = new QProcess;
+        p->start(STORE_APPEND_HELPER, {QString::number(key), QString::number(each)});
+        writers << p;
+    }
+    ResultStore store = fixedClockStore();
+    int removals = 0;
+    const auto running = [&] {
+        return std::any_of(writers.begin(), writers.end(),
+                           [](QProcess* p) { return p->state() != QProcess::NotRunning; });
+    };
+    while (running() || removals == 0) {
+        QString victim = "victim";
+        const qint64 key = store.RegisterUser(victim);
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(store.AppendSession(6, 20, 0, key, i, 0, 700, 0));
+        ASSERT_TRUE(store.RemoveUser(victim));
+        ++removals;
+        QCoreApplication::processEvents();
+    }
+    for (QProcess* p : writers) {
+        EXPECT_TRUE(p->state() == QProcess::NotRunning || p->waitForFinished(300000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        delete p;
+    }
+    std::map<qint64, std::vector<qint64>> seen;
+    int garbled = 0;
+    ASSERT_TRUE(ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, [&](const char* r) {
+        const tprogress p = tprogress::decode(r);
+        if (p.correct == p.sessionKey % 21 && p.wrong == 20 - p.correct && p.score == p.sessionKey * 3)
+            seen[p.userKey].push_back(p.sessionKey);
+        else
+            ++garbled;
+    }));
+    std::vector<qint64> expected(static_cast<size_t>(each));
+    std::iota(expected.begin(), expected.end(), 0);
+    for (qint64 key = 1; key <= kAppenders; ++key)
+        EXPECT_EQ(seen[key], expected) << "appender " << key;
+    EXPECT_EQ(garbled, 0);
+    std::printf("%d appenders x %d records, %d removals: %zu lost, %d garbled\n", kAppenders, each, removals,
+                std::accumulate(seen.begin(), seen.end(), size_t(kAppenders) * size_t(each),
+                                [](size_t left, const auto& s) { return left - s.second.size(); }),
+                garbled);
 }

@@ -3,10 +3,14 @@
 #include "trainer/store/StoreFiles.h"
 #include "testsupport/TestFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace store;
 
@@ -48,6 +52,27 @@ TEST(DataFolders, WritersFallBackToTheSharedFolderWhenTheDataFolderCannotBeMade)
     EXPECT_FALSE(QFileInfo::exists(mmtest::scratchDir() + "/missing"));
 }
 
+TEST(DataFolders, WritersRacingToMakeTheDataFolderAllGetIt) {
+    constexpr int kRounds = 200;
+    constexpr int kWriters = 6;
+    int fellBack = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        QDir(DataFolder()).removeRecursively();
+        std::vector<std::future<QString>> writers;
+        std::atomic<int> ready{0};
+        for (int i = 0; i < kWriters; ++i)
+            writers.push_back(std::async(std::launch::async, [&ready] {
+                ++ready;
+                while (ready < kWriters) // start together
+                    std::this_thread::yield();
+                return WritableDataFolder();
+            }));
+        for (auto& w : writers)
+            fellBack += w.get() != DataFolder() ? 1 : 0;
+    }
+    EXPECT_EQ(fellBack, 0) << "of " << kRounds * kWriters;
+}
+
 // In the group-shared data folder the installer makes, a second account of the group must be able to
 // append to and replace every file the first one created, whatever the first one's umask.
 TEST(DataFolders, WhatTheStoreCreatesInAGroupSharedFolderIsGroupWritable) {
@@ -67,5 +92,6 @@ TEST(DataFolders, WhatTheStoreCreatesInAGroupSharedFolderIsGroupWritable) {
     };
     EXPECT_EQ(mode(data), mode_t(02775));
     EXPECT_EQ(mode(data + "times_tables.pro"), mode_t(0664));
+    EXPECT_EQ(mode(data + kLockFile), mode_t(0664));
     EXPECT_EQ(mode(shared + "/tables_settings.dat"), mode_t(0664));
 }

@@ -191,6 +191,11 @@ TEST(Queries, DamagedFilesNeverBreakTheQueries) {
     EXPECT_TRUE(store.CountTableAnswers(kAnna, from, to));
     EXPECT_TRUE(store.LoadTableHistory(5, kAnna, from, to));
     EXPECT_TRUE(store.LoadSessionAnswers(1, kAnna, from, 0));
-    EXPECT_EQ(store.LoadUsers(), (40 * 1001 + 13) / tstudent::kSize);
+    // Random records that cannot be users are skipped.
+    const int users = store.LoadUsers();
+    EXPECT_LT(users, (40 * 1001 + 13) / tstudent::kSize);
+    for (int i = 0; i < users; ++i)
+        EXPECT_TRUE(store.users()[size_t(i)].firstName.size() >= 1 &&
+                    store.users()[size_t(i)].key != kNoUser);
     EXPECT_EQ(store.FindUserKey("nobody"), kNoUser);
 }

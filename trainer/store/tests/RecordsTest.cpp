@@ -126,3 +126,83 @@ TEST(Records, TableAnswerBytes) {
     EXPECT_EQ(ttableanswer::decode(withJunk(golden, {{17, 7}, {35, 1}}).constData()).encode().toHex(),
               golden.toHex());
 }
+
+TEST(Records, TornAndZeroRecordsAreNotReal) {
+    tstudent user{0x0102030405060708, "Anna", "Smith"};
+    tprogress session;
+    session.userKey = 7;
+    session.timestamp = 45000.5;
+    session.kind = 2;
+    session.sessionKey = 12345;
+    session.correct = 9;
+    session.wrong = 1;
+    session.difficulty = 2;
+    session.reactionMs = 1500;
+    session.score = 4200;
+    tanswer answer;
+    answer.userKey = 7;
+    answer.timestamp = 45000.5;
+    answer.kind = 2;
+    answer.sessionKey = 12345;
+    answer.first = 6;
+    answer.second = 7;
+    answer.correct = true;
+    answer.further = {1, 2, 3, 4, 5};
+    ttableanswer timed;
+    timed.userKey = 7;
+    timed.timestamp = 45000.5;
+    timed.kind = 6;
+    timed.sessionKey = 12345;
+    timed.table = 6;
+    timed.multiplier = 7;
+    timed.correct = true;
+    timed.reactionMs = 900;
+
+    // A record torn after `whole` bytes and completed with the filler byte is skipped as long as any
+    // field a report shows is incomplete; the bytes after `whole` hold only the last names' letters or
+    // the outside games' further numbers.
+    const struct {
+        const char* kind;
+        QByteArray bytes;
+        bool (*isReal)(const char*);
+        int whole;
+    } kinds[] = {
+        {"tstudent", user.encode(), &tstudent::isReal, 50},
+        {"tprogress", session.encode(), &tprogress::isReal, 52},
+        {"tanswer", answer.encode(), &tanswer::isReal, 35},
+        {"ttableanswer", timed.encode(), &ttableanswer::isReal, 40},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        EXPECT_TRUE(k.isReal(k.bytes.constData()));
+        EXPECT_FALSE(k.isReal(zeros(int(k.bytes.size())).constData()));
+        for (int torn = 0; torn < k.whole; ++torn) {
+            const QByteArray padded = k.bytes.left(torn) + QByteArray(k.bytes.size() - torn, char(0xFF));
+            EXPECT_FALSE(k.isReal(padded.constData())) << torn;
+        }
+    }
+
+    // Values no writer produces.
+    const auto changed = [](QByteArray bytes, int offset, const QByteArray& value) {
+        bytes.replace(offset, value.size(), value);
+        return bytes;
+    };
+    const QByteArray nan = hex("000000000000f87f");
+    EXPECT_FALSE(tprogress::isReal(changed(session.encode(), 8, nan).constData()));
+    EXPECT_FALSE(tprogress::isReal(changed(session.encode(), 16, hex("07")).constData()));
+    EXPECT_FALSE(tprogress::isReal(changed(session.encode(), 40, hex("04")).constData()));
+    EXPECT_FALSE(tanswer::isReal(changed(answer.encode(), 34, hex("02")).constData()));
+    EXPECT_FALSE(ttableanswer::isReal(changed(timed.encode(), 32, hex("0d")).constData()));
+    EXPECT_FALSE(ttableanswer::isReal(changed(timed.encode(), 33, hex("00")).constData()));
+    EXPECT_FALSE(tstudent::isReal(tstudent{kNoUser, "Anna", ""}.encode().constData()));
+    EXPECT_FALSE(tstudent::isReal(changed(user.encode(), 8, hex("29")).constData())); // 41 letters
+    // The worksheet's own values are real: difficulty 0, score 0, no reaction time for a wrong answer.
+    session.kind = 6;
+    session.difficulty = 0;
+    session.score = 0;
+    session.reactionMs = -1;
+    timed.correct = false;
+    timed.reactionMs = 0;
+    EXPECT_TRUE(tprogress::isReal(session.encode().constData()));
+    EXPECT_TRUE(ttableanswer::isReal(timed.encode().constData()));
+}

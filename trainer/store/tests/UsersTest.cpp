@@ -2,11 +2,14 @@
 #include "testsupport/TestFolders.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/StoreFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <future>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace store;
 using storetest::scripted;
@@ -127,12 +130,19 @@ TEST(Users, LoadUsersFromOddFiles) {
     EXPECT_EQ(store.users()[0].firstName, "0001"); // the 1001st user ("0000") is not held
     EXPECT_EQ(store.users()[999].firstName, "1000");
 
+    // Noise around one real user: only records that can be users are listed.
     QByteArray noise(50 * tstudent::kSize + 17, '\0');
     QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    noise.replace(20 * tstudent::kSize, tstudent::kSize, tstudent{77, "Zelda", ""}.encode());
     ASSERT_TRUE(mmtest::writeFile(data("times_tables.stu"), noise));
-    EXPECT_EQ(store.LoadUsers(), 50);
-    for (int i = 0; i < 50; ++i)
-        EXPECT_LE(store.users()[size_t(i)].firstName.size(), 40);
+    const int listed = store.LoadUsers();
+    EXPECT_GE(listed, 1);
+    EXPECT_LT(listed, 10);
+    for (int i = 0; i < listed; ++i) {
+        const tstudent& u = store.users()[size_t(i)];
+        EXPECT_TRUE(u.firstName.size() >= 1 && u.firstName.size() <= 40 && u.restOfName.size() <= 40);
+    }
+    EXPECT_EQ(store.FindUserKey("zelda"), 77);
     QString name = "anna";
     EXPECT_NE(store.RegisterUser(name), kNoUser);
 }
@@ -162,4 +172,58 @@ TEST(Users, RemoveUserTakesTheirSessionsAndAnswersButKeepsTimedAnswers) {
 TEST(Users, RemoveUserWithoutUserFileFails) {
     ResultStore store;
     EXPECT_FALSE(store.RemoveUser("Anna"));
+}
+
+TEST(Users, ARemovalClearsWhatAnInterruptedOneLeftBehind) {
+    ResultStore store(ResultStore::systemRandom(), [] { return storetest::at(2023, 3, 15); });
+    const qint64 anna = registered(store, "anna");
+    const qint64 ben = registered(store, "ben");
+    const qint64 cara = registered(store, "cara");
+    for (const qint64 key : {anna, ben, cara, qint64(0xDEAD)}) {
+        ASSERT_TRUE(store.AppendSession(6, 18, 2, key, 1, 0, 900, 0));
+        ASSERT_TRUE(store.AppendAnswer(6, 3, 4, key, 1, true));
+        ASSERT_TRUE(store.AppendTimedAnswer(6, 3, 4, key, 1, true, 900));
+    }
+    // A removal of Cara stopped after the user file: her records and answers stayed, with the
+    // temporary files; 0xDEAD is a key without a user, as a late outside game leaves it.
+    writeUsers({{anna, "Anna", ""}, {ben, "Ben", ""}});
+    ASSERT_TRUE(mmtest::writeFile(data("tempstudents.tmp"), "half"));
+    ASSERT_TRUE(mmtest::writeFile(data("tempresults.tmp"), "half"));
+    ASSERT_TRUE(mmtest::writeFile(data("tables_dead.tda"), "not a name the store writes"));
+
+    std::future<bool> removal = ResultStore::startRemoveUser("Ben");
+    ASSERT_TRUE(removal.get());
+    EXPECT_EQ(store.LoadUsers(), 1);
+    EXPECT_EQ(store.users()[0].key, anna);
+    std::set<qint64> sessionKeys;
+    ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock,
+                  [&](const char* r) { sessionKeys.insert(RecordUserKey(r)); });
+    EXPECT_EQ(sessionKeys, std::set<qint64>{anna});
+    const QStringList left = QDir(data("")).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(left.filter(".tda"), QStringList({UserFileName(anna, ".tda"), "tables_dead.tda"}));
+    EXPECT_EQ(left.filter(".tdw").size(), 4); // timed answers stay, as with every removal
+    EXPECT_EQ(left.filter(".tmp"), QStringList());
+}
+
+TEST(Users, AnAbsurdlyLargeUserFileIsReportedAndNeverLoaded) {
+    // Zero records in a sparse file: 100,000 fill the user file, one more makes it damaged.
+    const QString path = data("times_tables.stu");
+    const qint64 full = ResultStore::kMaxUserRecords;
+    for (const qint64 records : {full, full + 1}) {
+        SCOPED_TRACE(records);
+        ASSERT_TRUE(mmtest::writeFile(path, ""));
+        ASSERT_TRUE(QFile(path).resize(records * tstudent::kSize));
+        ResultStore store;
+        const bool damaged = records > full;
+        EXPECT_EQ(store.LoadUsers(), 0);
+        EXPECT_EQ(store.userFileDamaged(), damaged);
+        QString name = "anna";
+        bool saved = true;
+        EXPECT_EQ(store.RegisterUser(name, &saved), kNoUser);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(name, "Anna");
+        EXPECT_EQ(store.FindUserKey("anna"), kNoUser);
+        EXPECT_EQ(store.RemoveUser("Anna"), !damaged); // a full file is rewritten, a damaged one never
+        EXPECT_EQ(QFileInfo(path).size(), damaged ? records * tstudent::kSize : 0);
+    }
 }

@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!back || *back != rest) __builtin_trap();
         return 0;
     }
+    QFile::remove(path); // a new file each time: a truncated one may be flushed to disk on close
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return 0;
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return 0;
     f.close();
     const tables::ContainerIndex index = tables::readContainerIndex(path);
     int tried = 0;

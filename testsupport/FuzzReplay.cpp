@@ -1,21 +1,45 @@
-// Runs the container fuzz target without libFuzzer: over every seed file given (files or folders) and
-// over a bounded number of deterministic mutations of each (bit flips, cuts, repeated and random
-// runs), so the default build's tests exercise the reader on hostile bytes too.
+// Runs a fuzz target (its LLVMFuzzerTestOneInput) without libFuzzer: over every seed file given (files
+// or folders) and over a bounded number of deterministic mutations of each (bit flips, cuts, repeated
+// and random runs), so every build's tests exercise the reader on hostile bytes too.
+// Usage: <program> [--mutations N] seed...   (N mutations per seed, 2500 when not given)
+// An input that crashes the target is saved as crash-input in the current folder first.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <random>
+#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
+const QByteArray* current = nullptr;
+
+// Saves the input being run, then lets the signal end the program as it would have.
+void saveCrashInput(int signal) {
+    if (current) {
+        const int fd = ::open("crash-input", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            (void)!::write(fd, current->constData(), size_t(current->size()));
+            ::close(fd);
+        }
+        static const char note[] = "fuzz replay: the crashing input is in crash-input\n";
+        (void)!::write(2, note, sizeof note - 1);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 void run(const QByteArray& bytes) {
+    current = &bytes;
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                            std::size_t(bytes.size()));
+    current = nullptr;
 }
 
 QByteArray mutate(QByteArray bytes, std::mt19937& rng) {
@@ -45,8 +69,14 @@ QByteArray mutate(QByteArray bytes, std::mt19937& rng) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const QByteArray program = QFileInfo(QFile::decodeName(argv[0])).fileName().toLocal8Bit();
+    int mutations = 2500;
     QList<QByteArray> seeds;
     for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--mutations" && i + 1 < argc) {
+            mutations = QByteArray(argv[++i]).toInt();
+            continue;
+        }
         const QFileInfo info(QFile::decodeName(argv[i]));
         const QFileInfoList files =
             info.isDir() ? QDir(info.filePath()).entryInfoList(QDir::Files, QDir::Name) : QFileInfoList{info};
@@ -56,20 +86,22 @@ int main(int argc, char** argv) {
         }
     }
     if (seeds.isEmpty()) {
-        std::fprintf(stderr, "container_fuzz_replay: no seed files\n");
+        std::fprintf(stderr, "%s: no seed files\n", program.constData());
         return 2;
     }
+    for (const int signal : {SIGILL, SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGTRAP})
+        std::signal(signal, saveCrashInput);
     std::mt19937 rng(20091205);
     int runs = 0;
     for (const QByteArray& seed : seeds) {
         run(seed);
         QByteArray current = seed;
-        for (int i = 0; i < 2500; ++i, ++runs) {
+        for (int i = 0; i < mutations; ++i, ++runs) {
             current = (i % 8 == 0) ? mutate(seed, rng) : mutate(current, rng);
             run(current);
         }
     }
-    std::printf("container_fuzz_replay: %lld seeds, %d mutated inputs, no crash\n", qlonglong(seeds.size()),
+    std::printf("%s: %lld seeds, %d mutated inputs, no crash\n", program.constData(), qlonglong(seeds.size()),
                 runs);
     return 0;
 }

@@ -1,0 +1,67 @@
+#include "RegularFile.h"
+
+#include "Folders.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mm {
+
+int openRegularFd(const QString& path, int flags, Links links) {
+    flags |= O_CLOEXEC | O_NONBLOCK;
+    if (links == Links::NoFollow) flags |= O_NOFOLLOW;
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    // Regular files ignore O_NONBLOCK, but the descriptor is handed on: leave it as any other.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (flags & O_CREAT) shareWithGroup(fd, path);
+    return fd;
+}
+
+bool isFileAt(int fd, const QString& path, Links links) {
+    struct stat open {};
+    struct stat named {};
+    const QByteArray name = QFile::encodeName(path);
+    const int rc =
+        links == Links::NoFollow ? ::lstat(name.constData(), &named) : ::stat(name.constData(), &named);
+    return rc == 0 && ::fstat(fd, &open) == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+std::unique_ptr<QFile> openRegularFile(const QString& path, QIODevice::OpenMode mode, Links links) {
+    const bool reads = mode & QIODevice::ReadOnly;
+    const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append);
+    int flags = reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
+    if (writes) flags |= O_CREAT;
+    if (mode & QIODevice::Append) flags |= O_APPEND;
+    if (mode & QIODevice::Truncate) flags |= O_TRUNC;
+    const int fd = openRegularFd(path, flags, links);
+    if (fd < 0) return nullptr;
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, Links links) {
+    const auto file = openRegularFile(path, QIODevice::ReadOnly, links);
+    if (!file) return std::nullopt;
+    // Never allocate more than the file holds.
+    QByteArray bytes = file->read(qMin(maxBytes, file->size()));
+    if (file->error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+} // namespace mm

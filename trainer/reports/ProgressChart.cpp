@@ -1,0 +1,153 @@
+#include "ProgressChart.h"
+
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace reports {
+namespace {
+
+qreal msAt(int day) {
+    return qreal(dayStart(day).toMSecsSinceEpoch());
+}
+
+} // namespace
+
+ProgressChart::ProgressChart(QWidget* parent, const QString& objectName, const QString& valueTitle,
+                             const std::vector<Line>& lines, double minimum, double maximum, bool legend)
+    : QChartView(parent), chart_(new QChart), dates_(new QDateTimeAxis), values_(new QValueAxis),
+      fitted_(!(minimum < maximum)) {
+    setObjectName(objectName);
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setBackgroundBrush(Qt::white);
+
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    QLinearGradient white(0, 0, 0, 1);
+    white.setCoordinateMode(QGradient::ObjectBoundingMode);
+    white.setColorAt(0, Qt::white);
+    white.setColorAt(1, QColor(0xEE, 0xF3, 0xF8));
+    chart_->setBackgroundBrush(white);
+    chart_->setBackgroundRoundness(6);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(11);
+    titleFont.setBold(true);
+    chart_->setTitleFont(titleFont);
+    chart_->legend()->setVisible(legend);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+
+    QFont axisFont(QStringLiteral("Arial"));
+    axisFont.setPixelSize(10);
+    dates_->setFormat(QStringLiteral("MM/dd"));
+    dates_->setLabelsFont(axisFont);
+    values_->setLabelsFont(axisFont);
+    values_->setTitleText(valueTitle);
+    values_->setTitleFont(axisFont);
+    values_->setLabelFormat(QStringLiteral("%g"));
+    if (!fitted_) {
+        values_->setRange(minimum, maximum);
+        // Ticks at whole tens from 0, whatever the range's ends.
+        values_->setTickType(QValueAxis::TicksDynamic);
+        values_->setTickAnchor(0);
+        values_->setTickInterval(maximum - minimum > 60 ? 20 : 10);
+    }
+    chart_->addAxis(dates_, Qt::AlignBottom);
+    chart_->addAxis(values_, Qt::AlignLeft);
+
+    for (const Line& line : lines) {
+        auto* series = new QLineSeries;
+        series->setName(line.name);
+        QPen pen(line.colour);
+        pen.setWidth(2);
+        series->setPen(pen);
+        series->setPointsVisible(true);
+        series->setPointLabelsVisible(false);
+        series->setMarkerSize(6);
+        chart_->addSeries(series);
+        series->attachAxis(dates_);
+        series->attachAxis(values_);
+        lines_.push_back(series);
+    }
+    setChart(chart_);
+}
+
+void ProgressChart::setTitle(const QString& title) {
+    title_ = title;
+    // A title that would run under the corners goes on two lines, its bracket on the second.
+    const int room = width() - 2 * kCornerRoom;
+    QString shown = title.toHtmlEscaped();
+    if (QFontMetrics(chart_->titleFont()).horizontalAdvance(title) > room)
+        shown.replace(QStringLiteral(" ("), QStringLiteral("<br>("));
+    chart_->setTitle(shown);
+}
+
+QString ProgressChart::lineName(int line) const {
+    return lines_[size_t(line)]->name();
+}
+
+void ProgressChart::relayout() {
+    // Lay the chart and its legend out at once, so that a picture taken now shows the new texts.
+    for (QGraphicsLayout* layout : {chart_->legend()->layout(), chart_->layout()}) {
+        if (!layout) continue;
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+void ProgressChart::show(const QString& title, const DayRange& range,
+                         const std::vector<std::vector<DayPoint>>& lines, const QStringList& names) {
+    setTitle(title);
+    for (qsizetype i = 0; i < names.size() && i < qsizetype(lines_.size()); ++i)
+        lines_[size_t(i)]->setName(names[i]);
+    // The axes first, so that the lines are placed once.
+    std::vector<QList<QPointF>> points(lines_.size());
+    double highest = 0;
+    for (size_t i = 0; i < lines_.size() && i < lines.size(); ++i) {
+        points[i].reserve(qsizetype(lines[i].size()));
+        for (const DayPoint& p : lines[i])
+            if (std::isfinite(p.value)) {
+                points[i].append(QPointF(msAt(p.day), p.value));
+                highest = std::max(highest, p.value);
+            }
+    }
+    // A single day still spans a day, so the axis never collapses.
+    dates_->setRange(dayStart(range.first), dayStart(std::max(range.last, range.first + 1)));
+    dates_->setTickCount(std::clamp(range.days(), 2, 5));
+    if (fitted_) {
+        values_->setRange(0, highest > 0 ? highest * 1.1 : 100);
+        values_->applyNiceNumbers();
+    }
+    for (size_t i = 0; i < lines_.size(); ++i)
+        lines_[i]->replace(points[i]);
+    relayout();
+}
+
+QList<QPointF> ProgressChart::points(int line) const {
+    return lines_[size_t(line)]->points();
+}
+
+QDateTime ProgressChart::firstShownDay() const {
+    return dates_->min();
+}
+
+QDateTime ProgressChart::lastShownDay() const {
+    return dates_->max();
+}
+
+double ProgressChart::valueMinimum() const {
+    return values_->min();
+}
+
+double ProgressChart::valueMaximum() const {
+    return values_->max();
+}
+
+} // namespace reports

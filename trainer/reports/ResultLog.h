@@ -1,0 +1,69 @@
+#pragma once
+
+#include "trainer/store/Records.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <vector>
+
+namespace reports {
+
+// The name of an activity kind (1..5 the outside games, 6 the worksheet) and of a difficulty (0 none,
+// 1 Easy .. 3 Hard) in the current language; empty for any other value.
+QString kindName(int kind);
+QString difficultyName(int difficulty);
+
+// Whether a session record can be shown: a known kind and difficulty, counts that are not negative
+// and a reaction time of -1 (none) or more. Records that fail are damaged and left out of the log.
+bool shownInLog(const store::tprogress& session);
+
+// The columns of the result log.
+enum LogColumn {
+    DateColumn,
+    GameColumn,
+    DifficultyColumn,
+    CorrectColumn,
+    OutOfColumn,
+    PercentColumn,
+    ReactionColumn,
+    ScoreColumn,
+    LogColumnCount
+};
+
+// The text of one column of a session's log line.
+QString logField(const store::tprogress& session, int column);
+// The whole line, its fields joined by "|".
+QString logLine(const store::tprogress& session);
+
+// The questions of one log entry, as the detail panel lists them.
+struct DetailLine {
+    QString text; // "1.  7 x 8 (correct)"
+    bool correct = false;
+};
+struct AnswerDetails {
+    QString heading; // "Multiples: " for the games that ask for multiples, else empty
+    std::vector<DetailLine> lines;
+};
+AnswerDetails answerDetails(int kind, int difficulty, const std::vector<store::tanswer>& answers);
+
+// The log list: one row per session, its columns as logField gives them. The rows are formatted only
+// when shown, so a list of years of sessions fills at once.
+class ResultLogModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setSessions(std::vector<store::tprogress> sessions);
+    const std::vector<store::tprogress>& sessions() const { return sessions_; }
+    // The session of a row; the row must exist.
+    const store::tprogress& session(int row) const { return sessions_[size_t(row)]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    std::vector<store::tprogress> sessions_;
+};
+
+} // namespace reports

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "ProgressSeries.h"
+#include "ReportDays.h"
+#include "ReportPrinting.h"
+#include "ReportQueries.h"
+#include "ResultLog.h"
+#include "TablesSummary.h"
+#include "trainer/practice/print/PrinterChoice.h"
+#include "trainer/store/ResultStore.h"
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTextEdit;
+class TrainerHost;
+
+namespace mm {
+class PictureButton;
+}
+namespace print {
+class PrintModule;
+}
+
+namespace reports {
+class ProgressChart;
+}
+
+// The report window: one user's results over a range of days in four views. 1 the tables summary
+// (grid and bar chart of the worksheet answers per table), 2 one table's accuracy and reaction time
+// day by day, 3 the result log of every finished worksheet and outside game with the questions of an
+// entry, 4 one outside game's accuracy and reaction time day by day. Reads the result files only.
+class Treportform : public QDialog {
+    Q_OBJECT
+public:
+    enum View { TablesSummaryView = 1, TableProgressView = 2, ResultLogView = 3, GameProgressView = 4 };
+
+    explicit Treportform(TrainerHost& host, QWidget* parent = nullptr);
+    ~Treportform() override;
+
+    // Where printouts go; the print dialog unless a test sets another chooser.
+    void setPrinterChooser(print::PrinterChooser chooser) { chooser_ = std::move(chooser); }
+
+    // The entry step, run by the main menu before it shows the window: the current user's latest day of
+    // worksheet answers in the tables summary.
+    void PrepareReport();
+    // Rebuilds both date lists from the marked days of the current view's source.
+    void FillDateLists();
+    // Shows the current view for the picked days, or its no-data view.
+    void RefreshReport();
+    void ShowTablesSummary(const reports::DayRange& range);
+    void ShowTableProgress(int table, const reports::DayRange& range);
+    void ShowResultLog(const reports::DayRange& range);
+    void ShowGameProgress(int kind, const reports::DayRange& range);
+
+    // Handlers.
+    void backbutClick();
+    void TablesbutClick();
+    void gamelogbutClick();
+    void datecombo1Change();
+    void datecombo2Change();
+    void rnamecomboChange();
+    void t2xClick(int table);
+    void gobackbutClick();
+    void icon1Click(int kind);
+    void gobackbut2Click();
+    // Pointer positions in the log list's viewport.
+    void gamelogMouseDown(QPoint pos);
+    void gamelogMouseMove(QPoint pos);
+    void gamelogMouseUp();
+    void closebutClick();
+    void printbutClick();
+
+    // Report state.
+    int view() const { return view_; }
+    qint64 reportUserKey() const { return userKey_; }
+    int selectedTable() const { return selectedTable_; }
+    int selectedGame() const { return selectedGame_; }
+    const std::vector<int>& DateList() const { return dateList_; }
+    const reports::TablesSummary& TableTally() const { return tableTally_; }
+    const reports::ResultLogModel& logModel() const { return logModel_; }
+    QString printTitle() const { return printTitle_; }
+    // The window area that a printout of the current view shows, and where its left part ends (0 when
+    // it is printed whole).
+    QRect chartArea() const;
+    int chartSplit() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The window's close button and the frame's leave like the back button.
+    void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildTablesPanel();
+    void buildLogPanel();
+    void buildDetailPanel();
+    void setWindowTexts();
+    void setTablesTexts();
+    void setLogTexts(bool withEntries);
+    void showNoData();
+    void showTablesControls(bool show);
+    void showLogControls(bool show);
+    void setCharts(bool tables, bool games);
+    void markWorksheetDays();
+    void markSessionDays();
+    void markDaysOfView();
+    void ShowAnswerDetails(int row, int y, bool clicked);
+    void selectLogRow(QPoint pos);
+    bool printChart(print::PrintModule& module);
+    reports::PrintHeading printHeading() const;
+
+    TrainerHost& host_;
+    store::ResultStore store_;
+    reports::ReportQueries queries_;
+    print::PrinterChooser chooser_;
+    QImage background_;
+
+    QChar language_ = u'E';
+    qint64 userKey_ = store::kNoUser;
+    int view_ = TablesSummaryView;
+    int selectedTable_ = 1;
+    int selectedGame_ = 1;
+    std::vector<int> markedDays_; // days of the current view's source
+    std::vector<int> dateList_;
+    bool updating_ = false;
+    bool dragging_ = false;
+    reports::TablesSummary tableTally_{};
+    QString printTitle_;
+    reports::ResultLogModel logModel_;
+
+    // Top: title, user, date range.
+    QLabel* titlelabel_ = nullptr;
+    QLabel* reportoflabel_ = nullptr;
+    QComboBox* rnamecombo_ = nullptr;
+    QLabel* fromlabel_ = nullptr;
+    QComboBox* datecombo1_ = nullptr;
+    QLabel* tolabel_ = nullptr;
+    QComboBox* datecombo2_ = nullptr;
+
+    // Tables views.
+    QWidget* tablegraphpanel_ = nullptr;
+    QLabel* tablegraph_ = nullptr;
+    QLabel* tablegrid_ = nullptr;
+    QLabel* tablegraphtext1_ = nullptr;
+    QLabel* tablegraphtext2_ = nullptr;
+    QLabel* tablegraphtext3_ = nullptr;
+    std::array<QPushButton*, reports::kTableCount> tableButtons_{}; // t1x .. t12x
+    QLabel* nodata1_ = nullptr;
+    reports::ProgressChart* Chart1_ = nullptr;
+    reports::ProgressChart* Chart4_ = nullptr;
+    mm::PictureButton* gobackbut_ = nullptr;
+    QLabel* nodatapanel_ = nullptr;
+
+    // Log views.
+    QWidget* gamelogpanel_ = nullptr;
+    QLabel* logheaderE_ = nullptr;
+    QLabel* logheaderA_ = nullptr;
+    QTableView* gamelog_ = nullptr;
+    QLabel* lognote1_ = nullptr;
+    QLabel* lognote2_ = nullptr;
+    QFrame* logline_ = nullptr;
+    std::array<mm::PictureButton*, 5> icons_{}; // icon1 .. icon5
+    QLabel* iconcaption_ = nullptr;
+    QLabel* nodata2_ = nullptr;
+    reports::ProgressChart* Chart2_ = nullptr;
+    reports::ProgressChart* Chart3_ = nullptr;
+    mm::PictureButton* gobackbut2_ = nullptr;
+    QLabel* NApanel_ = nullptr;
+
+    // Questions of a log entry.
+    QFrame* detailpanel_ = nullptr;
+    QLabel* dtitlelabel_ = nullptr;
+    mm::PictureButton* closebut_ = nullptr;
+    QTextEdit* dmemo_ = nullptr;
+
+    // Bottom buttons.
+    mm::PictureButton* backbut_ = nullptr;
+    mm::PictureButton* Tablesbut_ = nullptr;
+    mm::PictureButton* gamelogbut_ = nullptr;
+    mm::PictureButton* printbut_ = nullptr;
+};
