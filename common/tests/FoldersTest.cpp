@@ -75,7 +75,8 @@ TEST(Folders, FilesCreatedInAGroupSharedFolderAreGroupWritable) {
         const QString dir = mmtest::scratchDir() + "/" + c.folder;
         ASSERT_TRUE(QDir().mkdir(dir));
         ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), c.folderMode), 0);
-        ASSERT_NE(mm::openRegularFile(dir + "/scores.dat", QIODevice::WriteOnly | QIODevice::Append), nullptr);
+        ASSERT_NE(mm::openRegularFile(dir + "/scores.dat", QIODevice::WriteOnly | QIODevice::Append),
+                  nullptr);
         EXPECT_EQ(modeOf(dir + "/scores.dat"), c.newFile) << c.folder;
         ASSERT_TRUE(mm::makeFolder(dir + "/data"));
         EXPECT_EQ(modeOf(dir + "/data"), c.newFolder) << c.folder;

@@ -1,7 +1,7 @@
 #include "trainer/store/DataFolders.h"
+#include "testsupport/TestFolders.h"
 #include "trainer/store/AtomicFile.h"
 #include "trainer/store/StoreFiles.h"
-#include "testsupport/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
