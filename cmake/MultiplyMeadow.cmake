@@ -1,15 +1,92 @@
 # Build helpers shared by every folder.
 
 set(MM_PROGRAMS_DIR ${CMAKE_BINARY_DIR}/programs)
+# Installed layout: the program folders, the launchers on the PATH.
+set(MM_INSTALL_PROGRAMS lib/multiply-meadow)
+set(MM_INSTALL_LAUNCHERS games)
+set(MM_APP_ID "org.multiplymeadow" CACHE STRING
+  "Reverse-DNS prefix of the desktop entries, icons and AppStream component of the suite")
 
 # mm_add_program(<deliverable> SOURCES ... [LIBS ...])
 # Builds the executable <deliverable> into its own program folder build/programs/<deliverable>/.
+# `cmake --install` copies the folder unchanged to <prefix>/lib/multiply-meadow/<deliverable>/ and puts
+# the launcher <prefix>/games/<deliverable> beside the others: a symbolic link, since every program
+# finds its folder from its own real path.
 function(mm_add_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   qt_add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MM_PROGRAMS_DIR}/${name})
-  install(DIRECTORY ${MM_PROGRAMS_DIR}/${name} DESTINATION lib/multiply-meadow USE_SOURCE_PERMISSIONS)
+  # The libraries of the project are static: the built program needs no run path into the build tree
+  # (nor one of its own) and is installed byte for byte as built.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MM_PROGRAMS_DIR}/${name}
+    BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "")
+  install(DIRECTORY ${MM_PROGRAMS_DIR}/${name} DESTINATION ${MM_INSTALL_PROGRAMS} USE_SOURCE_PERMISSIONS
+    REGEX "/${name}/${name}$" EXCLUDE)
+  # The executable as a target, so that `cmake --install --strip` and the package strip it.
+  install(TARGETS ${name} DESTINATION ${MM_INSTALL_PROGRAMS}/${name})
+  set(launcher ${CMAKE_BINARY_DIR}/launchers/${name})
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/launchers)
+  file(CREATE_LINK ../${MM_INSTALL_PROGRAMS}/${name}/${name} ${launcher} SYMBOLIC)
+  install(FILES ${launcher} DESTINATION ${MM_INSTALL_LAUNCHERS})
+  set_property(GLOBAL APPEND PROPERTY MM_DELIVERABLES ${name})
+endfunction()
+
+# mm_add_menu_entry(<deliverable>
+#   ICON <name>                          an icon made with mm_add_icon
+#   CATEGORIES <main> <additional>...    freedesktop menu categories
+#   NAME <English> <Afrikaans>           the menu names
+#   COMMENT <English> <Afrikaans>)       the one-line descriptions
+# Installs the desktop entry <MM_APP_ID>.<deliverable>.desktop that starts the deliverable's launcher.
+function(mm_add_menu_entry deliverable)
+  cmake_parse_arguments(ARG "" "ICON" "CATEGORIES;NAME;COMMENT" ${ARGN})
+  foreach(pair NAME COMMENT)
+    list(LENGTH ARG_${pair} n)
+    if(NOT n EQUAL 2)
+      message(FATAL_ERROR "mm_add_menu_entry(${deliverable}): ${pair} takes the English and the Afrikaans text")
+    endif()
+  endforeach()
+  if(NOT ARG_ICON OR NOT ARG_CATEGORIES)
+    message(FATAL_ERROR "mm_add_menu_entry(${deliverable}): ICON and CATEGORIES are required")
+  endif()
+  list(GET ARG_NAME 0 MENU_NAME)
+  list(GET ARG_NAME 1 MENU_NAME_AF)
+  list(GET ARG_COMMENT 0 MENU_COMMENT)
+  list(GET ARG_COMMENT 1 MENU_COMMENT_AF)
+  set(MENU_ICON ${ARG_ICON})
+  list(JOIN ARG_CATEGORIES ";" MENU_CATEGORIES)
+  set(MENU_DELIVERABLE ${deliverable})
+  set(LAUNCHERS "@LAUNCHERS@")
+  set(id ${MM_APP_ID}.${deliverable})
+  # The launcher's absolute path is known only when installing (the package installs under /usr).
+  set(template ${CMAKE_BINARY_DIR}/menu/${id}.desktop.in)
+  set(entry ${CMAKE_BINARY_DIR}/menu/installed/${id}.desktop)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/menu-entry.desktop.in ${template} @ONLY)
+  install(CODE "
+    file(READ \"${template}\" text)
+    string(REPLACE \"@LAUNCHERS@\" \"\${CMAKE_INSTALL_PREFIX}/${MM_INSTALL_LAUNCHERS}\" text \"\${text}\")
+    file(WRITE \"${entry}\" \"\${text}\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE FILES \"${entry}\")")
+  set_property(GLOBAL APPEND PROPERTY MM_MENU_ENTRIES ${id}.desktop)
+endfunction()
+
+# mm_add_icon(<name> <svg>): installs the SVG art as the hicolor theme's icon <name>, with PNG renderings
+# of 48 and 256 pixels. An icon shared by several programs is made once.
+function(mm_add_icon name svg)
+  get_property(made GLOBAL PROPERTY MM_ICONS)
+  if(name IN_LIST made)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY MM_ICONS ${name})
+  get_filename_component(svg ${svg} ABSOLUTE)
+  install(FILES ${svg} DESTINATION share/icons/hicolor/scalable/apps RENAME ${name}.svg)
+  set(pngs)
+  foreach(size 48 256)
+    set(dir ${CMAKE_BINARY_DIR}/icons/${size}x${size})
+    _mm_render_pictures(${dir} png ${svg}:${size}x${size}:${name}.png)
+    install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+    list(APPEND pngs ${png})
+  endforeach()
+  add_custom_target(icon_${name} ALL DEPENDS ${pngs})
 endfunction()
 
 # mm_program_files(<deliverable> [DEST <subfolder>] FILES ...)
@@ -189,20 +266,29 @@ endfunction()
 #                                  gameshell/GameParams.cpp
 #   MODEL <source>...              rules, generation, scoring: <game>_model (QtCore only)
 #   VIEW <source>...               the form on the game frame: <game>_view
-#   ICON <svg>                     the program's icon, compiled in as ":/<game>/icon.png"
+#   ICON <svg>                     the program's icon, compiled in as ":/<game>/icon.png" and
+#                                  installed in the icon theme for the menu
 #   CATALOGUE <game>_af.ts         the Afrikaans texts of the game's tr() texts (English in the code)
+#   [MENU COMMENT <English> <Afrikaans>          the menu entries: what the game is, in one line,
+#         <deliverable> <English> <Afrikaans>...] and each deliverable's name in the menu; without
+#                                  them a game is listed by its deliverable's name as a puzzle game
 #   [PICTURES <svg>:<w>x<h>[:<name>]...]  rendered and compiled in as ":/<game>/<name>"
 #   [PROGRAM_FILES <file>...])     copied into the program folder of every deliverable
 # The one place where a game program is defined. Each deliverable is built from the game folder's
 # main.cpp with MM_DELIVERABLE naming it, into build/programs/<deliverable>/, and gets the test
-# <deliverable>_without_display. The folder's tests/ is added when it exists.
+# <deliverable>_without_display, its install rules, launcher and menu entry. The folder's tests/ is
+# added when it exists.
 function(mm_add_game game)
-  cmake_parse_arguments(ARG "" "ICON;CATALOGUE" "DELIVERABLES;MODEL;VIEW;PICTURES;PROGRAM_FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "ICON;CATALOGUE" "DELIVERABLES;MODEL;VIEW;PICTURES;PROGRAM_FILES;MENU" ${ARGN})
   foreach(required DELIVERABLES MODEL VIEW ICON CATALOGUE)
     if(NOT ARG_${required})
-      message(FATAL_ERROR "mm_add_game(${game}): ${required} is missing")
+      message(FATAL_ERROR "mm_add_game(${game}): ${required} is missing (see docs/adding-a-game.md)")
     endif()
   endforeach()
+  cmake_parse_arguments(MENU "" "" "COMMENT;${ARG_DELIVERABLES}" ${ARG_MENU})
+  if(NOT MENU_COMMENT)
+    set(MENU_COMMENT "A puzzle game of Multiply Meadow" "'n Raaiselspeletjie van Multiply Meadow")
+  endif()
 
   add_library(${game}_model STATIC ${ARG_MODEL})
   target_include_directories(${game}_model PUBLIC ${PROJECT_SOURCE_DIR})
@@ -219,6 +305,14 @@ function(mm_add_game game)
     if(ARG_PROGRAM_FILES)
       mm_program_files(${deliverable} FILES ${ARG_PROGRAM_FILES})
     endif()
+    if(NOT MENU_${deliverable})
+      message(AUTHOR_WARNING "mm_add_game(${game}): MENU gives no menu names for ${deliverable}; "
+        "the menu lists it by its program name (see docs/adding-a-game.md)")
+      set(MENU_${deliverable} ${deliverable} ${deliverable})
+    endif()
+    mm_add_icon(${MM_APP_ID}.${game} ${ARG_ICON})
+    mm_add_menu_entry(${deliverable} ICON ${MM_APP_ID}.${game} CATEGORIES Game LogicGame
+      NAME ${MENU_${deliverable}} COMMENT ${MENU_COMMENT})
     if(MM_BUILD_TESTS)
       mm_add_no_display_test(${deliverable})
     endif()

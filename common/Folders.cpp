@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,29 @@ QString tempFolder() {
 
 QString programFolder() {
     return withSlash(QCoreApplication::applicationDirPath());
+}
+
+void shareWithGroup(int fd, const QString& path) {
+    struct stat folder {};
+    struct stat file {};
+    if (::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) != 0 ||
+        !(folder.st_mode & S_ISGID) || ::fstat(fd, &file) != 0 || file.st_uid != ::geteuid() ||
+        file.st_gid != folder.st_gid)
+        return;
+    const mode_t mode = file.st_mode & 07777;
+    const mode_t shared = mode | (mode & (S_IRUSR | S_IWUSR | S_IXUSR)) >> 3;
+    if (shared != mode) ::fchmod(fd, shared);
+}
+
+bool makeFolder(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0777) != 0) return false;
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        shareWithGroup(fd, path);
+        ::close(fd);
+    }
+    return true;
 }
 
 } // namespace mm

@@ -17,4 +17,13 @@ QString tempFolder();
 // The folder of the running executable.
 QString programFolder();
 
+// A file or folder that a program creates in a group-shared folder (one with the set-group-ID bit, as
+// the installer makes the system data folder) gets the group's read and write access whatever the
+// umask, so that every account of the group can append to it and replace it. fd is open on the file or
+// folder at path; nothing changes for a file of another owner or group, or outside such a folder.
+void shareWithGroup(int fd, const QString& path);
+
+// Creates one folder level, shared with the group as shareWithGroup says; false when it cannot be made.
+bool makeFolder(const QString& path);
+
 } // namespace mm

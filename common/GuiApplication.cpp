@@ -1,5 +1,6 @@
 #include "GuiApplication.h"
 
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -27,6 +28,17 @@ std::unique_ptr<QApplication> startGuiApplication(int& argc, char** argv, const 
     defaultHandler = qInstallMessageHandler(startupMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(defaultHandler);
+    // Names the menu entry, so that a desktop shows the window with its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MM_APP_ID ".") + QLatin1StringView(program));
+    // The check of an installed suite starts each program and lets it end by itself, as if its windows
+    // were closed: no key or click can do this by accident.
+    const int endAfterMs = qEnvironmentVariableIntValue("MM_END_AFTER_MS");
+    if (endAfterMs > 0) {
+        QTimer::singleShot(endAfterMs, app.get(), [] {
+            QApplication::closeAllWindows();
+            QCoreApplication::exit(0);
+        });
+    }
     return app;
 }
 

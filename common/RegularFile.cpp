@@ -1,5 +1,7 @@
 #include "RegularFile.h"
 
+#include "Folders.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +25,7 @@ int openRegularFd(const QString& path, int flags, Links links) {
     }
     // Regular files ignore O_NONBLOCK, but the descriptor is handed on: leave it as any other.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (flags & O_CREAT) shareWithGroup(fd, path);
     return fd;
 }
 

@@ -17,7 +17,8 @@ namespace mm {
 // temporary folders are never opened through a link; the program folder is the installer's.
 enum class Links { Follow, NoFollow };
 
-// open(2) for a regular file: flags as for open(2) (O_CREAT creates a missing file, 0666 less the umask).
+// open(2) for a regular file: flags as for open(2) (O_CREAT creates a missing file, 0666 less the umask,
+// shared with the group in a group-shared folder as mm::shareWithGroup says).
 // Returns the descriptor, close-on-exec, or -1 with errno set (EINVAL for a file that is not regular).
 int openRegularFd(const QString& path, int flags, Links links = Links::NoFollow);
 

@@ -5,6 +5,7 @@
 #include "common/Folders.h"
 #include "common/GuiApplication.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 #include <memory>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     const auto app = mm::startGuiApplication(argc, argv, "tables");
     QApplication::setApplicationName(QStringLiteral("tables"));
     QApplication::setApplicationDisplayName(QStringLiteral("Multiply Meadow"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/icon.png")));
 
     shell::InstanceGuard guard;
     if (!guard.claim()) return 0;

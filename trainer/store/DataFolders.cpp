@@ -2,7 +2,6 @@
 
 #include "common/Folders.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace store {
@@ -20,7 +19,7 @@ QString WritableDataFolder() {
     if (QFileInfo(data).isDir()) return data;
     // One level only: the shared folder itself must already exist. Another process creating it at the
     // same moment makes mkdir fail, and the folder is there all the same.
-    if (QDir().mkdir(data.chopped(1)) || QFileInfo(data).isDir()) return data;
+    if (mm::makeFolder(data.chopped(1)) || QFileInfo(data).isDir()) return data;
     return SharedDocumentsFolder();
 }
 

@@ -1,11 +1,15 @@
 #include "trainer/store/DataFolders.h"
 #include "testsupport/TestFolders.h"
+#include "trainer/store/AtomicFile.h"
+#include "trainer/store/StoreFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <atomic>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace store;
@@ -67,4 +71,27 @@ TEST(DataFolders, WritersRacingToMakeTheDataFolderAllGetIt) {
             fellBack += w.get() != DataFolder() ? 1 : 0;
     }
     EXPECT_EQ(fellBack, 0) << "of " << kRounds * kWriters;
+}
+
+// In the group-shared data folder the installer makes, a second account of the group must be able to
+// append to and replace every file the first one created, whatever the first one's umask.
+TEST(DataFolders, WhatTheStoreCreatesInAGroupSharedFolderIsGroupWritable) {
+    struct Umask {
+        mode_t old = ::umask(022);
+        ~Umask() { ::umask(old); }
+    } umask;
+    const QString shared = mmtest::sharedDir();
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 02770), 0);
+    const QString data = WritableDataFolder();
+    ASSERT_EQ(data, shared + "/TABLESDATA/");
+    ASSERT_TRUE(AppendRecord(data + "times_tables.pro", QByteArray(56, 'r')));
+    ASSERT_TRUE(WriteFileAtomically(shared + "/tables_settings.dat", shared + "/tables_settings.tmp", "abc"));
+    const auto mode = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+    };
+    EXPECT_EQ(mode(data), mode_t(02775));
+    EXPECT_EQ(mode(data + "times_tables.pro"), mode_t(0664));
+    EXPECT_EQ(mode(data + kLockFile), mode_t(0664));
+    EXPECT_EQ(mode(shared + "/tables_settings.dat"), mode_t(0664));
 }

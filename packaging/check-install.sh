@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Checks of an installed suite, run by the tests:
+#   check-install.sh install <build folder> <prefix>
+#       installs the build into <prefix> (emptied first)
+#   check-install.sh programs <prefix> <built program folders> <deliverable>...
+#       every program folder is installed unchanged, and every launcher starts its program offscreen
+#       with fresh data folders; the program ends by itself (MM_END_AFTER_MS) with exit code 0
+#   check-install.sh menu <prefix> <desktop-file-validate> <desktop id>...
+#       every desktop entry is valid, starts an installed launcher and has its icons
+#   check-install.sh metainfo <prefix> <appstreamcli>
+#       the AppStream metainfo is valid and launches only installed desktop entries
+set -uo pipefail
+
+fail=0
+problem() {
+  echo "FAIL: $*" >&2
+  fail=1
+}
+
+install_into() {
+  local build=$1 prefix=$2
+  rm -rf "$prefix"
+  cmake --install "$build" --prefix "$prefix" >/dev/null || problem "cmake --install into $prefix failed"
+}
+
+# Starts one installed program through its launcher and waits for it to end by itself.
+start_program() {
+  local launcher=$1 name=$2 home
+  home=$(mktemp -d)
+  mkdir -p "$home/shared" "$home/tmp" "$home/runtime"
+  chmod 700 "$home/runtime"
+  local out rc
+  out=$(cd "$home" && env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 \
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy MM_END_AFTER_MS=1500 \
+    MM_SHARED_DIR="$home/shared" TMPDIR="$home/tmp" XDG_RUNTIME_DIR="$home/runtime" \
+    timeout 120 "$launcher" 2>&1)
+  rc=$?
+  if [ $rc -ne 0 ]; then
+    problem "$name did not end cleanly (exit code $rc):"$'\n'"$out"
+  else
+    echo "$name started from $launcher and ended cleanly"
+  fi
+  rm -rf "$home"
+}
+
+check_programs() {
+  local prefix=$1 built=$2
+  shift 2
+  local installed="$prefix/lib/multiply-meadow"
+  for name in "$@"; do
+    local folder="$installed/$name" launcher="$prefix/games/$name"
+    if [ ! -d "$folder" ]; then
+      problem "program folder $folder is missing"
+      continue
+    fi
+    diff -r "$built/$name" "$folder" >/dev/null || problem "$folder differs from $built/$name"
+    if [ ! -x "$folder/$name" ]; then
+      problem "$folder/$name is missing or not executable"
+      continue
+    fi
+    if [ "$(readlink -f "$launcher")" != "$(readlink -f "$folder/$name")" ]; then
+      problem "launcher $launcher does not lead to $folder/$name"
+      continue
+    fi
+    start_program "$launcher" "$name"
+  done
+  for folder in "$installed"/*; do
+    local name=${folder##*/}
+    [[ " $* " == *" $name "* ]] || problem "$folder is installed but is no program of the suite"
+  done
+}
+
+# The value of a key of the [Desktop Entry] group.
+entry_value() {
+  sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+check_menu() {
+  local prefix=$1 validate=$2
+  shift 2
+  local apps="$prefix/share/applications"
+  for id in "$@"; do
+    local entry="$apps/$id"
+    if [ ! -f "$entry" ]; then
+      problem "desktop entry $entry is missing"
+      continue
+    fi
+    local said
+    said=$("$validate" "$entry" 2>&1) || problem "$id is not valid:"$'\n'"$said"
+    [ -z "$said" ] || problem "desktop-file-validate has remarks on $id:"$'\n'"$said"
+    for key in Name 'Name\[af\]' Comment 'Comment\[af\]' Categories Icon Exec; do
+      [ -n "$(entry_value "$entry" "$key")" ] || problem "$id has no ${key//\\/}"
+    done
+    local exec
+    exec=$(entry_value "$entry" Exec)
+    case $exec in
+      "$prefix/games/"*) [ -x "$exec" ] || problem "$id starts $exec, which is not installed" ;;
+      *) problem "$id starts $exec instead of a launcher in $prefix/games" ;;
+    esac
+    local icon
+    icon=$(entry_value "$entry" Icon)
+    local theme="$prefix/share/icons/hicolor"
+    [ -f "$theme/scalable/apps/$icon.svg" ] || problem "$id: icon $theme/scalable/apps/$icon.svg is missing"
+    for size in 48 256; do
+      local png="$theme/${size}x${size}/apps/$icon.png"
+      file "$png" 2>/dev/null | grep -q "PNG image data, $size x $size," ||
+        problem "$id: $png is not a $size x $size PNG picture"
+    done
+  done
+  for entry in "$apps"/*.desktop; do
+    [[ " $* " == *" ${entry##*/} "* ]] || problem "$entry is installed but belongs to no program"
+  done
+}
+
+check_metainfo() {
+  local prefix=$1 appstreamcli=$2
+  local files=("$prefix"/share/metainfo/*.metainfo.xml)
+  if [ ${#files[@]} -ne 1 ] || [ ! -f "${files[0]}" ]; then
+    problem "expected one metainfo file in $prefix/share/metainfo"
+    return
+  fi
+  local said
+  said=$("$appstreamcli" validate --no-net "${files[0]}" 2>&1) || problem "metainfo is not valid:"$'\n'"$said"
+  local count=0
+  while read -r id; do
+    count=$((count + 1))
+    [ -f "$prefix/share/applications/$id" ] || problem "the metainfo launches $id, which is not installed"
+  done < <(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "${files[0]}")
+  local entries=("$prefix"/share/applications/*.desktop)
+  [ "$count" -eq ${#entries[@]} ] || problem "the metainfo launches $count programs of ${#entries[@]}"
+}
+
+mode=${1:?usage: check-install.sh install|programs|menu|metainfo ...}
+shift
+case $mode in
+  install) install_into "$@" ;;
+  programs) check_programs "$@" ;;
+  menu) check_menu "$@" ;;
+  metainfo) check_metainfo "$@" ;;
+  *) problem "unknown check $mode" ;;
+esac
+exit $fail
