@@ -125,14 +125,20 @@ function(mm_add_gtest target)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endfunction()
 
-# mm_add_benchmark(<target> SOURCES ... [LIBS ...]): a Google Benchmark executable in build/bench/.
+# mm_add_benchmark(<target> [WINDOWS] SOURCES ... [LIBS ...]): a Google Benchmark executable in
+# build/bench/; WINDOWS gives it the shared main of benchmarks that build windows.
 function(mm_add_benchmark target)
   if(NOT MM_BUILD_BENCH)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE benchmark::benchmark ${ARG_LIBS})
+  if(ARG_WINDOWS)
+    # Benchmarks that build windows share one main: headless, silent, with fresh data folders.
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport/GuiBenchMain.cpp)
+    target_link_libraries(${target} PRIVATE Qt6::Widgets)
+  endif()
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 

@@ -20,11 +20,3 @@ static void BM_DragMouseMove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DragMouseMove)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -93,12 +93,3 @@ BENCHMARK_CAPTURE(BM_FirstBoard, afrikaans_medium, "numberword-af", "numberword-
 BENCHMARK_CAPTURE(BM_FirstBoard, afrikaans_hard, "numberword-af", "numberword-af/words_a.txt", 32)
     ->Iterations(1000)
     ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

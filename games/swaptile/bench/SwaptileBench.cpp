@@ -106,11 +106,3 @@ static void BM_AnimationStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnimationStep)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

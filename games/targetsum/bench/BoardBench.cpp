@@ -28,11 +28,3 @@ static void BM_BoardRedraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BoardRedraw)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

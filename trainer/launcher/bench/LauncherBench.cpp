@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QLocalSocket>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -90,15 +89,3 @@ static void BM_FrameAnswered(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameAnswered)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folders;
-    qputenv("MM_SHARED_DIR", QFile::encodeName(folders.path()));
-    qputenv("TMPDIR", QFile::encodeName(folders.path()));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,10 +5,8 @@
 #include "trainer/practice/chart/Tchartform.h"
 #include "trainer/store/Settings.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -103,15 +101,3 @@ static void BM_BuildDrillLists(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildDrillLists)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    QTemporaryDir shared;
-    qputenv("MM_SHARED_DIR", QFile::encodeName(shared.path()));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
