@@ -1,41 +1,15 @@
 // Speed of the games menu: one animation tick of the model, one tick of the shown window with its
 // repaint, and a frame from a game answered by the menu's server.
-#include "trainer/host/ScreenFrame.h"
-#include "trainer/host/TrainerHost.h"
+#include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/launcher/GamesMenuServer.h"
 #include "trainer/launcher/MenuAnimation.h"
 #include "trainer/launcher/MenuMessage.h"
 #include "trainer/launcher/Tgameform.h"
-#include "trainer/store/Settings.h"
 
 #include <QApplication>
 #include <QLocalSocket>
 #include <benchmark/benchmark.h>
 #include <random>
-
-namespace {
-
-class BenchHost : public TrainerHost {
-public:
-    QChar languageLetter() const override { return 'E'; }
-    QString userName() const override { return QStringLiteral("Anna"); }
-    qint64 userKey() const override { return 1; }
-    store::TablesSettings& settings() override { return settings_; }
-    QString programFolder() const override { return QStringLiteral(MM_TABLES_FOLDER "/"); }
-    QWidget* mainWindow() override { return &main_; }
-    int openScreen(QDialog& screen) override { return host::ScreenFrame::run(screen, main_); }
-    void PlaySound(Sound) override {}
-    void pauseMusic() override {}
-    void stopMusic() override {}
-    void rewindAndPlayMusic() override {}
-    void resumeMusic() override {}
-
-private:
-    store::TablesSettings settings_{false, false, false};
-    QWidget main_;
-};
-
-} // namespace
 
 static void BM_AnimationTick(benchmark::State& state) {
     std::mt19937 engine(1);
@@ -51,7 +25,12 @@ BENCHMARK(BM_AnimationTick);
 
 // The tick as the timer runs it, with the pointer on a ball, and the repaint of what it moved.
 static void BM_MenuTickAndRepaint(benchmark::State& state) {
-    BenchHost host;
+    QWidget main;
+    host::FakeTrainerHost host;
+    host.key = 1;
+    host.folder = QStringLiteral(MM_TABLES_FOLDER "/");
+    host.main = &main;
+    host.screens = host::FakeTrainerHost::Screens::Framed;
     Tgameform form(host);
     form.PrepareGamesMenu();
     form.moveballstimer.stop();

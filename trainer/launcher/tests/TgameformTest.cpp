@@ -2,10 +2,8 @@
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
 #include "testsupport/TestFolders.h"
-#include "trainer/host/ScreenFrame.h"
-#include "trainer/host/TrainerHost.h"
+#include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/language/TrainerLanguage.h"
-#include "trainer/store/Settings.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -24,31 +22,6 @@
 using launcher::BallCount;
 
 namespace {
-
-class FakeHost : public TrainerHost {
-public:
-    QChar languageLetter() const override { return letter; }
-    QString userName() const override { return QStringLiteral("Anna"); }
-    qint64 userKey() const override { return -42; }
-    store::TablesSettings& settings() override { return settings_; }
-    QString programFolder() const override { return folder; }
-    QWidget* mainWindow() override { return &main; }
-    int openScreen(QDialog& screen) override { return host::ScreenFrame::run(screen, main); }
-    void PlaySound(Sound sound) override { played.push_back(sound); }
-    void pauseMusic() override {}
-    void stopMusic() override { ++musicStops; }
-    void rewindAndPlayMusic() override {}
-    void resumeMusic() override { ++musicResumes; }
-
-    QChar letter = 'E';
-    QString folder;
-    QWidget main;
-    std::vector<Sound> played;
-    int musicStops = 0, musicResumes = 0;
-
-private:
-    store::TablesSettings settings_{true, true, false};
-};
 
 // A round caption picture of one colour, the size of its ball.
 QImage caption(int ball, QColor colour) {
@@ -73,6 +46,12 @@ bool waitFor(const std::function<bool()>& done, int ms = 8000) {
 
 class GamesMenu : public ::testing::Test {
 protected:
+    GamesMenu() {
+        host.key = -42;
+        host.tablesSettings = {true, true, false};
+        host.main = &main;
+        host.screens = host::FakeTrainerHost::Screens::Framed;
+    }
     void SetUp() override {
         host.folder = mmtest::scratchDir() + "/tables/";
         QDir().mkpath(host.folder + "imglib");
@@ -103,7 +82,7 @@ protected:
         form->setMessagePresenter([this](const QString& m) { messages << m; });
         form->PrepareGamesMenu();
         form->show();
-        host.main.show();
+        main.show();
         form->moveballstimerTimer(); // the first tick: the menu takes clicks from now on
         return form;
     }
@@ -111,7 +90,8 @@ protected:
         return form.animation().drawRect(ball).center();
     }
 
-    FakeHost host;
+    QWidget main;
+    host::FakeTrainerHost host;
     QStringList messages;
 };
 
@@ -119,7 +99,7 @@ protected:
 
 TEST_F(GamesMenu, LayersFromTheBottomAndTheCaptionOfTheLanguage) {
     for (QChar letter : {QChar('E'), QChar('A')}) {
-        host.letter = letter;
+        host.language = letter;
         auto form = openMenu();
         const mm::LayeredBoard& board = form->board()->board();
         EXPECT_EQ(board.tags(), (QVector<int>{100, 101, 200, 201, 202, 203, 204, 1, 2, 3, 4, 5, 6, 7}));
@@ -150,35 +130,35 @@ TEST_F(GamesMenu, BackBallFliesAwayAndClosesTransparentCornersDoNothing) {
     const QRect ball1 = form->animation().drawRect(1);
     form->boardMouseDown(ball1.topLeft() + QPoint(8, 8)); // outside the round picture
     EXPECT_EQ(form->animation().chosen(), -1);
-    EXPECT_TRUE(host.played.empty());
+    EXPECT_TRUE(host.sounds.empty());
 
     form->boardMouseDown(centreOf(*form, launcher::BackBall));
     EXPECT_EQ(form->animation().chosen(), launcher::BackBall);
-    EXPECT_EQ(host.played, std::vector<Sound>{Sound::Back});
+    EXPECT_EQ(host.sounds, std::vector<Sound>{Sound::Back});
     ASSERT_TRUE(form->closetimer.isActive());
     EXPECT_EQ(form->closetimer.interval(), 1000);
     form->boardMouseDown(centreOf(*form, 1)); // nothing more while the balls fly
-    EXPECT_EQ(host.played.size(), 1u);
+    EXPECT_EQ(host.sounds.size(), 1u);
     form->closetimerTimer();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->leaveProgram(), 0);
 }
 
 TEST_F(GamesMenu, LeaveBallAsksFirstInTheLanguage) {
-    host.letter = 'A';
+    host.language = 'A';
     trainer::setTrainerLanguage('A');
     auto form = openMenu();
     form->boardMouseDown(centreOf(*form, launcher::LeaveBall));
     EXPECT_TRUE(form->leavepanel->isVisible());
     EXPECT_EQ(form->exittext->text(), "Is jy seker jy wil heeltemal uit die program gaan?");
-    EXPECT_EQ(host.played, std::vector<Sound>{Sound::Exit});
+    EXPECT_EQ(host.sounds, std::vector<Sound>{Sound::Exit});
     EXPECT_EQ(host.musicStops, 1);
     EXPECT_FALSE(form->moveballstimer.isActive()) << "the menu rests behind the question";
     EXPECT_EQ(form->focusWidget(), form->nobut);
 
     QTest::keyClick(form.get(), Qt::Key_Escape); // Escape says No
     EXPECT_FALSE(form->leavepanel->isVisible());
-    EXPECT_EQ(host.played.back(), Sound::Cancel);
+    EXPECT_EQ(host.sounds.back(), Sound::Cancel);
     EXPECT_EQ(host.musicResumes, 1);
     EXPECT_TRUE(form->moveballstimer.isActive());
     EXPECT_TRUE(form->isVisible());
@@ -190,17 +170,17 @@ TEST_F(GamesMenu, LeaveBallAsksFirstInTheLanguage) {
 }
 
 TEST_F(GamesMenu, GameSaysFocussedAndClosedTheMenusStepAsideAndComeBackOnce) {
-    host.letter = 'A';
+    host.language = 'A';
     installGame("focussed,wait:300,closed,wait:300,exit:0");
     auto form = openMenu();
     form->boardMouseDown(centreOf(*form, 4));
-    EXPECT_EQ(host.played, std::vector<Sound>{Sound::Pop});
+    EXPECT_EQ(host.sounds, std::vector<Sound>{Sound::Pop});
     EXPECT_TRUE(form->board()->board().hasLayer(launcher::SpinnerLayer));
 
     ASSERT_TRUE(waitFor([&] { return form->steppedAside(); })) << "hidden once the game is up";
-    EXPECT_FALSE(host.main.isVisible());
+    EXPECT_FALSE(main.isVisible());
     EXPECT_FALSE(form->isVisible());
-    ASSERT_TRUE(waitFor([&] { return !form->steppedAside() && form->isVisible() && host.main.isVisible(); }))
+    ASSERT_TRUE(waitFor([&] { return !form->steppedAside() && form->isVisible() && main.isVisible(); }))
         << "back on closed";
     EXPECT_EQ(form->animation().chosen(), -1);
     ASSERT_TRUE(waitFor([&] { return !form->gameRun().running(); }));
@@ -221,7 +201,7 @@ TEST_F(GamesMenu, ItsFrameStepsAsideForTheGameWithoutEndingTheMenu) {
     installGame("focussed,wait:300,closed,wait:300,exit:0");
     Tgameform form(host);
     form.PrepareGamesMenu();
-    host.main.show();
+    main.show();
     int stage = 0;
     bool frameHidden = false, frameBack = false;
     QTimer driver;
@@ -231,9 +211,9 @@ TEST_F(GamesMenu, ItsFrameStepsAsideForTheGameWithoutEndingTheMenu) {
             form.boardMouseDown(centreOf(form, 4));
             stage = 1;
         } else if (stage == 1 && form.steppedAside()) {
-            frameHidden = !frame->isVisible() && !host.main.isVisible();
+            frameHidden = !frame->isVisible() && !main.isVisible();
             stage = 2;
-        } else if (stage == 2 && !form.gameRun().running() && frame->isVisible() && host.main.isVisible()) {
+        } else if (stage == 2 && !form.gameRun().running() && frame->isVisible() && main.isVisible()) {
             frameBack = true;
             form.closetimerTimer();
         }
@@ -253,7 +233,7 @@ TEST_F(GamesMenu, GameThatEndsWithoutAWordOrCrashesBringsTheMenusBack) {
         form->boardMouseDown(centreOf(*form, 4));
         ASSERT_TRUE(waitFor([&] { return form->gameRun().broughtBack() && !form->gameRun().running(); }))
             << script;
-        EXPECT_TRUE(waitFor([&] { return form->isVisible() && host.main.isVisible(); }));
+        EXPECT_TRUE(waitFor([&] { return form->isVisible() && main.isVisible(); }));
         EXPECT_EQ(form->animation().chosen(), -1) << script;
         EXPECT_EQ(host.musicResumes, 1) << script;
         host.musicResumes = 0;
@@ -277,15 +257,15 @@ TEST_F(GamesMenu, SilentGameHidesTheTrainerAfterTheDelayAndMayOutliveIt) {
 
     form->hideformtimerTimer();
     EXPECT_TRUE(form->steppedAside());
-    EXPECT_FALSE(host.main.isVisible());
+    EXPECT_FALSE(main.isVisible());
     form->LMDGlobalHotKey2KeyDown(); // Ctrl+S: back
-    ASSERT_TRUE(waitFor([&] { return form->isVisible() && host.main.isVisible(); }));
+    ASSERT_TRUE(waitFor([&] { return form->isVisible() && main.isVisible(); }));
     form->LMDGlobalHotKey1KeyDown(); // Ctrl+H: aside again while the game runs
     EXPECT_TRUE(form->steppedAside());
     EXPECT_FALSE(form->isVisible());
 
     // A second start of the trainer brings the main menu forward: the games menu comes with it.
-    host.main.show();
+    main.show();
     ASSERT_TRUE(waitFor([&] { return form->isVisible(); }));
 
     // The trainer ends while the game runs: the game goes on.

@@ -1,9 +1,8 @@
 // The report window over a user with ten years of daily use: opening it, switching views and days,
 // filling the log, and the memory it takes.
 #include "HeavyUser.h"
-#include "trainer/host/TrainerHost.h"
+#include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/reports/Treportform.h"
-#include "trainer/store/Settings.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -17,23 +16,12 @@ namespace {
 
 constexpr int kYears = 10;
 
-class BenchHost : public TrainerHost {
-public:
-    QChar languageLetter() const override { return 'E'; }
-    QString userName() const override { return QStringLiteral("Bench User"); }
-    qint64 userKey() const override { return HeavyUser::kUser; }
-    store::TablesSettings& settings() override { return settings_; }
-    QString programFolder() const override { return QStringLiteral("/"); }
-    QWidget* mainWindow() override { return nullptr; }
-    int openScreen(QDialog& screen) override { return screen.exec(); }
-    void PlaySound(Sound) override {}
-    void pauseMusic() override {}
-    void stopMusic() override {}
-    void rewindAndPlayMusic() override {}
-    void resumeMusic() override {}
-
-private:
-    store::TablesSettings settings_;
+struct BenchHost : host::FakeTrainerHost {
+    BenchHost() {
+        name = QStringLiteral("Bench User");
+        key = HeavyUser::kUser;
+        folder = QStringLiteral("/");
+    }
 };
 
 BenchHost& host() {

@@ -4,13 +4,12 @@
 #include "common/PictureButton.h"
 #include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
-#include "trainer/host/TrainerHost.h"
+#include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/practice/print/tests/PdfInspect.h"
 #include "trainer/reports/ProgressChart.h"
 #include "trainer/reports/SummaryPictures.h"
 #include "trainer/store/DataFolders.h"
-#include "trainer/store/Settings.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -28,30 +27,6 @@ using reports::DayPoint;
 
 namespace {
 
-class FakeHost : public TrainerHost {
-public:
-    QChar languageLetter() const override { return language; }
-    QString userName() const override { return name; }
-    qint64 userKey() const override { return key; }
-    store::TablesSettings& settings() override { return settings_; }
-    QString programFolder() const override { return mmtest::scratchDir() + "/"; }
-    QWidget* mainWindow() override { return nullptr; }
-    int openScreen(QDialog& screen) override { return screen.exec(); }
-    void PlaySound(Sound sound) override { sounds.push_back(sound); }
-    void pauseMusic() override {}
-    void stopMusic() override {}
-    void rewindAndPlayMusic() override {}
-    void resumeMusic() override {}
-
-    QChar language = 'E';
-    QString name = "Anna";
-    qint64 key = 0;
-    std::vector<Sound> sounds;
-
-private:
-    store::TablesSettings settings_;
-};
-
 // A report window offscreen over the test's own data folder, for Anna unless told otherwise.
 struct ReportScreen : testing::Test {
     ReportScreen() {
@@ -60,6 +35,7 @@ struct ReportScreen : testing::Test {
         annaKey = users.RegisterUser(anna);
         benKey = users.RegisterUser(ben);
         host.key = annaKey;
+        host.folder = mmtest::scratchDir() + "/";
     }
     ~ReportScreen() override { trainer::setTrainerLanguage(u'E'); }
 
@@ -87,7 +63,7 @@ struct ReportScreen : testing::Test {
     QStringList memoLines() { return child<QTextEdit>("dmemo")->toPlainText().split(u'\n'); }
     void press(Qt::Key key) { mmtest::pressKey(form.get(), key); }
 
-    FakeHost host;
+    host::FakeTrainerHost host;
     qint64 annaKey = 0, benKey = 0;
     std::unique_ptr<Treportform> form;
 };

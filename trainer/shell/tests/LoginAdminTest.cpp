@@ -1,9 +1,8 @@
 #include "trainer/shell/LoginAdmin.h"
 #include "common/BoardView.h"
 #include "common/FileLock.h"
-#include "common/Language.h"
 #include "testsupport/TestFolders.h"
-#include "trainer/host/TrainerHost.h"
+#include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/shell/AdminFlow.h"
 #include "trainer/shell/HoverLink.h"
@@ -38,9 +37,12 @@ namespace {
 
 // The main window as the panels see it: a real board view with the layers the fades change, the
 // overlay and a confirmation label; sounds and calls are recorded.
-class Host : public shell::LoginAdminHost, public TrainerHost {
+class Host : public shell::LoginAdminHost, public host::FakeTrainerHost {
 public:
     Host() : overlay_(new QWidget(&view_)), exittext_(new QLabel(overlay_)) {
+        name = "keeperbox";
+        folder = mmtest::scratchDir() + "/";
+        main = &view_;
         view_.resize(800, 600);
         QImage picture(50, 50, QImage::Format_ARGB32);
         picture.fill(Qt::white);
@@ -55,29 +57,15 @@ public:
         view_.show();
     }
 
-    // TrainerHost
-    QChar languageLetter() const override { return mm::languageLetter(); }
-    QString userName() const override { return name_; }
-    qint64 userKey() const override { return key_; }
-    store::TablesSettings& settings() override { return settings_; }
-    QString programFolder() const override { return mmtest::scratchDir() + "/"; }
-    QWidget* mainWindow() override { return &view_; }
-    int openScreen(QDialog& screen) override { return screen.exec(); }
-    void PlaySound(Sound sound) override { sounds.push_back(sound); }
-    void pauseMusic() override {}
-    void stopMusic() override {}
-    void rewindAndPlayMusic() override {}
-    void resumeMusic() override {}
-
     // LoginAdminHost
     TrainerHost& trainer() override { return *this; }
     mm::BoardView& boardView() override { return view_; }
     void startClouds() override { cloudsRunning = true; }
     void stopClouds() override { cloudsRunning = false; }
     void clearCaption() override { ++captionsCleared; }
-    void setCurrentUser(const QString& name, qint64 key) override {
-        name_ = name;
-        key_ = key;
+    void setCurrentUser(const QString& user, qint64 userKey) override {
+        name = user;
+        key = userKey;
     }
     void markLoggedIn(bool on) override { loggedIn = on; }
     QWidget* overlay() override { return overlay_; }
@@ -103,7 +91,6 @@ public:
     bool confirmationShown() const { return exittext_->isVisible(); }
     QString question() const { return exittext_->text(); }
 
-    std::vector<Sound> sounds;
     std::vector<bool> fullscreenCalls;
     std::vector<std::pair<QString, shell::MessageKind>> messages;
     bool loggedIn = false;
@@ -116,9 +103,6 @@ private:
     mm::BoardView view_;
     QWidget* overlay_;
     QLabel* exittext_;
-    QString name_ = "keeperbox";
-    qint64 key_ = 0;
-    store::TablesSettings settings_;
 };
 
 struct LoginAdminScreen : testing::Test {

@@ -1,9 +1,8 @@
 // Speed of the chart: opening the screen to its first drawn frame, drawing the 144 numbers, a typed
 // digit up to the redrawn answer box, reading and starting a clip, and building the drill's lists.
-#include "trainer/host/TrainerHost.h"
+#include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/practice/chart/ChartLists.h"
 #include "trainer/practice/chart/Tchartform.h"
-#include "trainer/store/Settings.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -12,23 +11,12 @@
 
 namespace {
 
-class BenchHost : public TrainerHost {
-public:
-    QChar languageLetter() const override { return u'E'; }
-    QString userName() const override { return "Anna"; }
-    qint64 userKey() const override { return 1; }
-    store::TablesSettings& settings() override { return settings_; }
-    QString programFolder() const override { return QStringLiteral(MM_TABLES_DIR) + "/"; }
-    QWidget* mainWindow() override { return nullptr; }
-    int openScreen(QDialog& screen) override { return screen.exec(); }
-    void PlaySound(Sound) override {}
-    void pauseMusic() override {}
-    void stopMusic() override {}
-    void rewindAndPlayMusic() override {}
-    void resumeMusic() override {}
-
-private:
-    store::TablesSettings settings_;
+// Anna over the built program folder, with its chart pictures and spoken sums.
+struct BenchHost : host::FakeTrainerHost {
+    BenchHost() {
+        key = 1;
+        folder = QStringLiteral(MM_TABLES_DIR) + "/";
+    }
 };
 
 chart::RandomInt seeded() {

@@ -4,11 +4,10 @@
 #include "common/LayeredBoard.h"
 #include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
-#include "trainer/host/TrainerHost.h"
+#include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/practice/content/ContentContainer.h"
 #include "trainer/practice/print/tests/PdfInspect.h"
-#include "trainer/store/Settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,30 +34,6 @@ using Colour = Tchartform::BoxColour;
 namespace {
 
 const QString kTablesDir = QStringLiteral(MM_TABLES_DIR) + "/";
-
-class FakeHost : public TrainerHost {
-public:
-    FakeHost() { settings_.gameSounds = true; }
-    QChar languageLetter() const override { return language; }
-    QString userName() const override { return "Anna"; }
-    qint64 userKey() const override { return 7; }
-    store::TablesSettings& settings() override { return settings_; }
-    QString programFolder() const override { return folder; }
-    QWidget* mainWindow() override { return nullptr; }
-    int openScreen(QDialog& screen) override { return screen.exec(); }
-    void PlaySound(Sound sound) override { sounds.push_back(int(sound)); }
-    void pauseMusic() override {}
-    void stopMusic() override {}
-    void rewindAndPlayMusic() override {}
-    void resumeMusic() override {}
-
-    QChar language = 'E';
-    QString folder = kTablesDir;
-    std::vector<int> sounds;
-
-private:
-    store::TablesSettings settings_;
-};
 
 // A player that plays whatever it is given, as far as the test says.
 struct FakePlayer : ClipPlayer {
@@ -106,7 +81,12 @@ QByteArray markBytes(const TimeMarks& marks) {
 
 // A chart screen driven offscreen; its timers are called by hand.
 struct Chart : testing::Test {
-    Chart() { trainer::setTrainerLanguage(u'E'); }
+    Chart() {
+        trainer::setTrainerLanguage(u'E');
+        host.key = 7;
+        host.folder = kTablesDir;
+        host.tablesSettings.gameSounds = true;
+    }
     ~Chart() override { trainer::setTrainerLanguage(u'E'); }
 
     Tchartform& open(QChar language = u'E') {
@@ -179,7 +159,7 @@ struct Chart : testing::Test {
         return text;
     }
 
-    FakeHost host;
+    host::FakeTrainerHost host;
     std::unique_ptr<Tchartform> form;
     FakePlayer* player = nullptr;
 };
@@ -257,19 +237,19 @@ TEST_F(Chart, StartIsRefusedWithoutTablesOrWithOnlyTableOneForMultiples) {
     EXPECT_TRUE(visible("optionpanel"));
     EXPECT_FALSE(visible("infopanel"));
     EXPECT_FALSE(child<QWidget>("beginbut")->isEnabled());
-    EXPECT_EQ(host.sounds.back(), int(Sound::Bleep));
+    EXPECT_EQ(host.sounds.back(), Sound::Bleep);
     // "All Tables" ticks and locks every table; "Own selection" clears and unlocks them.
     EXPECT_TRUE(child<QRadioButton>("tabsel1")->isChecked());
     EXPECT_TRUE(child<QCheckBox>("t5")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("t5")->isEnabled());
     child<QRadioButton>("tabsel2")->click();
-    EXPECT_EQ(host.sounds.back(), int(Sound::Click));
+    EXPECT_EQ(host.sounds.back(), Sound::Click);
     EXPECT_FALSE(child<QCheckBox>("t5")->isChecked());
     EXPECT_TRUE(child<QCheckBox>("t5")->isEnabled());
 
     form->startlabelClick();
     EXPECT_EQ(child<QLabel>("hintlabel")->text(), "Tick at least one table first.");
-    EXPECT_EQ(host.sounds.back(), int(Sound::Cancel));
+    EXPECT_EQ(host.sounds.back(), Sound::Cancel);
     EXPECT_FALSE(form->drill().started());
     EXPECT_TRUE(visible("optionpanel"));
 
@@ -291,7 +271,7 @@ TEST_F(Chart, StartIsRefusedWithoutTablesOrWithOnlyTableOneForMultiples) {
 TEST_F(Chart, TypedAnswersAreMarkedAndTheRightOneShown) {
     open();
     startDrill({7}, false);
-    EXPECT_EQ(host.sounds.back(), int(Sound::Start));
+    EXPECT_EQ(host.sounds.back(), Sound::Start);
     EXPECT_FALSE(board().hasLayer(Layer::TitleLayer));
     EXPECT_FALSE(board().hasLayer(Layer::FrameLayer));
     EXPECT_TRUE(board().hasLayer(Layer::ScoreLayer));
@@ -321,8 +301,8 @@ TEST_F(Chart, TypedAnswersAreMarkedAndTheRightOneShown) {
     EXPECT_EQ(form->boxColour(), Colour::Red);
     EXPECT_EQ(form->boxBackground(), QColor(255, 0, 0));
     EXPECT_EQ(form->drill().wrong(), 1);
-    EXPECT_GE(host.sounds.back(), int(Sound::Wrong1));
-    EXPECT_LT(host.sounds.back(), int(Sound::Wrong1) + WrongSoundCount);
+    EXPECT_GE(int(host.sounds.back()), int(Sound::Wrong1));
+    EXPECT_LT(int(host.sounds.back()), int(Sound::Wrong1) + WrongSoundCount);
     EXPECT_TRUE(timerActive("showcorrecttimer"));
     EXPECT_EQ(timer("glowtimer")->interval(), 150);
     type("6");
@@ -339,7 +319,7 @@ TEST_F(Chart, TypedAnswersAreMarkedAndTheRightOneShown) {
     type(QString::number(form->drill().current().product()));
     EXPECT_EQ(form->boxColour(), Colour::Green);
     EXPECT_EQ(form->drill().correct(), correct + 1);
-    EXPECT_GE(host.sounds.back(), int(Sound::Correct1));
+    EXPECT_GE(int(host.sounds.back()), int(Sound::Correct1));
     EXPECT_EQ(timer("nexttimer")->interval(), 600);
 }
 
@@ -525,7 +505,7 @@ TEST_F(Chart, PrintsTheChartOfTheLanguage) {
     form->setPrinterChooser(toPdf);
     finishOpening();
     form->printbutClick();
-    EXPECT_EQ(host.sounds.back(), int(Sound::Print));
+    EXPECT_EQ(host.sounds.back(), Sound::Print);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(pdftest::pageSizes(pdf).size(), 1u);
     EXPECT_TRUE(child<QWidget>("printbut")->isEnabled());
@@ -554,7 +534,7 @@ TEST_F(Chart, BackAndEscapeCloseAfterTheSound) {
         } else {
             form->backbutClick();
         }
-        EXPECT_EQ(host.sounds.back(), int(Sound::Close));
+        EXPECT_EQ(host.sounds.back(), Sound::Close);
         EXPECT_TRUE(timerActive("closetimer"));
         EXPECT_TRUE(form->isVisible());
         form->closetimerTimer();

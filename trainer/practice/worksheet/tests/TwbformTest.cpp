@@ -6,10 +6,9 @@
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
 #include "testsupport/TestFolders.h"
-#include "trainer/host/TrainerHost.h"
+#include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
-#include "trainer/store/Settings.h"
 #include "trainer/store/StoreFiles.h"
 
 #include <QApplication>
@@ -27,28 +26,13 @@ using namespace worksheet;
 
 namespace {
 
-class FakeHost : public TrainerHost {
-public:
-    QChar languageLetter() const override { return language; }
-    QString userName() const override { return "Anna"; }
-    qint64 userKey() const override { return key; }
-    store::TablesSettings& settings() override { return settings_; }
-    QString programFolder() const override { return mmtest::scratchDir() + "/"; }
-    QWidget* mainWindow() override { return nullptr; }
-    int openScreen(QDialog& screen) override { return screen.exec(); }
-    void PlaySound(Sound sound) override { sounds.push_back(sound); }
-    void pauseMusic() override {}
-    void stopMusic() override {}
-    void rewindAndPlayMusic() override {}
-    void resumeMusic() override {}
-
-    QChar language = 'E';
-    qint64 key = 0x0123456789ABCDEFLL;
-    std::vector<Sound> sounds;
-
-private:
-    store::TablesSettings settings_;
-};
+// Anna, with a key that fills all eight bytes of the records.
+host::FakeTrainerHost annaHost() {
+    host::FakeTrainerHost anna;
+    anna.key = 0x0123456789ABCDEFLL;
+    anna.folder = mmtest::scratchDir() + "/";
+    return anna;
+}
 
 store::ResultStore::Random seeded(unsigned seed) {
     auto engine = std::make_shared<std::mt19937>(seed);
@@ -92,7 +76,7 @@ struct Worksheet : testing::Test {
         QTest::keyClick(&form, Qt::Key_Return);
     }
 
-    FakeHost host;
+    host::FakeTrainerHost host = annaHost();
     qint64 tick = 100000;
     Twbform form{host};
 };
