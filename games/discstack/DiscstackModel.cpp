@@ -191,10 +191,7 @@ void DiscstackGame::cancelDrag() {
 
 TickResult DiscstackGame::tick() {
     if (!playing_) return TickResult::Stopped;
-    if (level_->lossPerTick < score_) {
-        score_ -= level_->lossPerTick;
-        return TickResult::Counted;
-    }
+    if (mm::countDown(score_, level_->lossPerTick)) return TickResult::Counted;
     cancelDrag();
     score_ = 0;
     playing_ = false;

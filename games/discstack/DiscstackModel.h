@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ScoreCountdown.h"
+
 #include <QPoint>
 #include <QRect>
 #include <array>
@@ -54,7 +56,7 @@ private:
 };
 
 enum class DropResult { None, OffPegs, Illegal, Placed, Moved, Solved };
-enum class TickResult { Stopped, Counted, TimeOut };
+using mm::TickResult;
 enum class PauseResult { None, Paused, Resumed };
 
 // One game: the discs, the move count, the score clock and the bonus.

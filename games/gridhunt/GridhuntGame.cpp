@@ -38,10 +38,7 @@ int GridhuntGame::foundCount() const {
 
 TickResult GridhuntGame::tick() {
     if (!playing()) return TickResult::Stopped;
-    if (level_.step < score_) {
-        score_ -= level_.step;
-        return TickResult::Counted;
-    }
+    if (mm::countDown(score_, level_.step)) return TickResult::Counted;
     phase_ = Phase::TimedOut;
     score_ = -1;
     return TickResult::TimeOut;

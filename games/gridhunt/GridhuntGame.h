@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ScoreCountdown.h"
 #include "games/gridhunt/WordGrid.h"
 
 #include <QtGlobal>
@@ -24,7 +25,7 @@ const Level* findLevel(int code);
 constexpr int kBonusSteps = 50;
 
 enum class Phase { Idle, Playing, Won, TimedOut, GaveUp };
-enum class TickResult { Stopped, Counted, TimeOut };
+using mm::TickResult;
 
 // What a marker line from one letter to another did.
 struct MarkResult {

@@ -41,10 +41,7 @@ void TargetSumGame::begin() {
 
 TickResult TargetSumGame::tick() {
     if (!live()) return TickResult::Stopped;
-    if (pointStep_ < points_) {
-        points_ -= pointStep_;
-        return TickResult::Counted;
-    }
+    if (mm::countDown(points_, pointStep_)) return TickResult::Counted;
     points_ = -1;
     phase_ = Phase::TimedOut;
     endSelection();

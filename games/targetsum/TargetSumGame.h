@@ -2,6 +2,7 @@
 
 #include "BoardGeometry.h"
 #include "Puzzle.h"
+#include "common/ScoreCountdown.h"
 
 #include <QString>
 #include <array>
@@ -17,7 +18,7 @@ enum class Phase {
     GaveUp,
 };
 
-enum class TickResult { Stopped, Counted, TimeOut };
+using mm::TickResult;
 
 // Which of the form's three timers ran when the how-to-play picture was shown.
 struct TimerStates {

@@ -75,10 +75,7 @@ void TilematchGame::cancelDrag() {
 
 TickResult TilematchGame::tick() {
     if (!playing()) return TickResult::Stopped;
-    if (lossPerTick_ < score_) {
-        score_ -= lossPerTick_;
-        return TickResult::Counted;
-    }
+    if (mm::countDown(score_, lossPerTick_)) return TickResult::Counted;
     score_ = -1;
     phase_ = Phase::TimedOut;
     cancelDrag();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tiles.h"
+#include "common/ScoreCountdown.h"
 
 #include <QPoint>
 #include <QSize>
@@ -26,7 +27,7 @@ QPoint cellOrigin(int cell);
 
 enum class Phase { Idle, Playing, Solved, TimedOut, SolutionShown };
 enum class DropResult { None, Outside, Placed, Solved };
-enum class TickResult { Stopped, Counted, TimeOut };
+using mm::TickResult;
 
 // One game of Tilematch: the tiles, where they lie, the tile being dragged and the score clock.
 class TilematchGame {
