@@ -255,6 +255,8 @@ void TForm1::option1Click(int level) {
     backbut2_->hide();
     hoebut_->setEnabled(false);
     oplosbut_->setEnabled(false);
+    // The table would open over a board that appears under it; it waits for the board.
+    topTenButton()->setEnabled(false);
     blinkOn_ = true;
     blinkCount_ = 0;
     cursorOn_ = false;
@@ -278,6 +280,7 @@ void TForm1::beginPrepared() {
     pointstimer_->start();
     hoebut_->setEnabled(true);
     oplosbut_->setEnabled(true);
+    topTenButton()->setEnabled(true);
     playFocusBack();
 }
 

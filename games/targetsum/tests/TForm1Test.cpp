@@ -426,6 +426,7 @@ TEST_F(TargetSumForm, ALevelChosenAgainStartsAfresh) {
     EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Busy);
     EXPECT_FALSE(form.solutionButton()->isEnabled());
     EXPECT_FALSE(form.howToPlayButton()->isEnabled());
+    EXPECT_FALSE(form.topTenButton()->isEnabled());
     EXPECT_FALSE(form.pointsTimer()->isActive());
     ASSERT_TRUE(mmtest::click(&form, "nuwebut"));
     ASSERT_TRUE(mmtest::click(&form, "option3"));
@@ -440,6 +441,7 @@ TEST_F(TargetSumForm, ALevelChosenAgainStartsAfresh) {
     EXPECT_EQ(form.game().phase(), Phase::Running);
     EXPECT_EQ(points(), "25000");
     EXPECT_TRUE(form.solutionButton()->isEnabled());
+    EXPECT_TRUE(form.topTenButton()->isEnabled());
 }
 
 TEST_F(TeikensomForm, SpeaksAfrikaans) {
