@@ -63,7 +63,7 @@ QPixmap hoverLook(const QImage& normal) {
     const std::vector<int> d = edgeDistance(normal);
     // Thinner rings on a small picture, so that they leave its symbol whole (a white ring against a
     // white "-" or "x" would change its shape).
-    const int width = std::clamp(std::min(normal.width(), normal.height()) / 18, 1, kRing);
+    const int width = std::clamp(std::min(normal.width(), normal.height()) / 14, 1, kRing);
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x) {
             const int dist = d[size_t(y) * size_t(out.width()) + size_t(x)];
