@@ -22,6 +22,9 @@ class QTimer;
 namespace letterring {
 class LetterDraw;
 }
+namespace mm {
+class PendingStep;
+}
 
 // The word wheel's main window on the game frame: the wheel spun letter by letter, the words typed
 // against the clock, and the comparison with the computer's words.
@@ -62,6 +65,7 @@ public:
     }
     // The waits after the comparison (3000 ms each; tests make them shorter).
     void setComparisonWait(int ms) { comparisonWaitMs_ = ms; }
+    mm::PendingStep* pendingStep() const { return pendingStep_; }
 
     const letterring::Level* level() const { return level_; }
     const letterring::Wheel* wheel() const { return wheel_; }
@@ -79,7 +83,6 @@ protected:
     void StartGame(int levelCode) override { option1Click(levelCode); }
     int currentScore() const override { return playerTotal_; }
     void FormClose() override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -95,11 +98,13 @@ private:
     void StartEntry();
     void showInstruction(const QPixmap& picture, const QString& caption);
     void refreshRow(int row);
-    void showWordsDone();
+    // The words found so far against the computer's.
+    void showWordsDone(int done);
     void showHint(const QString& text, int row);
     void hideHint();
     void endRound();
-    void waitWithEvents(int ms);
+    // The comparison's wait is over: the round's total is ranked.
+    void rankRound();
     qint64 now() const { return clock_(); }
 
     // Controls of the design.
@@ -122,6 +127,7 @@ private:
     QTableWidget* wordsEdit_;
     QFrame* numwordspanel_;
     QLabel* wordsdone_;
+    QLabel* wordsof_;
     QLabel* wordstotal_;
     QLabel* wordsheadingpanel_;
     QLabel* hline1_;
@@ -135,11 +141,12 @@ private:
     QScrollArea* comparepanel_;
     QLabel* compareimg_;
     QLabel* hintbox_;
-    QTimer* animatetimer_;    // 20 ms: one step of the turning wheel
-    QTimer* timeouttimer_;    // 500 ms: the round's time
-    QTimer* flashtimetimer_;  // 200 ms: the time flashes when it is up
-    QTimer* hidemsgboxtimer_; // 5000 ms: the hint goes
-    QTimer* drawtimer_;       // slices of drawing the letters
+    QTimer* animatetimer_;         // 20 ms: one step of the turning wheel
+    QTimer* timeouttimer_;         // 500 ms: the round's time
+    QTimer* flashtimetimer_;       // 200 ms: the time flashes when it is up
+    QTimer* hidemsgboxtimer_;      // 5000 ms: the hint goes
+    QTimer* drawtimer_;            // slices of drawing the letters
+    mm::PendingStep* pendingStep_; // after the comparison: the ranking, then the congratulations go
 
     QImage background1_, background2_, introWheel_;
     QPixmap introPicture_;
@@ -159,7 +166,6 @@ private:
     letterring::Countdown countdown_;
     int flashes_ = 0;
     bool entryRunning_ = false;
-    bool closing_ = false; // the window closes during a wait
     letterring::Comparison comparison_;
     int playerTotal_ = 0;
     QImage srcImage_, comparisonImage_;

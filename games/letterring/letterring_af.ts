@@ -44,6 +44,10 @@
         <translation>uit</translation>
     </message>
     <message>
+        <source>%1 words — the computer found %2</source>
+        <translation>%1 woorde — die rekenaar het %2 gevind</translation>
+    </message>
+    <message>
         <source>TOTAL</source>
         <translation>TOTAAL</translation>
     </message>
