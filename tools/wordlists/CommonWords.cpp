@@ -33,10 +33,9 @@ QStringList stemSpellings(const QString& body) {
 } // namespace
 
 QStringList afrikaansRegularForms(const QStringList& words, const QStringList& stems) {
-    static const std::array<const char*, 22> endings = {"",     "e",     "s",   "es",   "ens",   "er",
-                                                        "ere",  "ste",   "de",  "te",   "tjie",  "tjies",
-                                                        "jie",  "jies",  "ie",  "ies",  "pie",   "pies",
-                                                        "kie",  "kies",  "etjie", "etjies"};
+    static const std::array<const char*, 22> endings = {
+        "",      "e",   "s",    "es", "ens", "er",  "ere",  "ste", "de",   "te",    "tjie",
+        "tjies", "jie", "jies", "ie", "ies", "pie", "pies", "kie", "kies", "etjie", "etjies"};
     const QSet<QString> known(stems.begin(), stems.end());
     const auto formOf = [&](const QString& w) {
         for (const char* e : endings) {

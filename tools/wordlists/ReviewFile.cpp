@@ -19,10 +19,11 @@ QString removedWordsReview(const QString& title, const QStringList& words, const
     }
     std::sort(removed.begin(), removed.end());
     std::sort(kept.begin(), kept.end());
-    QString out = QStringLiteral("# %1\n"
-                                 "# Written by mm_wordlists; a change of the dictionary or the lists shows here.\n"
-                                 "# Removed: word, entry, theme.\n")
-                      .arg(title);
+    QString out =
+        QStringLiteral("# %1\n"
+                       "# Written by mm_wordlists; a change of the dictionary or the lists shows here.\n"
+                       "# Removed: word, entry, theme.\n")
+            .arg(title);
     for (const auto& [theme, entry, word] : removed)
         out += word + '\t' + entry + '\t' + theme + '\n';
     out += QStringLiteral("# Kept by the allowlist although a pattern holds them: word, entry, theme.\n");

@@ -25,8 +25,10 @@ Blocklist Blocklist::parse(const QString& text) {
         if (!head && !tail)
             list.words_.insert(core, list.entries_.size());
         else
-            list.rules_.append({head && tail ? Kind::Compound : head ? Kind::Suffix : Kind::Prefix, core,
-                                list.entries_.size()});
+            list.rules_.append({head && tail ? Kind::Compound
+                                : head       ? Kind::Suffix
+                                             : Kind::Prefix,
+                                core, list.entries_.size()});
         list.entries_.append({entry, theme});
     }
     return list;

@@ -57,7 +57,8 @@ bool loadLanguage(const QString& dataDir, const QString& code, const QStringList
     }
     blocklist.exempt(allowed);
     out->review = removedWordsReview(
-        QStringLiteral("Words that blocklist-%1.txt and abbreviations-%1.txt remove from the dictionary").arg(code),
+        QStringLiteral("Words that blocklist-%1.txt and abbreviations-%1.txt remove from the dictionary")
+            .arg(code),
         source + allowed, blocklist);
     out->words = childWords(source, blocklist, allowed);
     if (!stems) // English words spelt with accents ("café", "fête") have plain spellings in the list

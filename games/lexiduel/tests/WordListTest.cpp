@@ -71,7 +71,8 @@ TEST(WordListFile, MissingEmptyAndReadFromDisk) {
     const auto list = WordList::LoadWordList(dir + "/wordsa.txt", dir + "/wordsb.txt");
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ(placesOf(*list), (std::vector<std::string>{"v\xEBrre", "huis"}));
-    EXPECT_EQ(placesOf(list->computerWords()), placesOf(*list)) << "without its file the computer plays every word";
+    EXPECT_EQ(placesOf(list->computerWords()), placesOf(*list))
+        << "without its file the computer plays every word";
 
     ASSERT_TRUE(mmtest::writeFile(dir + "/wordsb.txt", "huis\r\nboom\r\n"));
     const auto withCommon = WordList::LoadWordList(dir + "/wordsa.txt", dir + "/wordsb.txt");

@@ -5,8 +5,8 @@
 #include "common/Cp1252.h"
 
 #include <QFile>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -76,7 +76,8 @@ TEST(ShippedLists, EveryGameFileHoldsOnlyItsKindOfChildSafeWords) {
     };
     for (int n = 3; n <= 10; ++n)
         for (const char* file : {"swaptile/10wlys%1.txt", "swaptile/10wenk%1.txt"})
-            rules.append({QString::fromLatin1(file).arg(n), "af", letters(QStringLiteral("[a-z]{%1}").arg(n)), 300});
+            rules.append(
+                {QString::fromLatin1(file).arg(n), "af", letters(QStringLiteral("[a-z]{%1}").arg(n)), 300});
     const QMap<QString, Blocklist> blocklists = {{"en", keptOut("en")}, {"af", keptOut("af")}};
     for (const ListRule& rule : rules) {
         const QStringList words = shipped(rule.file);
@@ -136,10 +137,11 @@ TEST(ShippedLists, NoRudeWordsNoNamesAndAfrikaansLettersSurvive) {
     for (const char* w : {"murderous", "pornography", "bastards", "london", "paris", "aren't", "bestiality",
                           "whiskey", "beer", "wine", "sambo", "cigars"})
         EXPECT_FALSE(en.contains(QString::fromUtf8(w))) << w;
-    for (const char* w : {"moordenaar", "verkragter", "dagga", "kaffer", "pretoria", "witkaffer", "hottentot",
-                          "negerlied", "pederaste", "molestasies", "nudistekamp", "naakloper", "marijuana",
-                          "brandewyn", "jenewer", "alkoholis", "likeur", "sjampanje", "tequila", "sigaar",
-                          "kummel", "zol", "cum", "sambo", "brandewynbottel", "bier"})
+    for (const char* w :
+         {"moordenaar", "verkragter", "dagga",       "kaffer",          "pretoria",  "witkaffer", "hottentot",
+          "negerlied",  "pederaste",  "molestasies", "nudistekamp",     "naakloper", "marijuana", "brandewyn",
+          "jenewer",    "alkoholis",  "likeur",      "sjampanje",       "tequila",   "sigaar",    "kummel",
+          "zol",        "cum",        "sambo",       "brandewynbottel", "bier"})
         EXPECT_FALSE(af.contains(QString::fromUtf8(w)) || af3.contains(QString::fromUtf8(w))) << w;
     for (const char* w : {"wonderful", "elephant", "butterfly"})
         EXPECT_TRUE(en.contains(QString::fromUtf8(w))) << w;

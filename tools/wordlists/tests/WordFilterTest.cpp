@@ -89,7 +89,8 @@ TEST(Blocklist, CompoundsAreCaughtAndTheAllowlistKeepsLookAlikes) {
 }
 
 TEST(ReviewFile, NamesEveryRemovedWordsEntryAndThemeAndTheWordsTheAllowlistKept) {
-    Blocklist list = Blocklist::parse(QStringLiteral("# --- Alcohol ---\n*wyn*\n# --- Abbreviations ---\nens\n"));
+    Blocklist list =
+        Blocklist::parse(QStringLiteral("# --- Alcohol ---\n*wyn*\n# --- Abbreviations ---\nens\n"));
     list.exempt(words("aalwyn"));
     const QString review =
         removedWordsReview(QStringLiteral("Test"), words("wyn aalwyn rooiwyn huis ens Wyn rooiwyn"), list);
