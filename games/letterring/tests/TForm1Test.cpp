@@ -400,7 +400,7 @@ TEST_F(LetterkringForm, PlaysAMediumRoundWithTheShippedListsUntilTheTimeRunsOut)
     EXPECT_FALSE(mmtest::control<QWidget>(&form, "okbut")->isEnabled());
     EXPECT_FALSE(form.entryRunning());
     EXPECT_EQ(label("hline1"), "Jammer! Rekenaar het jou gewen!");
-    EXPECT_EQ(label("hline2"), "SIEN VERGELYKKING HIER ONDER:");
+    EXPECT_EQ(label("hline2"), "SIEN VERGELYKING HIER ONDER:");
     EXPECT_EQ(form.comparison().player.size(), 1);
     EXPECT_TRUE(form.comparison().player[0].shared);
     auto* time = mmtest::control<QWidget>(&form, "timepanel");
