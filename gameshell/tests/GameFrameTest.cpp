@@ -341,10 +341,11 @@ TEST(GameFrameWindow, LogoOpensTheAboutBox) {
     ASSERT_TRUE(game.aboutBox());
     EXPECT_TRUE(game.aboutBox()->isVisible());
     const QString text = game.aboutBox()->text();
-    for (const QString& part : {QString("Discstack"), "Version " + mm::suiteVersion(),
-                                QString("Licence: GNU General Public License, version 3 or later"),
-                                QString("wbritish"), QString("hunspell-af"), QString("espeak-ng"),
-                                QString("TimGM6mb"), QString("Liberation"), QString("DejaVu")})
+    for (const QString& part :
+         {QString("Discstack"), "Version " + mm::suiteVersion(),
+          QString("Licence: GNU General Public License, version 3 or later"), QString("wbritish"),
+          QString("wbritish-small"), QString("hunspell-af"), QString("espeak-ng"), QString("TimGM6mb"),
+          QString("Liberation"), QString("DejaVu")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << " missing from:\n" << text.toStdString();
     QTest::mouseClick(game.logo(), Qt::LeftButton); // one box at a time
     EXPECT_EQ(game.findChildren<mm::AboutBox*>().size(), 1);
