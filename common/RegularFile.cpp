@@ -81,4 +81,22 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
     return bytes;
 }
 
+std::optional<QByteArray> readLinesFile(const QString& path, qint64 maxBytes, qsizetype maxLineBytes,
+                                        Links links) {
+    const auto file = openRegularFile(path, QIODevice::ReadOnly, links);
+    if (!file || file->size() > maxBytes) return std::nullopt;
+    // One byte more than the cap tells a file that grew meanwhile.
+    const QByteArray bytes = file->read(qMin(maxBytes, file->size()) + 1);
+    if (file->error() != QFileDevice::NoError || bytes.size() > maxBytes) return std::nullopt;
+    qsizetype from = 0;
+    while (from < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', from);
+        if (end < 0) end = bytes.size();
+        const qsizetype length = end - from - (end > from && bytes.at(end - 1) == '\r' ? 1 : 0);
+        if (length > maxLineBytes) return std::nullopt;
+        from = end + 1;
+    }
+    return bytes;
+}
+
 } // namespace mm

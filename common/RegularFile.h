@@ -38,4 +38,10 @@ bool isFileAt(int fd, const QString& path, Links links = Links::NoFollow);
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes,
                                           Links links = Links::NoFollow);
 
+// A text file of lines kept whole in memory: nullopt also when the file is larger than maxBytes (a
+// sparse file of terabytes is refused before anything is read) or a line is longer than maxLineBytes,
+// its line end not counted.
+std::optional<QByteArray> readLinesFile(const QString& path, qint64 maxBytes, qsizetype maxLineBytes,
+                                        Links links = Links::NoFollow);
+
 } // namespace mm
