@@ -356,7 +356,7 @@ TEST_F(LetterkringForm, PlaysAMediumRoundWithTheShippedListsUntilTheTimeRunsOut)
     EXPECT_TRUE(mmtest::control<QLabel>(&form, "timelabel")->styleSheet().contains("red"));
     EXPECT_FALSE(mmtest::control<QWidget>(&form, "okbut")->isEnabled());
     EXPECT_FALSE(form.entryRunning());
-    EXPECT_EQ(label("wordsheadingpanel"), "SIEN VERGELYKKING HIER ONDER:");
+    EXPECT_EQ(label("wordsheadingpanel"), "SIEN VERGELYKING HIER ONDER:");
     EXPECT_EQ(form.comparison().player.size(), 1);
     EXPECT_TRUE(form.comparison().player[0].shared);
     auto* time = mmtest::control<QWidget>(&form, "timepanel");
