@@ -282,8 +282,8 @@ endfunction()
 #   [PROGRAM_FILES <file>...])     copied into the program folder of every deliverable
 # The one place where a game program is defined. Each deliverable is built from the game folder's
 # main.cpp with MM_DELIVERABLE naming it, into build/programs/<deliverable>/, and gets the test
-# <deliverable>_without_display, its install rules, launcher and menu entry. The folder's tests/ is
-# added when it exists.
+# <deliverable>_without_display, its install rules, launcher and menu entry. The folder's tests/ and
+# fuzz/ (its fuzz targets, cmake/Fuzzing.cmake) are added when they exist.
 function(mm_add_game game)
   cmake_parse_arguments(ARG "" "ICON;CATALOGUE" "DELIVERABLES;MODEL;VIEW;PICTURES;PROGRAM_FILES;MENU" ${ARGN})
   foreach(required DELIVERABLES MODEL VIEW ICON CATALOGUE)
@@ -326,5 +326,8 @@ function(mm_add_game game)
 
   if(MM_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
     add_subdirectory(tests)
+  endif()
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/CMakeLists.txt)
+    add_subdirectory(fuzz)
   endif()
 endfunction()

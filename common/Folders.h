@@ -2,17 +2,34 @@
 
 #include <QString>
 
+#include <fcntl.h>
+
 namespace mm {
 
 // Folders of every program; each path ends in '/'.
 // The shared data folder: $MM_SHARED_DIR when set; else /var/lib/multiply-meadow/ when it exists and is
 // writable; else $XDG_DATA_HOME/multiply-meadow/ (default ~/.local/share/multiply-meadow/), created
-// when missing. Returns an empty string only when none of these can be had.
+// when missing. Returns an empty string only when none of these can be had. Links in the path are
+// resolved here, once: the files inside are then opened without following any link (common/RegularFile).
 QString sharedFolder();
 
 // The per-user temporary folder QDir::tempPath()/multiply-meadow-<uid>/, mode 0700, created when
-// missing. Empty when it cannot be created or is not a real folder owned by this user.
+// missing. When that name is taken by anything but a real folder of this user that no one else may
+// enter (another account can make it first in a shared /tmp), a folder of this run under a fresh name
+// (multiply-meadow-<uid>-XXXXXX, mode 0700, removed when the program ends). Empty only when neither can
+// be made.
 QString tempFolder();
+
+// The per-user folder for local socket names: $XDG_RUNTIME_DIR/multiply-meadow/ (mode 0700) when
+// $XDG_RUNTIME_DIR is a real folder of this user that no one else may enter; else tempFolder().
+QString runtimeFolder();
+
+// True when path names a folder and not a link to one.
+bool isRealFolder(const QString& path);
+
+// Opens the folder at path with open(2) flags | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC: -1 when it is
+// missing, not a folder or a link. O_PATH is enough to open files inside it with openat(2).
+int openRealFolder(const QString& path, int flags = O_PATH);
 
 // The folder of the running executable.
 QString programFolder();

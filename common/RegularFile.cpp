@@ -9,12 +9,13 @@
 
 namespace mm {
 
-int openRegularFd(const QString& path, int flags, Links links) {
+int openRegularFdAt(int folder, const QString& name, int flags, Links links) {
     flags |= O_CLOEXEC | O_NONBLOCK;
     if (links == Links::NoFollow) flags |= O_NOFOLLOW;
+    const QByteArray native = QFile::encodeName(name);
     int fd;
     do {
-        fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
+        fd = ::openat(folder, native.constData(), flags, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return -1;
     struct stat st {};
@@ -25,7 +26,23 @@ int openRegularFd(const QString& path, int flags, Links links) {
     }
     // Regular files ignore O_NONBLOCK, but the descriptor is handed on: leave it as any other.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (flags & O_CREAT) shareWithGroup(fd, path);
+    return fd;
+}
+
+int openRegularFd(const QString& path, int flags, Links links) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (links == Links::Follow || slash < 0) {
+        const int fd = openRegularFdAt(AT_FDCWD, path, flags, links);
+        if (fd >= 0 && (flags & O_CREAT)) shareWithGroup(fd, path);
+        return fd;
+    }
+    const int folder = openRealFolder(slash == 0 ? QStringLiteral("/") : path.left(slash));
+    if (folder < 0) return -1;
+    const int fd = openRegularFdAt(folder, path.mid(slash + 1), flags, links);
+    const int error = errno;
+    ::close(folder);
+    if (fd >= 0 && (flags & O_CREAT)) shareWithGroup(fd, path);
+    errno = error;
     return fd;
 }
 
@@ -61,6 +78,24 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
     // Never allocate more than the file holds.
     QByteArray bytes = file->read(qMin(maxBytes, file->size()));
     if (file->error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+std::optional<QByteArray> readLinesFile(const QString& path, qint64 maxBytes, qsizetype maxLineBytes,
+                                        Links links) {
+    const auto file = openRegularFile(path, QIODevice::ReadOnly, links);
+    if (!file || file->size() > maxBytes) return std::nullopt;
+    // One byte more than the cap tells a file that grew meanwhile.
+    const QByteArray bytes = file->read(qMin(maxBytes, file->size()) + 1);
+    if (file->error() != QFileDevice::NoError || bytes.size() > maxBytes) return std::nullopt;
+    qsizetype from = 0;
+    while (from < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', from);
+        if (end < 0) end = bytes.size();
+        const qsizetype length = end - from - (end > from && bytes.at(end - 1) == '\r' ? 1 : 0);
+        if (length > maxLineBytes) return std::nullopt;
+        from = end + 1;
+    }
     return bytes;
 }
 

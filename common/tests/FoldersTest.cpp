@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,13 +23,90 @@ TEST(Folders, SharedFolderFollowsTheEnvironment) {
     qunsetenv("XDG_DATA_HOME");
 }
 
-TEST(Folders, TempFolderIsPrivateAndRefusesAPlantedLink) {
+TEST(Folders, TempFolderIsPrivate) {
     const QString tmp = mm::tempFolder();
     ASSERT_EQ(tmp, mmtest::tempDir() + QStringLiteral("/multiply-meadow-%1/").arg(getuid()));
     EXPECT_EQ(QFileInfo(tmp).permissions() & 0x0077, 0); // no group or other bits
-    QDir(tmp).removeRecursively();
-    ASSERT_TRUE(QFile::link(mmtest::scratchDir(), tmp.chopped(1)));
-    EXPECT_EQ(mm::tempFolder(), QString());
+    EXPECT_EQ(mm::runtimeFolder(), QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + "/multiply-meadow/");
+}
+
+namespace {
+
+// What another account can leave under a fixed name in a shared folder before this user comes.
+enum class Squat { Link, OpenFolder, File, ForeignFolder };
+
+// Makes the squatted name; false when this account cannot make it (another owner needs root).
+bool squat(const QString& path, Squat how) {
+    const QByteArray native = QFile::encodeName(path);
+    switch (how) {
+    case Squat::Link:
+        return QFile::link(mmtest::scratchDir(), path);
+    case Squat::OpenFolder:
+        return ::mkdir(native.constData(), 0700) == 0 && ::chmod(native.constData(), 0777) == 0;
+    case Squat::File:
+        return mmtest::writeFile(path, "x");
+    case Squat::ForeignFolder:
+        return ::mkdir(native.constData(), 0700) == 0 && ::chown(native.constData(), 65534, 65534) == 0;
+    }
+    return false;
+}
+
+bool isPrivateFolder(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+} // namespace
+
+// A classmate who makes the fixed names first stops nothing: the programs take a folder of their own
+// and never use the squatted one.
+TEST(Folders, SquattedNamesAreRefused) {
+    const struct {
+        Squat how;
+        const char* what;
+    } cases[] = {{Squat::Link, "link"},
+                 {Squat::OpenFolder, "folder anyone may enter"},
+                 {Squat::File, "file"},
+                 {Squat::ForeignFolder, "folder of another account"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString fixed = mmtest::tempDir() + QStringLiteral("/multiply-meadow-%1").arg(getuid());
+        const QString run = mmtest::scratchDir() + "/run";
+        QDir(fixed).removeRecursively();
+        QFile::remove(fixed);
+        QDir(run).removeRecursively();
+        QFile::remove(run);
+        if (!squat(fixed, c.how) || !squat(run, c.how)) {
+            std::cout << "cannot make a " << c.what << " here; case skipped\n";
+            continue;
+        }
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run));
+
+        const QString tmp = mm::tempFolder();
+        ASSERT_FALSE(tmp.isEmpty());
+        EXPECT_NE(tmp, fixed + "/");
+        EXPECT_TRUE(tmp.startsWith(mmtest::tempDir() + "/multiply-meadow-"));
+        EXPECT_TRUE(isPrivateFolder(tmp));
+        EXPECT_EQ(mm::tempFolder(), tmp) << "one folder for the whole run";
+        EXPECT_EQ(mm::runtimeFolder(), tmp);
+        EXPECT_EQ(QDir(mmtest::scratchDir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList{"run"})
+            << "nothing made behind a link";
+    }
+}
+
+TEST(Folders, RealFoldersOnly) {
+    const QString dir = mmtest::scratchDir();
+    ASSERT_TRUE(QDir(dir).mkdir("real"));
+    ASSERT_TRUE(QFile::link(dir + "/real", dir + "/link"));
+    EXPECT_TRUE(mm::isRealFolder(dir + "/real/"));
+    EXPECT_FALSE(mm::isRealFolder(dir + "/link/"));
+    EXPECT_FALSE(mm::isRealFolder(dir + "/missing"));
+    const int real = mm::openRealFolder(dir + "/real/");
+    EXPECT_GE(real, 0);
+    ::close(real);
+    EXPECT_EQ(mm::openRealFolder(dir + "/link/"), -1) << "a trailing slash must not follow the link";
 }
 
 TEST(FileLookup, FindsNamesWithoutRegardToCase) {

@@ -14,6 +14,7 @@ TEST(RegularFile, OnlyRegularFilesAreOpened) {
     ASSERT_TRUE(QFile::link(dir + "plain.dat", dir + "link.dat"));
     ASSERT_TRUE(QDir(dir).mkdir("folder.dat"));
     ASSERT_TRUE(mmtest::makeFifo(dir + "fifo.dat"));
+    ASSERT_TRUE(QFile::link(dir, dir + "linked")); // a folder in place of a folder
 
     struct Case {
         const char* name;
@@ -21,9 +22,14 @@ TEST(RegularFile, OnlyRegularFilesAreOpened) {
         std::optional<QByteArray> read; // the first 4 bytes
     };
     const std::vector<Case> cases = {
-        {"plain.dat", mm::Links::NoFollow, "0123"},    {"link.dat", mm::Links::NoFollow, std::nullopt},
-        {"link.dat", mm::Links::Follow, "0123"},       {"folder.dat", mm::Links::Follow, std::nullopt},
-        {"fifo.dat", mm::Links::Follow, std::nullopt}, {"missing.dat", mm::Links::Follow, std::nullopt},
+        {"plain.dat", mm::Links::NoFollow, "0123"},
+        {"link.dat", mm::Links::NoFollow, std::nullopt},
+        {"link.dat", mm::Links::Follow, "0123"},
+        {"folder.dat", mm::Links::Follow, std::nullopt},
+        {"fifo.dat", mm::Links::Follow, std::nullopt},
+        {"missing.dat", mm::Links::Follow, std::nullopt},
+        {"linked/plain.dat", mm::Links::NoFollow, std::nullopt},
+        {"linked/plain.dat", mm::Links::Follow, "0123"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

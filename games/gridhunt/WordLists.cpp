@@ -1,6 +1,7 @@
 #include "games/gridhunt/WordLists.h"
 
-#include <QFile>
+#include "common/WordListFile.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -36,29 +37,18 @@ void WordLists::add(QByteArrayView line) {
 
 WordLists LoadWordLists(const QString& path) {
     WordLists lists;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return lists;
+    const std::optional<QByteArray> bytes = mm::readWordListFile(path);
+    if (!bytes) return lists;
     lists.setReadable();
-    // Read in blocks; only the start of a line is kept, up to one byte more than the longest word
-    // with CR, so a huge line costs no memory.
-    constexpr qsizetype kKept = 10;
-    QByteArray line;
-    const auto take = [&] {
+    qsizetype from = 0;
+    while (from < bytes->size()) {
+        qsizetype end = bytes->indexOf('\n', from);
+        if (end < 0) end = bytes->size();
+        QByteArrayView line(bytes->constData() + from, end - from);
+        from = end + 1;
         if (line.endsWith('\r')) line.chop(1);
         lists.add(line);
-        line.clear();
-    };
-    while (true) {
-        const QByteArray block = file.read(1 << 16);
-        if (block.isEmpty()) break;
-        for (const char c : block) {
-            if (c == '\n')
-                take();
-            else if (line.size() < kKept)
-                line.append(c);
-        }
     }
-    if (!line.isEmpty()) take();
     return lists;
 }
 

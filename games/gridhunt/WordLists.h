@@ -39,8 +39,9 @@ private:
     QSet<quint64> seen_; // the words taken, their letters packed into a number
 };
 
-// Reads a word-list file line by line; a line may end in LF or CR LF. Lines longer than a word are
-// skipped without being held in memory. A missing file gives empty lists with the status Missing.
+// Reads a word-list file (mm::readWordListFile) line by line; a line may end in LF or CR LF. A missing
+// file, or one that is no word list (not a regular file, too large, a line too long), gives empty lists
+// with the status Missing.
 WordLists LoadWordLists(const QString& path);
 
 } // namespace gridhunt

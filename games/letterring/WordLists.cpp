@@ -2,8 +2,8 @@
 
 #include "Letters.h"
 #include "common/Cp1252.h"
+#include "common/WordListFile.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace letterring {
@@ -66,10 +66,10 @@ void Dictionary::add(const QString& word) {
 }
 
 bool readWordFile(const QString& path, QStringList* words) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    const std::optional<QByteArray> read = mm::readWordListFile(path);
+    if (!read) return false;
     words->clear();
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = *read;
     qsizetype from = 0;
     while (from < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', from);

@@ -59,7 +59,8 @@ inline constexpr int kLongestDraw = 10;
 inline constexpr int kShortestWord = 4;
 
 // Reads a word-list file: Windows-1252 text, one word a line, LF or CR LF line ends; lines shorter
-// than four characters are skipped. False when the file cannot be opened.
+// than four characters are skipped. False when the file cannot be read as a word list
+// (mm::readWordListFile).
 bool readWordFile(const QString& path, QStringList* words);
 
 } // namespace letterring

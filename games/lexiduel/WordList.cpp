@@ -1,6 +1,6 @@
 #include "WordList.h"
 
-#include <QFile>
+#include "common/WordListFile.h"
 
 namespace lexiduel {
 namespace {
@@ -53,11 +53,9 @@ bool convertLine(std::string_view line, std::string& out) {
 
 std::optional<WordList> WordList::LoadWordList(const QString& path, const QString& computerPath) {
     const auto read = [](const QString& name) -> std::optional<WordList> {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) return std::nullopt;
-        return fromText(std::string_view(bytes.constData(), size_t(bytes.size())));
+        const std::optional<QByteArray> bytes = mm::readWordListFile(name);
+        if (!bytes) return std::nullopt;
+        return fromText(std::string_view(bytes->constData(), size_t(bytes->size())));
     };
     std::optional<WordList> list = read(path);
     if (list && !computerPath.isEmpty())

@@ -15,7 +15,8 @@ namespace lexiduel {
 // line that was read but rejected keeps its place, empty; readers skip empty places.
 class WordList {
 public:
-    // Reads the file; nullopt when it does not exist or cannot be read. The words the computer plays
+    // Reads the file; nullopt when it does not exist or cannot be read as a word list
+    // (mm::readWordListFile). The words the computer plays
     // toward come from computerPath when that file can be read (see setComputerWords).
     static std::optional<WordList> LoadWordList(const QString& path, const QString& computerPath = {});
     // The same line rules on text in memory.

@@ -1,6 +1,7 @@
 #include "games/numberword/WordList.h"
 
-#include <QFile>
+#include "common/WordListFile.h"
+
 #include <algorithm>
 
 namespace numberword {
@@ -42,48 +43,24 @@ int WordList::drawFitting(int length, std::span<const Fixed> fixed, QRandomGener
     return fitting[size_t(random.bounded(int(fitting.size())))];
 }
 
-namespace {
-
-void takeLine(WordList& list, QByteArray& line) {
-    if (line.endsWith('\r')) line.chop(1);
-    const qsizetype n = line.size();
-    if (n != 9 && n != 11) return;
-    for (char& c : line) {
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-        if (c < 'a' || c > 'z') return;
-    }
-    list.add(line.constData(), int(n));
-}
-
-} // namespace
-
 WordList LoadWordList(const QString& path) {
     WordList list;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return list; // Missing
-    // Read in blocks so that a huge file or one enormous line costs no more memory than a block.
-    constexpr qint64 kBlock = 1 << 20;
-    QByteArray line;
-    bool overlong = false; // the current line is already longer than any word
-    while (true) {
-        const QByteArray block = file.read(kBlock);
-        if (block.isEmpty()) break;
-        qsizetype start = 0;
-        while (start < block.size()) {
-            const qsizetype end = block.indexOf('\n', start);
-            const qsizetype stop = end < 0 ? block.size() : end;
-            if (!overlong) {
-                line.append(block.constData() + start, stop - start);
-                overlong = line.size() > 12;
-            }
-            if (end < 0) break;
-            if (!overlong) takeLine(list, line);
-            line.clear();
-            overlong = false;
-            start = end + 1;
-        }
+    const std::optional<QByteArray> bytes = mm::readWordListFile(path);
+    if (!bytes) return list; // Missing
+    qsizetype from = 0;
+    while (from < bytes->size()) {
+        qsizetype end = bytes->indexOf('\n', from);
+        if (end < 0) end = bytes->size();
+        QByteArray line = bytes->mid(from, end - from);
+        from = end + 1;
+        if (line.endsWith('\r')) line.chop(1);
+        const qsizetype n = line.size();
+        if (n != 9 && n != 11) continue;
+        for (char& c : line)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            list.add(line.constData(), int(n));
     }
-    if (!overlong && !line.isEmpty()) takeLine(list, line);
     list.finish();
     return list;
 }

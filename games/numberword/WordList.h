@@ -52,7 +52,7 @@ private:
 // Reads a word-list file (Windows-1252, one word a line): a line of exactly 9 or 11 characters goes,
 // lower-cased, to the list of its length; other lines are ignored, and so are words with characters
 // other than a..z, which could never complete a puzzle. Lines are not trimmed; the line end may be LF
-// or CR LF. A missing file gives empty lists.
+// or CR LF. A missing file, or one that mm::readWordListFile refuses, gives empty lists (Missing).
 WordList LoadWordList(const QString& path);
 
 } // namespace numberword

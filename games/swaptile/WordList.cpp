@@ -1,7 +1,8 @@
 #include "WordList.h"
 
+#include "common/WordListFile.h"
+
 #include <QDir>
-#include <QFile>
 
 namespace swaptile {
 
@@ -9,10 +10,9 @@ WordList WordList::load(const QString& folder, const QString& pattern) {
     WordList list;
     const QDir dir(folder);
     const QStringList files = dir.entryList({pattern}, QDir::Files | QDir::Readable, QDir::Name);
-    for (const QString& name : files) {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::ReadOnly)) list.addLines(file.readAll());
-    }
+    for (const QString& name : files)
+        if (const std::optional<QByteArray> bytes = mm::readWordListFile(dir.filePath(name)))
+            list.addLines(*bytes);
     return list;
 }
 

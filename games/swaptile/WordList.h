@@ -20,8 +20,8 @@ class WordList {
 public:
     // Reads every file of the folder that the pattern names (the name in any letter case), in name
     // order: each line lower-cased, its spaces and '*' dropped, kept when 3 to 10 characters remain.
-    // Missing files or folders give an empty list. The game's words are in "10wlys*.txt"; the words a
-    // hint points to, words a child knows, in "10wenk*.txt".
+    // Missing files or folders give an empty list; a file that mm::readWordListFile refuses is skipped. The
+    // game's words are in "10wlys*.txt"; the words a hint points to, words a child knows, in "10wenk*.txt".
     static WordList load(const QString& folder, const QString& pattern = QStringLiteral("10wlys*.txt"));
     // The same from lines of text (Windows-1252 bytes).
     void addLines(const QByteArray& text);

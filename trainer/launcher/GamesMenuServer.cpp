@@ -25,7 +25,7 @@ GamesMenuServer::~GamesMenuServer() {
 
 bool GamesMenuServer::listen() {
     if (server_.isListening()) return true;
-    const QString folder = mm::tempFolder();
+    const QString folder = mm::runtimeFolder();
     if (folder.isEmpty()) return false;
     const QString name = folder + QStringLiteral("gamesmenu-%1").arg(QCoreApplication::applicationPid());
     QLocalServer::removeServer(name); // left behind by a trainer that crashed

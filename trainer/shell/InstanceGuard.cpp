@@ -4,6 +4,7 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace shell {
@@ -11,6 +12,15 @@ namespace shell {
 namespace {
 const QByteArray Request = "forward\n";
 constexpr int WaitMs = 1000;
+
+// Whether the process at the other end of a connected local socket runs as this user.
+bool isOwnUser(const QLocalSocket& socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof peer && peer.uid == ::geteuid();
+}
+
 } // namespace
 
 InstanceGuard::InstanceGuard(QString serverName, QObject* parent)
@@ -19,12 +29,13 @@ InstanceGuard::InstanceGuard(QString serverName, QObject* parent)
 InstanceGuard::~InstanceGuard() = default;
 
 QString InstanceGuard::defaultServerName() {
-    const QString folder = mm::tempFolder();
-    if (!folder.isEmpty()) return folder + QStringLiteral("tables-instance");
-    return QStringLiteral("multiply-meadow-tables-%1").arg(getuid());
+    const QString folder = mm::runtimeFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("tables-instance");
 }
 
 bool InstanceGuard::claim() {
+    // Without a private folder the check cannot be made safely: this copy runs unguarded.
+    if (name_.isEmpty()) return true;
     if (askRunningCopy()) return false;
     // Nobody answers: a name left by a copy that crashed may still block the socket file.
     QLocalServer::removeServer(name_);
@@ -33,6 +44,10 @@ bool InstanceGuard::claim() {
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* peer = server_->nextPendingConnection()) {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            if (!isOwnUser(*peer)) {
+                peer->abort();
+                continue;
+            }
             connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
                 if (peer->bytesAvailable() > 64) {
                     peer->abort();
@@ -53,6 +68,8 @@ bool InstanceGuard::askRunningCopy() {
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(WaitMs)) return false;
+    // Only a copy of this user is asked; anything else listening here is ignored (and replaced).
+    if (!isOwnUser(socket)) return false;
     socket.write(Request);
     socket.waitForBytesWritten(WaitMs);
     socket.disconnectFromServer();

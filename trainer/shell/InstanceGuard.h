@@ -15,12 +15,13 @@ public:
     explicit InstanceGuard(QString serverName = defaultServerName(), QObject* parent = nullptr);
     ~InstanceGuard() override;
 
-    // The trainer's socket: a fixed name in the user's private temporary folder, so that no other
-    // account can take it or answer in its place.
+    // The trainer's socket: a fixed name in the user's private runtime folder (mm::runtimeFolder()), so
+    // that no other account can take it; empty when there is no such folder.
     static QString defaultServerName();
 
-    // True when this is the only copy (it now listens); false when another copy answered and was asked
-    // to come forward.
+    // True when this is the only copy (it now listens), or when there is no name to guard; false when
+    // another copy of this user answered and was asked to come forward. Peers of another user are
+    // neither asked nor obeyed.
     bool claim();
 
 signals:

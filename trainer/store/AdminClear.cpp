@@ -6,30 +6,75 @@
 #include "common/FileLock.h"
 #include "common/Folders.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace store {
 namespace {
 
-bool present(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+// A folder opened without following a link: names are looked up and removed inside it only, and a link
+// found under one of its names is removed itself, never what it points at.
+class RealFolder {
+public:
+    explicit RealFolder(const QString& path)
+        : fd_(path.isEmpty() ? -1 : mm::openRealFolder(path, O_RDONLY)) {}
+    ~RealFolder() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RealFolder(const RealFolder&) = delete;
+    RealFolder& operator=(const RealFolder&) = delete;
+
+    bool has(const QString& name) const {
+        struct stat st {};
+        return fd_ >= 0 && ::fstatat(fd_, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+    // True when the name is gone afterwards.
+    bool remove(const QString& name) const {
+        if (fd_ >= 0) ::unlinkat(fd_, QFile::encodeName(name).constData(), 0);
+        return !has(name);
+    }
+    QStringList names() const {
+        QStringList all;
+        const int fd = fd_ >= 0 ? ::dup(fd_) : -1;
+        DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+        if (!dir) {
+            if (fd >= 0) ::close(fd);
+            return all;
+        }
+        while (const dirent* entry = ::readdir(dir))
+            all << QFile::decodeName(entry->d_name);
+        ::closedir(dir);
+        return all;
+    }
+
+private:
+    int fd_;
+};
+
+// The answer files the suite writes: "tables_" + the key in hex + ".tda".
+bool isAnswerFile(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^tables_[0-9a-f]{8,16}\\.tda$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(name).hasMatch();
 }
 
 } // namespace
 
 ClearOutcome ClearGameHighscores() {
     bool found = false, left = false;
-    for (const QString& folder : {SharedDocumentsFolder(), mm::tempFolder()}) {
-        if (folder.isEmpty()) continue; // never delete relative to the current directory
+    for (const QString& path : {SharedDocumentsFolder(), mm::tempFolder()}) {
+        const RealFolder folder(path); // never relative to the current directory
         for (const OutsideGame& game : kOutsideGames) {
-            const QString path = folder + QLatin1String(game.highscoreFile);
-            if (!present(path)) continue;
+            const QString name = QLatin1String(game.highscoreFile);
+            if (!folder.has(name)) continue;
             found = true;
-            QFile::remove(path);
-            left = left || present(path);
+            left = !folder.remove(name) || left;
         }
     }
     if (!found) return ClearOutcome::NothingToClear;
@@ -38,26 +83,22 @@ ClearOutcome ClearGameHighscores() {
 
 ClearOutcome ClearResultHistory() {
     const QString data = DataFolder();
-    const QString sessions = data + kSessionFile;
-    if (!present(sessions)) return ClearOutcome::NothingToClear;
+    const RealFolder folder(data);
+    if (!folder.has(kSessionFile)) return ClearOutcome::NothingToClear;
     mm::FileLock lock; // no append in flight while the files go; without a lock file they go all the same
     lock.lock(data + kLockFile, mm::FileLock::Exclusive);
-    QFile::remove(sessions);
-    QDir dir(data);
-    const QStringList answers =
-        dir.entryList({QStringLiteral("*.tda")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : answers)
-        QFile::remove(data + name);
-    return present(sessions) ? ClearOutcome::Failed : ClearOutcome::Cleared;
+    const bool gone = folder.remove(kSessionFile);
+    for (const QString& name : folder.names())
+        if (isAnswerFile(name)) folder.remove(name);
+    return gone ? ClearOutcome::Cleared : ClearOutcome::Failed;
 }
 
 ClearOutcome ClearAllUsers() {
-    const QString users = DataFolder() + kUserFile;
-    if (!present(users)) return ClearOutcome::NothingToClear;
+    const RealFolder folder(DataFolder());
+    if (!folder.has(kUserFile)) return ClearOutcome::NothingToClear;
     mm::FileLock lock;
     lock.lock(DataFolder() + kLockFile, mm::FileLock::Exclusive);
-    QFile::remove(users);
-    return present(users) ? ClearOutcome::Failed : ClearOutcome::Cleared;
+    return folder.remove(kUserFile) ? ClearOutcome::Cleared : ClearOutcome::Failed;
 }
 
 } // namespace store

@@ -10,10 +10,13 @@ enum class ClearOutcome {
 };
 
 // Deletes the outside games' high-score files from the shared documents folder and the temporary
-// folder; files that are not there are skipped.
+// folder; files that are not there are skipped. Every clear works inside the real folder only: a link
+// in place of a folder is not followed (nothing is found there), a link in place of a file is removed
+// itself.
 ClearOutcome ClearGameHighscores();
-// Deletes "times_tables.pro" and every ".tda" file of the data folder; the ".tdw" files stay. Without a
-// "times_tables.pro" nothing is deleted; Failed when it is still there afterwards.
+// Deletes "times_tables.pro" and every answer file ("tables_" + key + ".tda") of the data folder; the
+// ".tdw" files and any other name stay. Without a "times_tables.pro" nothing is deleted; Failed when it
+// is still there afterwards.
 ClearOutcome ClearResultHistory();
 // Deletes "times_tables.stu"; result files stay.
 ClearOutcome ClearAllUsers();

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include "common/Folders.h"
 #include "common/RegularFile.h"
 
 #include <QFile>
@@ -17,16 +18,25 @@ AtomicFile::AtomicFile(QString target, QString temporary)
 
 AtomicFile::~AtomicFile() {
     discard();
+    if (folder_ >= 0) ::close(folder_);
 }
 
 bool AtomicFile::open() {
     discard();
     failed_ = false;
     buffer_.clear();
-    const QByteArray name = QFile::encodeName(temporary_);
-    ::unlink(name.constData());
-    fd_ = mm::openRegularFd(temporary_, O_WRONLY | O_CREAT | O_EXCL);
+    // Both names are taken in the folder opened here, so a link put in the folder's place meanwhile
+    // changes nothing.
+    if (folder_ < 0) folder_ = mm::openRealFolder(QFileInfo(target_).absolutePath(), O_RDONLY);
+    if (folder_ < 0) return false;
+    ::unlinkat(folder_, temporaryName().constData(), 0);
+    fd_ = mm::openRegularFdAt(folder_, QFileInfo(temporary_).fileName(), O_WRONLY | O_CREAT | O_EXCL);
+    if (fd_ >= 0) mm::shareWithGroup(fd_, temporary_);
     return fd_ >= 0;
+}
+
+QByteArray AtomicFile::temporaryName() const {
+    return QFile::encodeName(QFileInfo(temporary_).fileName());
 }
 
 namespace {
@@ -63,18 +73,12 @@ bool AtomicFile::commit() {
     }
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 ||
-        ::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0) {
-        ::unlink(QFile::encodeName(temporary_).constData());
+    if (::close(fd) != 0 || ::renameat(folder_, temporaryName().constData(), folder_,
+                                       QFile::encodeName(QFileInfo(target_).fileName()).constData()) != 0) {
+        ::unlinkat(folder_, temporaryName().constData(), 0);
         return false;
     }
-    // Make the rename itself durable.
-    const int dir = ::open(QFile::encodeName(QFileInfo(target_).absolutePath()).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    ::fsync(folder_); // make the rename itself durable
     return true;
 }
 
@@ -82,7 +86,7 @@ void AtomicFile::discard() {
     if (fd_ < 0) return;
     ::close(fd_);
     fd_ = -1;
-    ::unlink(QFile::encodeName(temporary_).constData());
+    ::unlinkat(folder_, temporaryName().constData(), 0);
 }
 
 bool WriteFileAtomically(const QString& path, const QString& temporary, const QByteArray& bytes) {

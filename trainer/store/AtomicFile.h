@@ -7,7 +7,8 @@ namespace store {
 
 // Writes a file under a temporary name in the target's folder and then renames it over the target in
 // one step, so a crash leaves either the old or the new file. Neither name is followed if it is a
-// symbolic link. The temporary file is removed again when the writer is dropped without commit().
+// symbolic link, nor the folder holding them. The temporary file is removed again when the writer is dropped
+// without commit().
 class AtomicFile {
 public:
     AtomicFile(QString target, QString temporary);
@@ -27,9 +28,11 @@ public:
 private:
     bool flush();
     void discard();
+    QByteArray temporaryName() const;
 
     QString target_;
     QString temporary_;
+    int folder_ = -1; // the target's folder, open from open() on
     int fd_ = -1;
     bool failed_ = false;
     QByteArray buffer_;

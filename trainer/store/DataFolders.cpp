@@ -2,8 +2,6 @@
 
 #include "common/Folders.h"
 
-#include <QFileInfo>
-
 namespace store {
 
 QString SharedDocumentsFolder() {
@@ -16,10 +14,11 @@ QString DataFolder() {
 
 QString WritableDataFolder() {
     const QString data = DataFolder();
-    if (QFileInfo(data).isDir()) return data;
+    if (mm::isRealFolder(data)) return data;
     // One level only: the shared folder itself must already exist. Another process creating it at the
-    // same moment makes mkdir fail, and the folder is there all the same.
-    if (mm::makeFolder(data.chopped(1)) || QFileInfo(data).isDir()) return data;
+    // same moment makes mkdir fail, and the folder is there all the same. A link in its place is
+    // refused as a folder that cannot be made.
+    if (mm::makeFolder(data.chopped(1)) || mm::isRealFolder(data)) return data;
     return SharedDocumentsFolder();
 }
 

@@ -463,6 +463,8 @@ TEST(GridhuntFiles, MissingOrShortListsAndAMissingAnimation) {
          {},
          "Sommige biblioteeklêers ontbreek. Installeer asseblief hierdie program weer.",
          false},
+        {"a list of one huge line", true, true, QByteArray(100'000, 'a'),
+         "Sommige biblioteeklêers ontbreek. Installeer asseblief hierdie program weer.", false},
         {"four six-letter words", true, true, five + "bbbbba\nbbbbbc\nbbbbbd\nbbbbbe\n",
          "Die woordelys \"lib7/lang_A.dat\" bevat minder as vyf woorde van 6 letters. Installeer asseblief "
          "hierdie program weer.",

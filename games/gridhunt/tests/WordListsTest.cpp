@@ -21,15 +21,14 @@ TEST(WordLists, TakesOnlyLinesOfFourSixOrEightLettersOnce) {
                       "Kamers\n" // a capital
                       "kamers\n" // again
                       "s\xEA"
-                      "ntje\n"                 // a letter outside a..z (Windows-1252)
-                      "kas te\n"               // a space
-                      "\n"                     // empty
-                      "olifante\n"             // eight
-                      "olifanter\n"            // nine
-                      "rivier \n"              // a trailing space
-                      "hondjies\r\n";          // eight, CR LF
-    file += QByteArray(3'000'000, 'a') + "\n"; // a huge line
-    file += "abcdefghijk\nseuntjie";           // eleven letters; the last line without a line end
+                      "ntje\n"        // a letter outside a..z (Windows-1252)
+                      "kas te\n"      // a space
+                      "\n"            // empty
+                      "olifante\n"    // eight
+                      "olifanter\n"   // nine
+                      "rivier \n"     // a trailing space
+                      "hondjies\r\n"; // eight, CR LF
+    file += "abcdefghijk\nseuntjie";  // eleven letters; the last line without a line end
     const QString path = mmtest::scratchDir() + "/lang_A.dat";
     ASSERT_TRUE(mmtest::writeFile(path, file));
 

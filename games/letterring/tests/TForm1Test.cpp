@@ -4,6 +4,7 @@
 #include "games/letterring/ComparisonPicture.h"
 #include "games/letterring/LetterCircles.h"
 #include "testsupport/Controls.h"
+#include "testsupport/Fifo.h"
 #include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
 
@@ -489,6 +490,7 @@ TEST_F(LetterringForm, MissingFilesShowTheErrorAndCloseTheProgram) {
         {"source list", "words_e_%1b.txt"},
         {"wheel picture", "wiel_let_%1b.jpg"},
         {"unreadable wheel picture", "wiel_let_%1b.jpg"},
+        {"FIFO in place of the dictionary", "words_e_%1.txt"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -498,6 +500,7 @@ TEST_F(LetterringForm, MissingFilesShowTheErrorAndCloseTheProgram) {
             const QString file = folder + "/" + QString::fromLatin1(c.remove).arg(w);
             QFile::remove(file);
             if (QByteArray(c.what).startsWith("unreadable")) mmtest::writeFile(file, "not a picture");
+            if (QByteArray(c.what).startsWith("FIFO")) mmtest::makeFifo(file);
         }
         TForm1 f(form.params());
         mmtest::FrameRecords records;

@@ -1,6 +1,7 @@
 #include "games/lexiduel/TForm1.h"
 #include "common/Cp1252.h"
 #include "common/PictureButton.h"
+#include "common/WordListFile.h"
 #include "games/lexiduel/CommentPanel.h"
 #include "games/lexiduel/DuelTexts.h"
 #include "games/lexiduel/testkit/DuelFixtures.h"
@@ -606,21 +607,24 @@ TEST_F(LexiduelForm, WithoutAWordListNoGameStartsAndTheWindowStaysUsable) {
 }
 
 TEST_F(LexiduelForm, AHugeWordListLoadsWhileTheWindowStaysLive) {
+    constexpr int kLines = 650'000; // as large as a word list may be
     QByteArray text;
-    text.reserve(12'000'000);
-    for (int i = 0; i < 1'000'000; ++i) {
+    text.reserve(mm::kWordListMaxBytes);
+    for (int i = 0; i < kLines; ++i) {
         QByteArray w = "word";
         for (int n = i; n > 0; n /= 26)
             w += char('a' + n % 26);
         text += w + (i % 3 == 0 ? " x\r\n" : "\r\n");
     }
+    ASSERT_LE(text.size(), mm::kWordListMaxBytes);
     useList(text);
     form.beginbutClick();
     form.optionClick(0);
     EXPECT_TRUE(form.loading()) << "the list is read away from the window's thread";
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.loading(); }, 60000));
     EXPECT_EQ(form.game().phase(), Phase::PlayerToMove);
-    EXPECT_EQ(form.game().wordList()->placeCount(), 1'000'000);
+    ASSERT_NE(form.game().wordList(), nullptr);
+    EXPECT_EQ(form.game().wordList()->placeCount(), kLines);
 }
 
 TEST_F(LexiduelForm, HowToPlayAndTheTopTenPauseTheGame) {

@@ -1,6 +1,7 @@
 #include "games/lexiduel/WordList.h"
 #include "games/lexiduel/LexiduelGame.h"
 #include "games/lexiduel/tests/CraftedBoards.h"
+#include "testsupport/Fifo.h"
 #include "testsupport/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,25 @@ TEST(WordListFile, MissingEmptyAndReadFromDisk) {
     const auto withCommon = WordList::LoadWordList(dir + "/wordsa.txt", dir + "/wordsb.txt");
     ASSERT_TRUE(withCommon.has_value());
     EXPECT_EQ(placesOf(withCommon->computerWords()), (std::vector<std::string>{"huis"}));
+}
+
+// A FIFO or a list of one huge line is no list: the game reports its list missing (the player's list),
+// or the computer plays every word (its own list), instead of hanging or filling memory.
+TEST(WordListFile, AFifoOrOneHugeLineIsNoList) {
+    const QString dir = mmtest::scratchDir();
+    ASSERT_TRUE(mmtest::makeFifo(dir + "/fifo.txt"));
+    ASSERT_TRUE(mmtest::writeFile(dir + "/line.txt", QByteArray(64 << 20, 'a')));
+    ASSERT_TRUE(mmtest::writeFile(dir + "/wordsa.txt", "huis\r\nboom\r\n"));
+    const bool done = mmtest::finishesDespiteFifos({dir + "/fifo.txt"}, [&] {
+        EXPECT_FALSE(WordList::LoadWordList(dir + "/fifo.txt").has_value());
+        EXPECT_FALSE(WordList::LoadWordList(dir + "/line.txt").has_value());
+        for (const char* computer : {"/fifo.txt", "/line.txt"}) {
+            const auto list = WordList::LoadWordList(dir + "/wordsa.txt", dir + computer);
+            ASSERT_TRUE(list.has_value());
+            EXPECT_EQ(placesOf(list->computerWords()), placesOf(*list));
+        }
+    });
+    EXPECT_TRUE(done) << "blocked on the FIFO";
 }
 
 TEST(WordListFile, AMillionLinesLoadAndAGameStarts) {

@@ -2,7 +2,6 @@
 #include "games/numberword/NumberwordGame.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <set>
@@ -71,20 +70,13 @@ TEST(LoadWordList, MissingEmptyOrOneLengthShortListsAreReportedBeforePlay) {
     EXPECT_TRUE(wordListMessage(WordList::Status::Ready, "words_e.txt").isEmpty());
 }
 
-TEST(LoadWordList, AFiftyMegabyteFileWithAHugeLineLoadsInBoundedTime) {
-    QByteArray bytes(20 << 20, 'x'); // one line of 20 MB
-    bytes += '\n';
-    const QByteArray block = "crossword\nbutterfly\ncaterpillar\nzzzzzzzzzzzz\n";
-    while (bytes.size() < (50 << 20))
-        bytes += block;
-    const QString path = writeList(bytes);
-    QElapsedTimer timer;
-    timer.start();
-    const WordList list = LoadWordList(path);
-    EXPECT_LT(timer.elapsed(), 20000); // a guard against a hang, not a speed test
-    EXPECT_EQ(list.status(), WordList::Status::Ready);
-    EXPECT_GT(list.count(9), 1000000);
-    EXPECT_EQ(words(list, 11), (std::set<std::string>{"caterpillar"}));
+// What mm::readWordListFile refuses (its own test has every case) is a missing list to the game.
+TEST(LoadWordList, AListWithAHugeLineIsReportedAsMissing) {
+    QByteArray bytes(64 << 20, 'x'); // one line of 64 MB
+    bytes += "\ncrossword\ncaterpillar\n";
+    const WordList list = LoadWordList(writeList(bytes));
+    EXPECT_EQ(list.status(), WordList::Status::Missing);
+    EXPECT_EQ(list.count(9), 0);
 }
 
 TEST(WordList, DrawFittingPicksEveryFittingWordAndNothingElse) {

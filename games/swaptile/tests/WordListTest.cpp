@@ -1,4 +1,5 @@
 #include "games/swaptile/WordList.h"
+#include "testsupport/Fifo.h"
 #include "testsupport/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,11 @@ TEST(WordList, LoadsEveryListFileOfTheFolderInNameOrder) {
     ASSERT_TRUE(mmtest::writeFile(dir + "/10wlys4.txt", "boom\n"));
     ASSERT_TRUE(mmtest::writeFile(dir + "/10WLYS3.TXT", "kat\n"));
     ASSERT_TRUE(mmtest::writeFile(dir + "/woorde.txt", "huis\n"));
-    const WordList list = WordList::load(dir);
+    // No lists, skipped: a FIFO and one huge line.
+    ASSERT_TRUE(mmtest::makeFifo(dir + "/10wlys5.txt"));
+    ASSERT_TRUE(mmtest::writeFile(dir + "/10wlys6.txt", QByteArray(64 << 20, 'a')));
+    WordList list;
+    EXPECT_TRUE(mmtest::finishesDespiteFifos({dir + "/10wlys5.txt"}, [&] { list = WordList::load(dir); }));
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list.word(0), "kat");
     EXPECT_EQ(list.word(1), "boom");

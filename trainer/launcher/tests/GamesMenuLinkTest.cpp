@@ -52,8 +52,8 @@ protected:
 } // namespace
 
 TEST_F(GamesMenuLink, EveryFrameIsAnsweredAndFocussedGetsTheReplyFirst) {
-    EXPECT_TRUE(server.socketName().startsWith(mm::tempFolder()));
-    EXPECT_EQ(QFileInfo(mm::tempFolder()).permissions() & 0x0077, 0) << "no one else enters the folder";
+    EXPECT_TRUE(server.socketName().startsWith(mm::runtimeFolder()));
+    EXPECT_EQ(QFileInfo(mm::runtimeFolder()).permissions() & 0x0077, 0) << "no one else enters the folder";
 
     auto game = connectClient();
     const QByteArray reply = encodeFrame("OK>-1234567890123>A");

@@ -1,6 +1,8 @@
 #include "trainer/store/DataFolders.h"
 #include "testsupport/TestFolders.h"
+#include "trainer/store/AdminClear.h"
 #include "trainer/store/AtomicFile.h"
+#include "trainer/store/ResultStore.h"
 #include "trainer/store/StoreFiles.h"
 
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <atomic>
 #include <future>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 #include <thread>
 
@@ -94,4 +97,56 @@ TEST(DataFolders, WhatTheStoreCreatesInAGroupSharedFolderIsGroupWritable) {
     EXPECT_EQ(mode(data + "times_tables.pro"), mode_t(0664));
     EXPECT_EQ(mode(data + kLockFile), mode_t(0664));
     EXPECT_EQ(mode(shared + "/tables_settings.dat"), mode_t(0664));
+}
+
+namespace {
+
+// Every name in a folder with its content ("<folder>" for a folder, "-> target" for a link).
+std::map<QString, QByteArray> snapshot(const QString& folder) {
+    std::map<QString, QByteArray> all;
+    const auto entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    for (const QFileInfo& e : entries)
+        all[e.fileName()] = e.isSymLink() ? "-> " + QFile::encodeName(e.symLinkTarget())
+                            : e.isDir()   ? QByteArray("<folder>")
+                                          : mmtest::readFile(e.filePath());
+    return all;
+}
+
+} // namespace
+
+// A classmate points TABLESDATA at a child's own folder: nothing there is read, written or deleted, and
+// the child's results still get written (to the shared folder, as when the data folder cannot be made).
+TEST(DataFolders, ALinkInPlaceOfTheDataFolderIsNotFollowed) {
+    const QString own = mmtest::scratchDir() + "/own/";
+    for (const char* name : {"times_tables.pro", "times_tables.stu", "tables_00000001.tda", "notes.txt"})
+        ASSERT_TRUE(mmtest::writeFile(own + name, QByteArray(112, 'o')));
+    const auto before = snapshot(own);
+    ASSERT_TRUE(QFile::link(own, mmtest::sharedDir() + "/TABLESDATA"));
+
+    ResultStore store;
+    EXPECT_EQ(store.LoadUsers(), 0);
+    store.LoadSessions(1, QDateTime::fromSecsSinceEpoch(0), QDateTime::currentDateTime().addYears(1));
+    EXPECT_TRUE(store.sessions().empty());
+    EXPECT_EQ(WritableDataFolder(), mmtest::sharedDir() + "/");
+    EXPECT_TRUE(store.AppendAnswer(1, 2, 3, 1, 5, true));
+    EXPECT_TRUE(QFileInfo::exists(mmtest::sharedDir() + "/tables_00000001.tda"));
+    EXPECT_FALSE(store.RemoveUser("anyone"));
+    EXPECT_EQ(ClearResultHistory(), ClearOutcome::NothingToClear);
+    EXPECT_EQ(ClearAllUsers(), ClearOutcome::NothingToClear);
+    EXPECT_EQ(snapshot(own), before);
+}
+
+// Inside the real data folder, clearing removes the suite's own names only; a link under one of them
+// goes itself, never what it points at.
+TEST(DataFolders, ClearingRemovesOnlyTheSuitesOwnNames) {
+    const QString own = mmtest::scratchDir() + "/own.tda";
+    ASSERT_TRUE(mmtest::writeFile(own, "child's own"));
+    const QString data = WritableDataFolder();
+    for (const char* name : {"times_tables.pro", "tables_00000002.tda", "notes.tda", "tables_x.tda"})
+        ASSERT_TRUE(mmtest::writeFile(data + name, "x"));
+    ASSERT_TRUE(QFile::link(own, data + "tables_00000001.tda"));
+    EXPECT_EQ(ClearResultHistory(), ClearOutcome::Cleared);
+    EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::System, QDir::Name),
+              (QStringList{"notes.tda", "tables_x.tda", "times_tables.lock"}));
+    EXPECT_EQ(mmtest::readFile(own), "child's own");
 }
