@@ -146,7 +146,8 @@ TEST(InstanceGuard, AStrangerCannotCallTheTrainerForward) {
     OtherAccount stranger([&](int out) {
         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
         if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ::_exit(3);
-        (void)::write(s, "forward\n", 8);
+        // The trainer may hang up first: no SIGPIPE, the stranger still reports that it tried.
+        (void)::send(s, "forward\n", 8, MSG_NOSIGNAL);
         (void)::write(out, "sent", 4);
         char c;
         (void)::read(s, &c, 1); // until the trainer hangs up
