@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -283,6 +284,25 @@ DisplayInfo GameFrame::currentDisplay() const {
 
 void GameFrame::showWarning(const QString& text) {
     warn_(text);
+}
+
+void GameFrame::askQuestion(const QString& text, std::function<void()> onYes) {
+    if (questionbox_) return;
+    auto* box = new QMessageBox(QMessageBox::Question, QString::fromUtf8(params_.displayName), text,
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->button(QMessageBox::Yes)->setText(tr("Yes"));
+    box->button(QMessageBox::No)->setText(tr("No"));
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    questionbox_ = box;
+    connect(box, &QMessageBox::finished, this, [this, box, onYes = std::move(onYes)] {
+        const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
+        questionbox_ = nullptr;
+        handsFocus()->setFocus();
+        if (yes) onYes();
+    });
+    box->open();
 }
 
 void GameFrame::FormActivate() {

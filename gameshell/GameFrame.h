@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -87,6 +88,12 @@ public:
     void setUrlOpener(std::function<bool(const QUrl&)> open) { openUrl_ = std::move(open); }
     // A warning box with one OK button (or where setWarningPresenter sends it).
     void showWarning(const QString& text);
+    // A question box over the window with Yes and No in the game's language, No the default. The window
+    // goes on while it is open (no handler waits for the answer); `onYes` runs when Yes is chosen, and
+    // either way the keys go back to where the hands are.
+    void askQuestion(const QString& text, std::function<void()> onYes);
+    // The question box while it is open.
+    QMessageBox* questionBox() const { return questionbox_; }
     // The folder the how-to-play pages are read from; the program folder unless replaced.
     void setPageFolder(const QString& folder) { pageFolder_ = folder; }
 
@@ -196,6 +203,7 @@ private:
     QTimer* hidebordertimer_ = nullptr;
     QObject* levelPanelCloser_ = nullptr;
     QPointer<AboutBox> aboutbox_;
+    QPointer<QMessageBox> questionbox_;
     QWidget* playFocus_ = nullptr;
     QList<QPointer<QObject>> toWatch_; // until the first showing
     bool watching_ = false;

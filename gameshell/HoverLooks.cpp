@@ -61,11 +61,14 @@ std::vector<int> edgeDistance(const QImage& image) {
 QPixmap hoverLook(const QImage& normal) {
     QImage out = tinted(normal, 112, {});
     const std::vector<int> d = edgeDistance(normal);
+    // Thinner rings on a small picture, so that they leave its symbol whole (a white ring against a
+    // white "-" or "x" would change its shape).
+    const int width = std::clamp(std::min(normal.width(), normal.height()) / 14, 1, kRing);
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x) {
             const int dist = d[size_t(y) * size_t(out.width()) + size_t(x)];
-            if (dist < 1 || dist > 2 * kRing) continue;
-            const QColor ring = dist <= kRing ? kHoverDark : kHoverLight;
+            if (dist < 1 || dist > 2 * width) continue;
+            const QColor ring = dist <= width ? kHoverDark : kHoverLight;
             out.setPixel(x, y, qRgba(ring.red(), ring.green(), ring.blue(), qAlpha(out.pixel(x, y))));
         }
     return QPixmap::fromImage(out);

@@ -70,6 +70,14 @@
         <source>About %1</source>
         <translation>Oor %1</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
 </context>
 <context>
     <name>mm::TopTen</name>

@@ -2,8 +2,8 @@
 
 #include "common/BoardView.h"
 #include "common/FontSize.h"
+#include "common/PendingStep.h"
 #include "common/PictureButton.h"
-#include "common/WaitWithEvents.h"
 #include "gameshell/HoverLooks.h"
 
 #include <QCloseEvent>
@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTimer>
 
 using namespace discstack;
@@ -130,6 +129,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     pointstimer_->setObjectName(QStringLiteral("pointstimer"));
     pointstimer_->setInterval(1000);
     connect(pointstimer_, &QTimer::timeout, this, &TForm1::pointstimerTimer);
+    pendingStep_ = new mm::PendingStep(this);
 
     setColours(false);
 }
@@ -341,22 +341,15 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     GameFrame::keyPressEvent(event);
 }
 
-void TForm1::WaitWithMessages(int ms) {
-    mm::waitWithEvents(ms, [this] { return closeRequested_; });
-}
-
 void TForm1::DrawModel() {
     game_.board() = tower_.toBoard();
     syncDiscs();
-    if (closeRequested_) return;
-    board()->repaint();
-    WaitWithMessages(demoStepMs_);
+    if (!closeRequested_) board()->repaint();
 }
 
 void TForm1::oplosbutClick() {
     if (!game_.started() || solving_) return;
     levelPanel()->hide();
-    QPointer<TForm1> guard(this);
     setGameButtonsEnabled(false);
     game_.beginDemonstration();
     hideHighlight();
@@ -367,46 +360,57 @@ void TForm1::oplosbutClick() {
     setPlayAreaPicture({});
 
     const int n = game_.level().discs;
-    const int minimum = game_.level().minimum;
     solving_ = true;
+    solution_.reset(n);
+    solution_.moveTower(n, 0, 1, 2, nullptr);
     tower_.reset(n);
-    moveslabel_->setText(movesText(0, minimum));
+    moveslabel_->setText(movesText(0, game_.level().minimum));
     DrawModel();
-    if (guard.isNull()) return;
-    tower_.moveTower(n, 0, 1, 2, [&](int made) {
-        if (guard.isNull()) return;
-        moveslabel_->setText(movesText(made, minimum));
-        DrawModel();
-    });
-    if (guard.isNull()) return;
-    solving_ = false;
+    nextDemonstrationMove();
+}
 
-    if (closeRequested_) {
-        close();
+void TForm1::nextDemonstrationMove() {
+    // After a close request the remaining moves follow without pauses.
+    pendingStep_->start(closeRequested_ ? 0 : demoStepMs_, [this] { demonstrationMove(); });
+}
+
+void TForm1::demonstrationMove() {
+    const int made = tower_.moveCount();
+    if (made == solution_.moveCount()) {
+        endDemonstration();
         return;
     }
+    tower_.move(solution_.sources()[size_t(made)], solution_.targets()[size_t(made)]);
+    moveslabel_->setText(movesText(made + 1, game_.level().minimum));
+    DrawModel();
+    nextDemonstrationMove();
+}
+
+void TForm1::endDemonstration() {
+    solving_ = false;
     game_.endDemonstration(tower_.toBoard(), tower_.moveCount());
+    if (closeRequested_) return; // the window is closing
     setColours(false);
     setGameButtonsEnabled(true);
 }
 
 void TForm1::closebutClick() {
     closeRequested_ = true;
-    if (!solving_) close();
+    close();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (solving_) {
-        // The demonstration finishes its moves without pauses, then closes the window.
+        // The demonstration finishes its moves without pauses, then the window closes.
         closeRequested_ = true;
-        event->ignore();
-        return;
+        pendingStep_->fire();
     }
     GameFrame::closeEvent(event);
 }
 
 void TForm1::FormClose() {
     pointstimer_->stop();
+    pendingStep_->cancel();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,10 @@ class QFrame;
 class QLabel;
 class QTimer;
 
+namespace mm {
+class PendingStep;
+}
+
 // The disc puzzle's main window on the game frame.
 class TForm1 : public mm::GameFrame {
     Q_OBJECT
@@ -28,11 +32,12 @@ public:
     void oplosbutClick();
     void closebutClick() override;
 
-    // The demonstration's pieces.
+    // The demonstration's discs as the model has them.
     void DrawModel();
-    void WaitWithMessages(int ms);
     // The demonstration's pause between moves (1200 ms; tests make it shorter).
     void setDemonstrationStep(int ms) { demoStepMs_ = ms; }
+    // The demonstration's next move while it waits.
+    mm::PendingStep* pendingStep() const { return pendingStep_; }
 
     const discstack::DiscstackGame& game() const { return game_; }
     discstack::DiscstackGame& game() { return game_; }
@@ -74,9 +79,13 @@ private:
     void setPlayAreaPicture(const QString& name);
     void setColours(bool demonstration);
     void setGameButtonsEnabled(bool enabled);
+    void nextDemonstrationMove();
+    void demonstrationMove();
+    void endDemonstration();
 
     discstack::DiscstackGame game_;
-    discstack::TowerModel tower_;
+    discstack::TowerModel tower_;    // the demonstration's discs
+    discstack::TowerModel solution_; // all its moves, made ahead
     std::array<QImage, discstack::kDiscs> discImages_;
     std::array<QImage, discstack::kDiscs> highlightImages_;
     QString playAreaPicture_;
@@ -90,6 +99,7 @@ private:
     QLabel* hoepanel_ = nullptr;
     QLabel* mousetracker_ = nullptr;
     QTimer* pointstimer_ = nullptr;
+    mm::PendingStep* pendingStep_ = nullptr;
 
     bool solving_ = false;
     bool closeRequested_ = false;

@@ -17,14 +17,18 @@ void TowerModel::reset(int n) {
 void TowerModel::moveTower(int k, int from, int to, int via, const std::function<void(int)>& afterMove) {
     if (k <= 0) return;
     moveTower(k - 1, from, via, to, afterMove);
+    move(from, to);
+    if (afterMove) afterMove(moveCount());
+    moveTower(k - 1, via, to, from, afterMove);
+}
+
+void TowerModel::move(int from, int to) {
     int& top = heights_[size_t(from)];
     const char disc = pegs_[size_t(from)][size_t(top - 1)];
     pegs_[size_t(from)][size_t(--top)] = ' ';
     pegs_[size_t(to)][size_t(heights_[size_t(to)]++)] = disc;
     sources_.push_back(from);
     targets_.push_back(to);
-    if (afterMove) afterMove(moveCount());
-    moveTower(k - 1, via, to, from, afterMove);
 }
 
 DiscBoard TowerModel::toBoard() const {

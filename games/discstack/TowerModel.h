@@ -20,6 +20,8 @@ public:
     // Moves the k top discs from one peg to another through the third, the optimal way. After every
     // single move, afterMove runs with the number of moves made so far.
     void moveTower(int k, int from, int to, int via, const std::function<void(int)>& afterMove);
+    // Moves the top disc of one peg onto another.
+    void move(int from, int to);
 
     int height(int peg) const { return heights_[size_t(peg)]; }
     // The letter at position j (0 = bottom) of a peg.

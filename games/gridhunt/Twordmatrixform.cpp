@@ -240,11 +240,9 @@ QPoint Twordmatrixform::toWindow(QPoint trackPos) const {
 
 void Twordmatrixform::gameStartUp() {
     LoadWordLists();
-    // The bonus cannot be shown without its animation: the program ends now rather than in a game.
-    if (!QImageReader(moviePath()).canRead()) {
+    // Without its animation the bonus is still counted, on the window's plain colour.
+    if (!QImageReader(moviePath()).canRead())
         showWarning(tr("Some animation files are missing! Please re-install this program."));
-        close();
-    }
 }
 
 void Twordmatrixform::LoadWordLists() {
@@ -488,13 +486,13 @@ void Twordmatrixform::won() {
 void Twordmatrixform::setMainButtonsEnabled(bool enabled) {
     GameFrame::setMainButtonsEnabled(enabled);
     wysbut_->setEnabled(enabled && (playing() || game_.phase() == Phase::TimedOut));
+    // The top-ten table would cut through the instruction: it rests while the table is open.
+    instruct_->setVisible(enabled && playing());
 }
 
 void Twordmatrixform::RunBonus() {
     const bool counting = pointstimer_->isActive();
     pointstimer_->stop();
-    if (!QImageReader(moviePath()).canRead())
-        showWarning(tr("Some animation files are missing! Please re-install this program."));
     auto* bonus = new Tbonusform(
         moviePath(), game_.level().bonusPoints, game_.bonusStep(),
         [this](int points) {
@@ -576,7 +574,13 @@ void Twordmatrixform::DrawWordList() {
 }
 
 void Twordmatrixform::wysbutClick() {
-    ShowSolution();
+    // Giving up costs the game's points: asked first while a game runs.
+    if (!playing()) {
+        ShowSolution();
+        return;
+    }
+    askQuestion(tr("Do you want to give up and see the solution? Your score becomes 0."),
+                [this] { ShowSolution(); });
 }
 
 void Twordmatrixform::ShowSolution() {

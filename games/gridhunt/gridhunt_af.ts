@@ -19,6 +19,10 @@
         <translation>Wys my die oplossing</translation>
     </message>
     <message>
+        <source>Do you want to give up and see the solution? Your score becomes 0.</source>
+        <translation>Wil jy opgee en die oplossing sien? Jou punte word 0.</translation>
+    </message>
+    <message>
         <source>Top ten scores</source>
         <translation>Top tien tabel</translation>
     </message>

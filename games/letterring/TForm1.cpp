@@ -6,8 +6,8 @@
 #include "common/BoardView.h"
 #include "common/FileLookup.h"
 #include "common/Folders.h"
+#include "common/PendingStep.h"
 #include "common/PictureButton.h"
-#include "common/WaitWithEvents.h"
 #include "gameshell/HoverLooks.h"
 
 #include <QCloseEvent>
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -45,15 +44,24 @@ QLabel* makeLabel(QWidget* parent, const char* name, int pixels, const QString& 
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(mm::suiteFont(pixels, bold));
+    l->setProperty("pixels", pixels);
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     return l;
 }
 
-// The label's text in its font, made smaller where it would not fit the label's width.
+// The label's text in its own size (makeLabel's), made smaller where it would not fit the label: its
+// width, and for a label that wraps its lines, its height too.
 void setFittingText(QLabel* label, const QString& text) {
     QFont font = label->font();
-    const int room = label->width() - label->indent() - 4;
-    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pixelSize() > 10)
+    font.setPixelSize(label->property("pixels").toInt());
+    const QRect room = label->contentsRect().adjusted(label->indent(), 0, -4, 0);
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        if (!label->wordWrap()) return metrics.horizontalAdvance(text) <= room.width();
+        const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    while (!fits() && font.pixelSize() > 10)
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
     label->setText(text);
@@ -246,12 +254,10 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         QStringLiteral("background: #1c7fc4; border: 3px solid #ffffff; border-radius: 12px;");
     numwordspanel_ = makePanel(this, "numwordspanel", {330, 30, 200, 42}, plate);
     wordsdone_ = makeLabel(numwordspanel_, "wordsdone", 22, QStringLiteral("#ffe14d"));
-    wordsdone_->setGeometry(6, 0, 70, 42);
-    wordsdone_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel* of = makeLabel(numwordspanel_, "wordsof", 18, QStringLiteral("white"));
-    of->setText(tr("of"));
-    of->setGeometry(80, 0, 40, 42);
-    of->setAlignment(Qt::AlignCenter);
+    wordsof_ = makeLabel(numwordspanel_, "wordsof", 18, QStringLiteral("white"));
+    wordsof_->setText(tr("of"));
+    wordsof_->setGeometry(80, 0, 40, 42);
+    wordsof_->setAlignment(Qt::AlignCenter);
     wordstotal_ = makeLabel(numwordspanel_, "wordstotal", 22, QStringLiteral("#ffe14d"));
     wordstotal_->setGeometry(124, 0, 70, 42);
     wordstotal_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -397,6 +403,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     hidemsgboxtimer_->setInterval(5000);
     hidemsgboxtimer_->setSingleShot(true);
     connect(hidemsgboxtimer_, &QTimer::timeout, this, &TForm1::hidemsgboxtimerTimer);
+    pendingStep_ = new mm::PendingStep(this);
     drawtimer_ = new QTimer(this);
     drawtimer_->setObjectName(QStringLiteral("drawtimer"));
     drawtimer_->setInterval(0);
@@ -650,9 +657,8 @@ void TForm1::StartEntry() {
     wordsEdit_->setRowCount(round_->rowCount());
     for (int r = 0; r < round_->rowCount(); ++r)
         refreshRow(r);
-    wordsdone_->setText(QStringLiteral("0"));
     wordstotal_->setText(QString::number(drawn_.computerWords.size()));
-    showWordsDone();
+    showWordsDone(0);
     wordsheadingpanel_->clear();
     setFittingText(hline1_, tr("ENTER WORDS HERE:"));
     wordsheadingpanel_->setAccessibleName(hline1_->text());
@@ -755,13 +761,28 @@ void TForm1::ScoreRow(int row) {
     if (scored == Round::Scored::AlreadyUsed) showHint(tr("You already used this word!"), row);
     playerTotal_ = round_->total();
     totalscorelabel_->setText(QString::number(playerTotal_));
-    wordsdone_->setText(QString::number(round_->wordsDone()));
-    showWordsDone();
+    showWordsDone(round_->wordsDone());
 }
 
-void TForm1::showWordsDone() {
-    numwordspanel_->setAccessibleName(wordsdone_->text() + QLatin1Char(' ') + tr("of") + QLatin1Char(' ') +
-                                      wordstotal_->text());
+void TForm1::showWordsDone(int done) {
+    const int total = int(drawn_.computerWords.size());
+    // "N of M" while the computer has as many words or more; past that the count says so in words.
+    const bool more = done > total;
+    wordsof_->setVisible(!more);
+    wordstotal_->setVisible(!more);
+    wordsdone_->setWordWrap(more);
+    if (more) {
+        wordsdone_->setGeometry(6, 0, 188, 42);
+        wordsdone_->setAlignment(Qt::AlignCenter);
+        setFittingText(wordsdone_, tr("%1 words — the computer found %2").arg(done).arg(total));
+        numwordspanel_->setAccessibleName(wordsdone_->text());
+        return;
+    }
+    wordsdone_->setGeometry(6, 0, 70, 42);
+    wordsdone_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFittingText(wordsdone_, QString::number(done));
+    numwordspanel_->setAccessibleName(wordsdone_->text() + QLatin1Char(' ') + wordsof_->text() +
+                                      QLatin1Char(' ') + wordstotal_->text());
 }
 
 void TForm1::showHint(const QString& text, int row) {
@@ -831,17 +852,19 @@ void TForm1::ShowComparison() {
     hideHint();
     comparison_ = round_->compare();
     playerTotal_ = comparison_.playerTotal;
-    setFittingText(wordsheadingpanel_, tr("SEE COMPARISON BELOW:"));
-    wordsheadingpanel_->setAccessibleName(wordsheadingpanel_->text());
-    hline1_->clear();
-    hline2_->clear();
+    const QString result = comparison_.outcome == Outcome::Won    ? tr("You have won!")
+                           : comparison_.outcome == Outcome::Draw ? tr("It is a draw!")
+                                                                  : tr("Sorry! You have lost!");
+    // The result where the child looks, above the comparison and clear of the top-ten table; it stays
+    // under the totals of the comparison too.
+    wordsheadingpanel_->clear();
+    setFittingText(hline1_, result);
+    setFittingText(hline2_, tr("SEE COMPARISON BELOW:"));
+    wordsheadingpanel_->setAccessibleName(hline1_->text() + QLatin1Char(' ') + hline2_->text());
     puntelabel_->clear();
     vertline_->hide();
     setStage(Stage::Comparison);
 
-    const QString result = comparison_.outcome == Outcome::Won    ? tr("You have won!")
-                           : comparison_.outcome == Outcome::Draw ? tr("It is a draw!")
-                                                                  : tr("Sorry! You have lost!");
     comparisonImage_ =
         drawComparison(comparison_, {tr("Your words"), tr("Computer's words"), tr("TOTAL: "), result});
     compareimg_->setPixmap(QPixmap::fromImage(comparisonImage_));
@@ -862,39 +885,31 @@ void TForm1::endRound() {
     levelPanel()->hide();
     beginButton()->setEnabled(false);
     topTenButton()->setEnabled(false);
-    QPointer<TForm1> guard(this);
-    waitWithEvents(comparisonWaitMs_);
-    if (guard.isNull() || closing_) return;
+    pendingStep_->start(comparisonWaitMs_, [this] { rankRound(); });
+}
+
+void TForm1::rankRound() {
     if (rankScore(playerTotal_) > 0) {
         gelukPanel()->show();
         showTopTen(true);
         gelukPanel()->raise();
-        waitWithEvents(comparisonWaitMs_);
-        if (guard.isNull() || closing_) return;
-        gelukPanel()->hide();
-        if (namePending()) nameEdit()->setFocus();
+        pendingStep_->start(comparisonWaitMs_, [this] {
+            gelukPanel()->hide();
+            if (namePending()) nameEdit()->setFocus();
+        });
     } else if (!topTenPanel()->isVisible()) {
         setMainButtonsEnabled(true);
     }
 }
 
-void TForm1::waitWithEvents(int ms) {
-    QPointer<TForm1> guard(this);
-    mm::waitWithEvents(ms, [&] { return guard.isNull() || closing_; });
-}
-
 void TForm1::FormClose() {
+    pendingStep_->cancel();
     animatetimer_->stop();
     timeouttimer_->stop();
     flashtimetimer_->stop();
     hidemsgboxtimer_->stop();
     drawtimer_->stop();
     draw_.reset();
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    closing_ = true;
-    GameFrame::closeEvent(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -22,6 +22,9 @@ class QTimer;
 namespace letterring {
 class LetterDraw;
 }
+namespace mm {
+class PendingStep;
+}
 
 // The word wheel's main window on the game frame: the wheel spun letter by letter, the words typed
 // against the clock, and the comparison with the computer's words.
@@ -62,6 +65,7 @@ public:
     }
     // The waits after the comparison (3000 ms each; tests make them shorter).
     void setComparisonWait(int ms) { comparisonWaitMs_ = ms; }
+    mm::PendingStep* pendingStep() const { return pendingStep_; }
 
     const letterring::Level* level() const { return level_; }
     const letterring::Wheel* wheel() const { return wheel_; }
@@ -79,7 +83,6 @@ protected:
     void StartGame(int levelCode) override { option1Click(levelCode); }
     int currentScore() const override { return playerTotal_; }
     void FormClose() override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -95,11 +98,13 @@ private:
     void StartEntry();
     void showInstruction(const QPixmap& picture, const QString& caption);
     void refreshRow(int row);
-    void showWordsDone();
+    // The words found so far against the computer's.
+    void showWordsDone(int done);
     void showHint(const QString& text, int row);
     void hideHint();
     void endRound();
-    void waitWithEvents(int ms);
+    // The comparison's wait is over: the round's total is ranked.
+    void rankRound();
     qint64 now() const { return clock_(); }
 
     // Controls of the design.
@@ -122,6 +127,7 @@ private:
     QTableWidget* wordsEdit_ = nullptr;
     QFrame* numwordspanel_ = nullptr;
     QLabel* wordsdone_ = nullptr;
+    QLabel* wordsof_ = nullptr;
     QLabel* wordstotal_ = nullptr;
     QLabel* wordsheadingpanel_ = nullptr;
     QLabel* hline1_ = nullptr;
@@ -135,11 +141,12 @@ private:
     QScrollArea* comparepanel_ = nullptr;
     QLabel* compareimg_ = nullptr;
     QLabel* hintbox_ = nullptr;
-    QTimer* animatetimer_ = nullptr;    // 20 ms: one step of the turning wheel
-    QTimer* timeouttimer_ = nullptr;    // 500 ms: the round's time
-    QTimer* flashtimetimer_ = nullptr;  // 200 ms: the time flashes when it is up
-    QTimer* hidemsgboxtimer_ = nullptr; // 5000 ms: the hint goes
-    QTimer* drawtimer_ = nullptr;       // slices of drawing the letters
+    QTimer* animatetimer_ = nullptr;         // 20 ms: one step of the turning wheel
+    QTimer* timeouttimer_ = nullptr;         // 500 ms: the round's time
+    QTimer* flashtimetimer_ = nullptr;       // 200 ms: the time flashes when it is up
+    QTimer* hidemsgboxtimer_ = nullptr;      // 5000 ms: the hint goes
+    QTimer* drawtimer_ = nullptr;            // slices of drawing the letters
+    mm::PendingStep* pendingStep_ = nullptr; // after the comparison: the ranking, then the congratulations go
 
     QImage background1_, background2_, introWheel_;
     QPixmap introPicture_;
@@ -159,7 +166,6 @@ private:
     letterring::Countdown countdown_;
     int flashes_ = 0;
     bool entryRunning_ = false;
-    bool closing_ = false; // the window closes during a wait
     letterring::Comparison comparison_;
     int playerTotal_ = 0;
     QImage srcImage_, comparisonImage_;

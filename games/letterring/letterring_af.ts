@@ -37,11 +37,15 @@
     </message>
     <message>
         <source>Bonus points: (more than 4-letters)</source>
-        <translation>Bonus punte: (meer as 4-letters)</translation>
+        <translation>Bonuspunte: (meer as 4-letters)</translation>
     </message>
     <message>
         <source>of</source>
         <translation>uit</translation>
+    </message>
+    <message>
+        <source>%1 words — the computer found %2</source>
+        <translation>%1 woorde — die rekenaar het %2 gevind</translation>
     </message>
     <message>
         <source>TOTAL</source>
@@ -126,7 +130,7 @@
     </message>
     <message>
         <source>SEE COMPARISON BELOW:</source>
-        <translation>SIEN VERGELYKKING HIER ONDER:</translation>
+        <translation>SIEN VERGELYKING HIER ONDER:</translation>
     </message>
     <message>
         <source>You have won!</source>
@@ -142,7 +146,7 @@
     </message>
     <message>
         <source>Computer&apos;s words</source>
-        <translation>Rekenaar woorde</translation>
+        <translation>Rekenaarwoorde</translation>
     </message>
     <message>
         <source>TOTAL: </source>

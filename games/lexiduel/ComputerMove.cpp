@@ -124,7 +124,7 @@ std::string candidateLetters(const TCompShortlist& candidate, const Supply& supp
     q.shortest = candidate.index;
     q.supplyFrom = at;
     q.supply = supply.counts(Side::Computer);
-    const auto places = words.index().firstPlacesAt(q, at);
+    const auto places = words.computerWords().index().firstPlacesAt(q, at);
 
     std::vector<std::pair<int, char>> found;
     for (int letter = 1; letter <= kLetterCount; ++letter)

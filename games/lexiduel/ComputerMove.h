@@ -41,7 +41,8 @@ struct ComputerMoveResult {
 std::vector<TCompShortlist> collectCandidates(const Board& board, const Runs& runs,
                                               const CreatedWords& created);
 void orderCandidates(std::vector<TCompShortlist>& candidates);
-// The letters that still lead to a list word from the target, judged by the computer's own supply.
+// The letters that still lead to one of the list's computer words from the target, judged by the
+// computer's own supply.
 std::string candidateLetters(const TCompShortlist& candidate, const Supply& supply, const WordList& words);
 // Passing over a candidate without letters: its run, when a list word of four or more letters, is
 // credited to whoever put its last letter.

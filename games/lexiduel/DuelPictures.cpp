@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace lexiduel {
 namespace {
@@ -60,35 +61,61 @@ void drawMark(QPainter& p, const QRect& cell, const QColor& colour) {
     p.fillRect(cell.right() - kMarkWidth + 1, cell.y(), kMarkWidth, cell.height(), colour);
 }
 
-// Cells from (firstRow, firstColumn), `count` rows and columns, at 32 pixels from the painter's origin.
-void drawCells(QPainter& p, const Board& board, int firstRow, int firstColumn, int count, Cell marked,
-               bool markRed) {
+// The empty grid of `count` x `count` cells, drawn once: white, every second cell shaded, between grid
+// lines.
+const QImage& emptyGrid(int count) {
+    static std::map<int, QImage> grids;
+    QImage& grid = grids[count];
+    if (!grid.isNull()) return grid;
     const int size = count * kCellPixels;
-    p.fillRect(0, 0, size, size, Qt::white);
+    grid = QImage(size + 1, size + 1, QImage::Format_RGB32);
+    grid.fill(Qt::white);
+    QPainter p(&grid);
     for (int i = 0; i <= count; ++i) {
         p.fillRect(i * kCellPixels, 0, 1, size, kGridLine);
         p.fillRect(0, i * kCellPixels, size, 1, kGridLine);
     }
-    p.setFont(duelFont(14));
     bool odd = true;
     for (int r = 0; r < count; ++r)
-        for (int c = 0; c < count; ++c, odd = !odd) {
+        for (int c = 0; c < count; ++c, odd = !odd)
+            if (!odd)
+                p.fillRect(c * kCellPixels + 1, r * kCellPixels + 1, kCellPixels - 1, kCellPixels - 1,
+                           kFreeEven);
+    return grid;
+}
+
+// The inside of a cell holding a letter, drawn once for each letter and side: the side's fill, its six
+// frames and the letter.
+const QImage& letterCell(char letter, bool computer) {
+    static std::array<QImage, 2 * 256> cells;
+    QImage& cell = cells[size_t(uchar(letter)) * 2 + (computer ? 1 : 0)];
+    if (!cell.isNull()) return cell;
+    cell = QImage(kCellPixels - 1, kCellPixels - 1, QImage::Format_RGB32);
+    QPainter p(&cell);
+    const QRect inside = cell.rect();
+    p.fillRect(inside, computer ? kComputerFill : kPlayerFill);
+    drawFrames(p, inside, computer ? kComputerFrames : kPlayerFrames);
+    p.setFont(duelFont(14));
+    p.setPen(Qt::black);
+    p.drawText(inside, Qt::AlignCenter, letterText(letter));
+    return cell;
+}
+
+// Cells from (firstRow, firstColumn), `count` rows and columns, at 32 pixels from the painter's origin:
+// the empty grid, then the blocked and lettered cells over it.
+void drawCells(QPainter& p, const Board& board, int firstRow, int firstColumn, int count, Cell marked,
+               bool markRed) {
+    p.drawImage(0, 0, emptyGrid(count));
+    for (int r = 0; r < count; ++r)
+        for (int c = 0; c < count; ++c) {
             const int row = firstRow + r;
             const int column = firstColumn + c;
-            const QRect inside(c * kCellPixels + 1, r * kCellPixels + 1, kCellPixels - 1, kCellPixels - 1);
+            const QPoint at(c * kCellPixels + 1, r * kCellPixels + 1);
             const char letter = board.at(row, column);
-            if (letter == kEmpty) {
-                if (board.isBlocked(row, column))
-                    p.fillRect(inside, Qt::black);
-                else if (!odd)
-                    p.fillRect(inside, kFreeEven);
-                continue;
-            }
-            const bool computer = board.isComputerPlaced(row, column);
-            p.fillRect(inside, computer ? kComputerFill : kPlayerFill);
-            drawFrames(p, inside, computer ? kComputerFrames : kPlayerFrames);
-            p.setPen(Qt::black);
-            p.drawText(inside, Qt::AlignCenter, letterText(letter));
+            if (letter != kEmpty)
+                p.drawImage(at, letterCell(letter, board.isComputerPlaced(row, column)));
+            else if (board.isBlocked(row, column))
+                p.fillRect(QRect(at, QSize(kCellPixels - 1, kCellPixels - 1)), Qt::black);
         }
     const int mr = marked.row - firstRow;
     const int mc = marked.column - firstColumn;

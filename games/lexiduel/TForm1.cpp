@@ -438,9 +438,11 @@ void TForm1::StartGame(int levelCode) {
     }
     loading_ = true;
     syncControls();
-    // The name in any letter case, as on the system the game comes from.
+    // The names in any letter case, as on the system the game comes from; "wordsb.txt" holds the words
+    // the computer plays toward.
     const QString file = mm::findFileNoCase(wordFolder_, QStringLiteral("wordsa.txt"));
-    loader_->load(file.isEmpty() ? QDir(wordFolder_).filePath(QStringLiteral("wordsa.txt")) : file);
+    loader_->load(file.isEmpty() ? QDir(wordFolder_).filePath(QStringLiteral("wordsa.txt")) : file,
+                  mm::findFileNoCase(wordFolder_, QStringLiteral("wordsb.txt")));
 }
 
 void TForm1::wordListLoaded(std::shared_ptr<const WordList> words) {

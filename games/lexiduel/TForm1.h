@@ -59,8 +59,9 @@ public:
     // The game is over: the pictures, the blinking result, then the top ten.
     void EndGame();
 
-    // Where "wordsa.txt" is read from (the program folder unless replaced), how a missing word list is
-    // reported (an error box unless replaced), and the random source of the games to come.
+    // Where "wordsa.txt" and "wordsb.txt" are read from (the program folder unless replaced), how a
+    // missing word list is reported (an error box unless replaced), and the random source of the games
+    // to come.
     void setWordFolder(const QString& folder) { wordFolder_ = folder; }
     void setErrorPresenter(std::function<void(const QString&)> present) { showError_ = std::move(present); }
     void setRandom(mm::RandomInt random);

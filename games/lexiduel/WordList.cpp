@@ -51,12 +51,27 @@ bool convertLine(std::string_view line, std::string& out) {
 
 } // namespace
 
-std::optional<WordList> WordList::LoadWordList(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return fromText(std::string_view(bytes.constData(), size_t(bytes.size())));
+std::optional<WordList> WordList::LoadWordList(const QString& path, const QString& computerPath) {
+    const auto read = [](const QString& name) -> std::optional<WordList> {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) return std::nullopt;
+        return fromText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    };
+    std::optional<WordList> list = read(path);
+    if (list && !computerPath.isEmpty())
+        if (const std::optional<WordList> common = read(computerPath)) list->setComputerWords(*common);
+    return list;
+}
+
+void WordList::setComputerWords(const WordList& common) {
+    std::string text;
+    for (int i = 0; i < common.placeCount(); ++i) {
+        const std::string_view w = common.place(i);
+        if (!w.empty() && isListWord(w)) (text += w) += '\n';
+    }
+    computerWords_ = std::make_shared<const WordList>(fromText(text));
 }
 
 WordList WordList::fromText(std::string_view text) {

@@ -13,11 +13,11 @@ WordListLoader::~WordListLoader() {
     delete thread_;
 }
 
-void WordListLoader::load(const QString& path) {
+void WordListLoader::load(const QString& path, const QString& computerPath) {
     if (thread_) return;
     auto result = std::make_shared<std::shared_ptr<const WordList>>();
-    thread_ = QThread::create([path, result] {
-        if (auto list = WordList::LoadWordList(path))
+    thread_ = QThread::create([path, computerPath, result] {
+        if (auto list = WordList::LoadWordList(path, computerPath))
             *result = std::make_shared<const WordList>(std::move(*list));
     });
     connect(thread_, &QThread::finished, this, [this, result] {

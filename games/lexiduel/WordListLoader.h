@@ -19,8 +19,9 @@ public:
     // Waits for a load still running; its result is dropped.
     ~WordListLoader() override;
 
-    // Starts reading the file; does nothing while a load is running.
-    void load(const QString& path);
+    // Starts reading the file and the computer's words (see WordList::LoadWordList); does nothing while a
+    // load is running.
+    void load(const QString& path, const QString& computerPath = {});
     bool busy() const { return thread_ != nullptr; }
 
 signals:

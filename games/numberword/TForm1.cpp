@@ -386,6 +386,7 @@ void TForm1::slicetimerTimer() {
 }
 
 void TForm1::generationFailed() {
+    infopanel_->hide(); // its loading text and ball have gone; no empty bar stays
     beginButton()->setEnabled(true);
     HOEBUT_->setEnabled(true);
     topTenButton()->setEnabled(true);

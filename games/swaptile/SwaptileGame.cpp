@@ -82,8 +82,16 @@ Exchange SwaptileGame::exchange(Cell a, Cell b) {
     return result;
 }
 
+void SwaptileGame::setHintWords(const WordList& words) {
+    hintWords_ = {};
+    for (int i = 0; i < words.size(); ++i)
+        if (words_.contains(words.word(i))) hintWords_.add(words.word(i));
+}
+
 Hint SwaptileGame::hint() {
-    if (const std::optional<PlacedWord> word = hintWord(board_, words_)) {
+    std::optional<PlacedWord> word = hintWord(board_, hintWords_);
+    if (!word) word = hintWord(board_, words_);
+    if (word) {
         const int cost = pointsFor(word->span.length);
         score_ = std::max(0, score_ - cost);
         return {Hint::Kind::Word, word->span.start, cost};

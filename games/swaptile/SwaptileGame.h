@@ -79,6 +79,9 @@ public:
     // The words to play with.
     void setWords(WordList words) { words_ = std::move(words); }
     const WordList& words() const { return words_; }
+    // The words a hint prefers, words a child knows: those of `words` that the game's words (set
+    // before) hold.
+    void setHintWords(const WordList& words);
 
     // Starts a game of a level (1, 2 or 3): the letter weights, a new board, score 0, 900 seconds from
     // now. False, with nothing changed, when the words hold too few letters to weigh.
@@ -104,8 +107,9 @@ public:
     // Exchanges two neighbours; kept when it makes a word through one of them or three equal letters in
     // a line, then the lines of equal letters go.
     Exchange exchange(Cell a, Cell b);
-    // A hint: a word costs its points (never below 0); an exchange that makes three in a line is free;
-    // with neither, the board must be renewed.
+    // A hint: a word costs its points (never below 0); a hint word on the board is preferred to any
+    // other word. An exchange that makes three in a line is free; with neither, the board must be
+    // renewed.
     Hint hint();
     // A new board of the same letters and 180 more seconds; the score and the time played stay.
     void renew();
@@ -129,6 +133,7 @@ private:
     mm::RandomInt random_;
     Clock clock_;
     WordList words_;
+    WordList hintWords_;
     LetterBag bag_;
     Board board_;
     int level_ = 0;

@@ -440,7 +440,10 @@ void TForm1::option1Click(int level) {
     enableGameButtons(false, false, false);
 
     // The lists are read again for every game until they have been found.
-    if (game_.words().isEmpty()) game_.setWords(WordList::load(programFolder_));
+    if (game_.words().isEmpty()) {
+        game_.setWords(WordList::load(programFolder_));
+        game_.setHintWords(WordList::load(programFolder_, QStringLiteral("10wenk*.txt")));
+    }
     loadLetters();
     if (!game_.start(level)) {
         nuwespel_->hide();

@@ -5,11 +5,10 @@
 
 namespace swaptile {
 
-WordList WordList::load(const QString& folder) {
+WordList WordList::load(const QString& folder, const QString& pattern) {
     WordList list;
     const QDir dir(folder);
-    const QStringList files =
-        dir.entryList({QStringLiteral("10wlys*.txt")}, QDir::Files | QDir::Readable, QDir::Name);
+    const QStringList files = dir.entryList({pattern}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& name : files) {
         QFile file(dir.filePath(name));
         if (file.open(QIODevice::ReadOnly)) list.addLines(file.readAll());

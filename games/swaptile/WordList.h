@@ -18,10 +18,11 @@ constexpr int kMaxWord = 10;
 // lie on the board and are looked up by their letters packed into a number.
 class WordList {
 public:
-    // Reads every "10wlys*.txt" of the folder (the name in any letter case), in name order: each line
-    // lower-cased, its spaces and '*' dropped, kept when 3 to 10 characters remain. Missing files or
-    // folders give an empty list.
-    static WordList load(const QString& folder);
+    // Reads every file of the folder that the pattern names (the name in any letter case), in name
+    // order: each line lower-cased, its spaces and '*' dropped, kept when 3 to 10 characters remain.
+    // Missing files or folders give an empty list. The game's words are in "10wlys*.txt"; the words a
+    // hint points to, words a child knows, in "10wenk*.txt".
+    static WordList load(const QString& folder, const QString& pattern = QStringLiteral("10wlys*.txt"));
     // The same from lines of text (Windows-1252 bytes).
     void addLines(const QByteArray& text);
     void add(const QByteArray& word);

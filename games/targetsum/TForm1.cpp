@@ -2,8 +2,8 @@
 
 #include "CalculatorPanel.h"
 #include "common/BoardView.h"
+#include "common/PendingStep.h"
 #include "common/PictureButton.h"
-#include "common/WaitWithEvents.h"
 #include "gameshell/HoverLooks.h"
 
 #include <QElapsedTimer>
@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 
@@ -161,6 +160,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     connect(toggletimer_, &QTimer::timeout, this, &TForm1::toggletimerTimer);
     cursortimer_ = makeTimer(this, "cursortimer", 200);
     connect(cursortimer_, &QTimer::timeout, this, &TForm1::cursortimerTimer);
+    pendingStep_ = new mm::PendingStep(this);
 
     busy_ = underlaid(
         mm::withCaption(picture("busy"), tr("Making a new puzzle..."), 22, Qt::white, {0, 300, 413, 60})
@@ -235,11 +235,11 @@ void TForm1::stopGameTimers() {
     cursortimer_->stop();
     pointstimer_->stop();
     gameovertimer_->stop();
+    pendingStep_->cancel();
 }
 
 void TForm1::option1Click(int level) {
     if (!findLevel(level)) return;
-    const int serial = ++gameSerial_;
     stopGameTimers();
     oplospanel_->hide();
     punte_img_->hide();
@@ -255,6 +255,8 @@ void TForm1::option1Click(int level) {
     backbut2_->hide();
     hoebut_->setEnabled(false);
     oplosbut_->setEnabled(false);
+    // The table would open over a board that appears under it; it waits for the board.
+    topTenButton()->setEnabled(false);
     blinkOn_ = true;
     blinkCount_ = 0;
     cursorOn_ = false;
@@ -264,13 +266,11 @@ void TForm1::option1Click(int level) {
     showBoardPicture(BoardPicture::Busy, busy_);
     grid_->repaint();
     game_.prepare(level);
-    // The busy picture stays a moment; a new level chosen meanwhile, or closing, ends this start.
-    QPointer<TForm1> guard(this);
-    const auto over = [&] { return guard.isNull() || gameSerial_ != serial || !isVisible(); };
-    const int left = busyMs_ - int(clock.elapsed());
-    if (left > 0) mm::waitWithEvents(left, over);
-    if (over()) return;
+    // The busy picture stays a moment; a level chosen meanwhile starts afresh in this one's place.
+    pendingStep_->start(busyMs_ - int(clock.elapsed()), [this] { beginPrepared(); });
+}
 
+void TForm1::beginPrepared() {
     game_.begin();
     DrawBoard();
     toggletimer_->start();
@@ -280,6 +280,7 @@ void TForm1::option1Click(int level) {
     pointstimer_->start();
     hoebut_->setEnabled(true);
     oplosbut_->setEnabled(true);
+    topTenButton()->setEnabled(true);
     playFocusBack();
 }
 
@@ -309,7 +310,6 @@ void TForm1::DrawSolution() {
 }
 
 void TForm1::success() {
-    const int serial = gameSerial_;
     gelukPanel()->show();
     gelukPanel()->raise();
     stopGameTimers();
@@ -322,11 +322,7 @@ void TForm1::success() {
         setMainButtonsEnabled(false);
         return;
     }
-    QPointer<TForm1> guard(this);
-    const auto over = [&] { return guard.isNull() || gameSerial_ != serial || !isVisible(); };
-    mm::waitWithEvents(congratulationsMs_, over);
-    if (over()) return;
-    gelukPanel()->hide();
+    pendingStep_->start(congratulationsMs_, [this] { gelukPanel()->hide(); });
 }
 
 void TForm1::setMainButtonsEnabled(bool enabled) {

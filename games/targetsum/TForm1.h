@@ -13,6 +13,7 @@ class QTimer;
 
 namespace mm {
 class BoardView;
+class PendingStep;
 class PictureButton;
 } // namespace mm
 
@@ -70,6 +71,9 @@ public:
     QTimer* blinkTimer() const { return toggletimer_; }
     QTimer* cursorTimer() const { return cursortimer_; }
     QTimer* gameOverTimer() const { return gameovertimer_; }
+    // What follows the busy picture (the board) or the congratulations of a score outside the table
+    // (they go), while it waits.
+    mm::PendingStep* pendingStep() const { return pendingStep_; }
     // How long the busy picture shows at least and how long the congratulations of a score that does not
     // enter the table stay; tests make them shorter.
     void setWaits(int busyMs, int congratulationsMs);
@@ -88,6 +92,8 @@ private:
     void showBoardPicture(BoardPicture picture, const QImage& image);
     void paint(const targetsum::BoardCheck& check);
     void success();
+    // The puzzle made under the busy picture goes on the board and the countdown starts.
+    void beginPrepared();
     void startGameOverBlink();
     void stopGameTimers();
     void playFocusBack();
@@ -114,13 +120,12 @@ private:
     QTimer* gameovertimer_ = nullptr;
     QTimer* toggletimer_ = nullptr;
     QTimer* cursortimer_ = nullptr;
+    mm::PendingStep* pendingStep_ = nullptr;
 
     bool blinkOn_ = true;
     int blinkCount_ = 0;
     bool cursorOn_ = false;
     int gameOverBlinks_ = 0;
-    // Counts game starts, so that a wait that outlives its game knows it.
-    int gameSerial_ = 0;
     int busyMs_ = 1500;
     int congratulationsMs_ = 3000;
     // The six buttons' enabled states while the top-ten panel has them disabled.

@@ -2,6 +2,7 @@
 #include "common/PictureButton.h"
 #include "testsupport/Contrast.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,31 @@ TEST(HoverLooks, ButtonsChangeClearlyUnderThePointer) {
     }
     for (const QPixmap& normal : {pill, card})
         EXPECT_GE(clearlyChanged(normal), 0.05);
+}
+
+// The frame's small round pictures keep their symbol's shape under the pointer: the rings add no white
+// around the white "-" and "x".
+TEST(HoverLooks, SmallPicturesKeepTheirSymbol) {
+    for (const char* name : {"minbut", "closebut"}) {
+        SCOPED_TRACE(name);
+        const QPixmap normal(QStringLiteral(":/gameshell/%1.png").arg(name));
+        ASSERT_FALSE(normal.isNull());
+        mm::PictureButton button;
+        mm::setButtonLooks(&button, normal);
+        button.setAttribute(Qt::WA_UnderMouse, true);
+        const QImage hover = button.currentPicture().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage plain = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+        const auto white = [](QRgb c) { return qRed(c) > 235 && qGreen(c) > 235 && qBlue(c) > 235; };
+        const QPointF centre = QRectF(plain.rect()).center();
+        int added = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() < 0.3 * plain.width() &&
+                    white(hover.pixel(x, y)) && !white(plain.pixel(x, y)))
+                    ++added;
+        EXPECT_EQ(added, 0);
+        EXPECT_GE(clearlyChanged(normal), 0.05);
+    }
 }
 
 // Columns of a picture in which some pixel differs from the blank it was made from.

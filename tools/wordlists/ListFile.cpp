@@ -19,6 +19,24 @@ bool readUtf8File(const QString& path, QString* text, QString* error) {
     return true;
 }
 
+namespace {
+
+// Replaces the file atomically with the bytes; the folder is made when missing.
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        *error = QStringLiteral("cannot make the folder of %1").arg(path);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool writeWordFile(const QString& path, const QStringList& words, QString* error) {
     QByteArray bytes;
     for (const QString& w : words) {
@@ -31,16 +49,11 @@ bool writeWordFile(const QString& path, const QStringList& words, QString* error
         bytes += line;
         bytes += '\n';
     }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        *error = QStringLiteral("cannot make the folder of %1").arg(path);
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return writeBytes(path, bytes, error);
+}
+
+bool writeUtf8File(const QString& path, const QString& text, QString* error) {
+    return writeBytes(path, text.toUtf8(), error);
 }
 
 } // namespace wordlists

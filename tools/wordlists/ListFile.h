@@ -12,4 +12,7 @@ bool readUtf8File(const QString& path, QString* text, QString* error);
 // when missing. False with a message on failure, or when a word has a character the code page lacks.
 bool writeWordFile(const QString& path, const QStringList& words, QString* error);
 
+// Writes the text in UTF-8, replacing the file atomically; the folder is made when missing.
+bool writeUtf8File(const QString& path, const QString& text, QString* error);
+
 } // namespace wordlists

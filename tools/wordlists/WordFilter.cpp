@@ -6,44 +6,71 @@
 namespace wordlists {
 
 Blocklist Blocklist::parse(const QString& text) {
+    static const QRegularExpression themeLine(QStringLiteral("^\\s*#\\s*---\\s*(.*\\S)\\s*---\\s*$"));
     Blocklist list;
-    for (const QString& entry : parseWordLines(text)) {
+    QString theme;
+    for (const QString& line : text.split('\n')) {
+        const QRegularExpressionMatch m = themeLine.match(line);
+        if (m.hasMatch()) {
+            theme = m.captured(1);
+            continue;
+        }
+        const QStringList entries = parseWordLines(line);
+        if (entries.isEmpty()) continue;
+        const QString& entry = entries.front();
         const bool head = entry.startsWith('*');
         const bool tail = entry.endsWith('*') && entry.size() > 1;
         const QString core = entry.mid(head ? 1 : 0, entry.size() - (head ? 1 : 0) - (tail ? 1 : 0));
         if (core.isEmpty() || core.contains('*')) continue;
-        if (head && tail)
-            list.infixes_.append(core);
-        else if (head)
-            list.suffixes_.append(core);
-        else if (tail)
-            list.prefixes_.append(core);
+        if (!head && !tail)
+            list.words_.insert(core, list.entries_.size());
         else
-            list.words_.insert(core);
+            list.rules_.append({head && tail ? Kind::Compound
+                                : head       ? Kind::Suffix
+                                             : Kind::Prefix,
+                                core, list.entries_.size()});
+        list.entries_.append({entry, theme});
     }
     return list;
 }
 
 void Blocklist::add(const Blocklist& other) {
-    words_.unite(other.words_);
-    prefixes_.append(other.prefixes_);
-    suffixes_.append(other.suffixes_);
-    infixes_.append(other.infixes_);
+    const qsizetype offset = entries_.size();
+    for (auto it = other.words_.begin(); it != other.words_.end(); ++it)
+        if (!words_.contains(it.key())) words_.insert(it.key(), it.value() + offset);
+    for (Rule rule : other.rules_) {
+        rule.entry += offset;
+        rules_.append(rule);
+    }
+    entries_.append(other.entries_);
+    exempt_.unite(other.exempt_);
 }
 
-bool Blocklist::blocks(const QString& word) const {
+void Blocklist::exempt(const QStringList& words) {
+    for (const QString& w : words)
+        exempt_.insert(w.toLower());
+}
+
+const Blocklist::Entry* Blocklist::firstMatch(const QString& word, bool exemptions) const {
     const QString w = word.toLower();
-    if (words_.contains(w)) return true;
-    const auto any = [&](const QStringList& parts, auto test) {
-        return std::any_of(parts.begin(), parts.end(), test);
-    };
-    return any(prefixes_, [&](const QString& p) { return w.startsWith(p); }) ||
-           any(suffixes_, [&](const QString& s) { return w.endsWith(s); }) ||
-           any(infixes_, [&](const QString& i) { return w.contains(i); });
+    if (const auto it = words_.find(w); it != words_.end()) return &entries_.at(it.value());
+    if (exemptions && exempt_.contains(w)) return nullptr;
+    for (const Rule& r : rules_) {
+        const bool hit = r.kind == Kind::Prefix   ? w.startsWith(r.core)
+                         : r.kind == Kind::Suffix ? w.endsWith(r.core)
+                                                  : w.contains(r.core);
+        if (hit) return &entries_.at(r.entry);
+    }
+    return nullptr;
 }
 
-qsizetype Blocklist::size() const {
-    return words_.size() + prefixes_.size() + suffixes_.size() + infixes_.size();
+const Blocklist::Entry* Blocklist::match(const QString& word) const {
+    return firstMatch(word, true);
+}
+
+const Blocklist::Entry* Blocklist::exemptedBy(const QString& word) const {
+    if (!exempt_.contains(word.toLower()) || match(word)) return nullptr;
+    return firstMatch(word, false);
 }
 
 QStringList parseWordLines(const QString& text) {

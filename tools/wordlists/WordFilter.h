@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -8,21 +10,44 @@ namespace wordlists {
 
 // Words to keep out of the lists. An entry is a whole word ("murder"), or a pattern with '*' at its
 // start and/or end: "kill*" (words starting with "kill"), "*moord" (ending in it), "*porn*" (holding
-// it anywhere). Words are compared in lower case.
+// it anywhere: alone or inside a compound). Words are compared in lower case. A comment line
+// "# --- Theme ---" names the theme of the entries below it.
 class Blocklist {
 public:
+    struct Entry {
+        QString text;  // as written: "kill*"
+        QString theme; // "Violence and cruelty"; empty before the first theme line
+    };
+
     // One entry a line; '#' starts a comment; blank lines are ignored.
     static Blocklist parse(const QString& text);
     // Adds the entries of another list (the abbreviations join the blocklist this way).
     void add(const Blocklist& other);
-    bool blocks(const QString& word) const;
-    qsizetype size() const;
+    // Words the patterns let pass: innocent words that merely hold a blocked word's letters
+    // ("diensverskaffer" holds "kaffer", "naakslak" starts with "naak"). Whole-word entries still apply
+    // to them.
+    void exempt(const QStringList& words);
+    // The entry that keeps the word out (a whole-word entry first, else the first pattern in list order);
+    // nullptr when none does.
+    const Entry* match(const QString& word) const;
+    bool blocks(const QString& word) const { return match(word) != nullptr; }
+    // The pattern that holds a word the exemptions let pass; nullptr when none does.
+    const Entry* exemptedBy(const QString& word) const;
+    qsizetype size() const { return entries_.size(); }
 
 private:
-    QSet<QString> words_;
-    QStringList prefixes_;
-    QStringList suffixes_;
-    QStringList infixes_;
+    enum class Kind { Prefix, Suffix, Compound };
+    struct Rule {
+        Kind kind;
+        QString core; // the entry without its stars
+        qsizetype entry;
+    };
+    const Entry* firstMatch(const QString& word, bool exemptions) const;
+
+    QList<Entry> entries_;
+    QHash<QString, qsizetype> words_; // whole-word entries: the word and its entry
+    QList<Rule> rules_;               // patterns, in list order
+    QSet<QString> exempt_;
 };
 
 // One entry a line, '#' comments and blank lines dropped, lower-cased (the allowlists).

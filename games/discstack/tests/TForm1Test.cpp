@@ -1,5 +1,6 @@
 #include "games/discstack/TForm1.h"
 #include "common/BoardView.h"
+#include "common/PendingStep.h"
 #include "common/PictureButton.h"
 #include "games/discstack/TowerModel.h"
 #include "testsupport/Contrast.h"
@@ -242,12 +243,20 @@ TEST_F(DiscstackForm, DemonstrationOfSixDiscsThenPractice) {
 TEST_F(DiscstackForm, CloseDuringTheDemonstrationFinishesItWithoutPauses) {
     start(6);
     form.setDemonstrationStep(1200);
-    QElapsedTimer clock;
-    clock.start();
-    QTimer::singleShot(100, &form, [this] { form.closebutClick(); });
     form.oplosbutClick();
-    EXPECT_LT(clock.elapsed(), 2000);
+    // The window stays live between the moves; its own buttons rest.
+    EXPECT_TRUE(form.solving());
+    ASSERT_TRUE(form.pendingStep()->timer().isActive());
+    EXPECT_EQ(form.pendingStep()->timer().interval(), 1200);
+    form.pendingStep()->fire();
+    form.pendingStep()->fire();
+    EXPECT_EQ(form.movesLabel()->text(), "No. of moves: 2 (63)");
+    EXPECT_FALSE(form.demoButton()->isEnabled());
+    EXPECT_FALSE(form.beginButton()->isEnabled());
+    form.closebutClick();
     EXPECT_EQ(form.movesLabel()->text(), "No. of moves: 63 (63)");
+    EXPECT_FALSE(form.pendingStep()->isPending());
+    EXPECT_FALSE(form.solving());
     EXPECT_FALSE(form.isVisible());
 }
 

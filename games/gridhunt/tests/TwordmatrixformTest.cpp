@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMovie>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -107,6 +109,11 @@ TEST_F(GridhuntForm, StartsEachLevelInAfrikaansAfterTheScramble) {
     EXPECT_EQ(form.solutionButton()->accessibleName(), "Wys my die oplossing");
     EXPECT_EQ(form.topTenButton()->accessibleName(), "Top tien tabel");
     EXPECT_EQ(form.wordListButton()->accessibleName(), "Woordelys");
+    // Picture buttons say what they do, to the pointer and to a screen reader.
+    for (const mm::PictureButton* b : form.findChildren<mm::PictureButton*>()) {
+        EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
+    }
     EXPECT_EQ(form.scoreCaption()->text(), "punte");
     EXPECT_EQ(form.instruction()->objectName(), "instruct_a");
     EXPECT_EQ(form.instruction()->text(),
@@ -355,6 +362,42 @@ TEST_F(GridhuntForm, TimeOutThenTheSolution) {
     EXPECT_FALSE(QFile::exists(mmtest::sharedDir() + "/gridhunt.dat"));
 }
 
+TEST_F(GridhuntForm, GivingUpAsksFirstAndTheTableLeavesTheInstructionWhole) {
+    start(1);
+    markWord(0);
+    const QString score = form.scoreText()->text();
+    ASSERT_TRUE(mmtest::click(&form, "wysbut"));
+    QMessageBox* box = form.questionBox();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), "Wil jy opgee en die oplossing sien? Jou punte word 0.");
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "Ja");
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), "Nee");
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    EXPECT_TRUE(form.playing()) << "nothing is given up before the answer";
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    EXPECT_FALSE(form.questionBox());
+    EXPECT_TRUE(form.playing());
+    EXPECT_FALSE(form.solutionShown());
+    EXPECT_EQ(form.scoreText()->text(), score);
+    EXPECT_EQ(form.focusWidget(), form.mouseTrack());
+
+    // The top-ten table opened during play: the instruction rests until it closes.
+    ASSERT_TRUE(mmtest::click(&form, "toptenbut"));
+    EXPECT_FALSE(form.instruction()->isVisible());
+    mmtest::pressKey(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.topTenPanel()->isVisible());
+    EXPECT_TRUE(form.instruction()->isVisible());
+
+    ASSERT_TRUE(mmtest::click(&form, "wysbut"));
+    ASSERT_TRUE(form.questionBox());
+    QTest::mouseClick(form.questionBox()->button(QMessageBox::Yes), Qt::LeftButton);
+    EXPECT_FALSE(form.playing());
+    EXPECT_TRUE(form.solutionShown());
+    EXPECT_EQ(form.game().score(), 0);
+    EXPECT_EQ(form.focusWidget(), form.mouseTrack());
+}
+
 TEST_F(GridhuntForm, WordListRollsOutAndGoesWhenThePointerMovesOn) {
     start(1);
     markWord(2);
@@ -410,7 +453,7 @@ TEST(GridhuntFiles, MissingOrShortListsAndAMissingAnimation) {
         bool list, movie;
         QByteArray ownList;
         QString warning;
-        bool ends;
+        bool playable; // a game starts, without the file's part
     };
     QByteArray five = "aaaaaaab\naaaaaaac\naaaaaaad\naaaaaaae\naaaaaaaf\n";
     const std::vector<Case> cases = {
@@ -441,13 +484,30 @@ TEST(GridhuntFiles, MissingOrShortListsAndAMissingAnimation) {
         form.show();
         form.FormActivate();
         EXPECT_EQ(warnings, QStringList{c.warning});
-        EXPECT_EQ(form.isVisible(), !c.ends);
-        if (!c.ends) {
+        EXPECT_TRUE(form.isVisible());
+        form.optionClick(0);
+        if (!c.playable) {
             // A level cannot start without usable words: the message again, and no game.
-            form.optionClick(0);
             EXPECT_EQ(warnings, (QStringList{c.warning, c.warning}));
             EXPECT_FALSE(form.scrambling());
             EXPECT_TRUE(form.beginButton()->isEnabled());
+        } else {
+            // Without the animation the game goes on, and a bonus is counted all the same.
+            for (int i = 0; i < 2000 && !form.playing(); ++i) {
+                form.scrambletimerTimer();
+                if (i > 30) QThread::msleep(1);
+            }
+            ASSERT_TRUE(form.playing());
+            const int score = form.game().score();
+            form.RunBonus();
+            ASSERT_TRUE(form.bonusForm());
+            Tbonusform* bonus = form.bonusForm();
+            while (bonus->animateTimer()->isActive())
+                bonus->banimatetimerTimer();
+            bonus->closetimerTimer();
+            EXPECT_GE(bonus->counter(), form.game().level().bonusPoints);
+            EXPECT_EQ(form.game().score(), score + bonus->counter());
+            EXPECT_EQ(warnings, QStringList{c.warning});
         }
         QDir(mmtest::scratchDir() + "/program").removeRecursively();
     }

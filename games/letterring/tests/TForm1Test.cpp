@@ -1,4 +1,5 @@
 #include "games/letterring/TForm1.h"
+#include "common/PendingStep.h"
 #include "common/PictureButton.h"
 #include "games/letterring/ComparisonPicture.h"
 #include "games/letterring/LetterCircles.h"
@@ -225,8 +226,12 @@ TEST_F(LetterringForm, PlaysAHardRoundToTheComparisonAndTheTable) {
     EXPECT_TRUE(form.entryRunning());
     ASSERT_TRUE(mmtest::click(&form, "okbut"));
     EXPECT_FALSE(form.entryRunning());
-    EXPECT_EQ(label("wordsheadingpanel"), "SEE COMPARISON BELOW:");
-    EXPECT_EQ(label("hline1"), "");
+    // The result is in sight above the comparison, whose picture has it at the bottom as well.
+    const QString result =
+        form.comparison().outcome == Outcome::Won ? "You have won!" : "Sorry! You have lost!";
+    EXPECT_EQ(label("hline1"), result);
+    EXPECT_EQ(label("hline2"), "SEE COMPARISON BELOW:");
+    EXPECT_TRUE(mmtest::uncovered(mmtest::control<QLabel>(&form, "hline1")));
     EXPECT_EQ(label("puntelabel"), "");
     EXPECT_FALSE(mmtest::control<QWidget>(&form, "vertline")->isVisible());
     EXPECT_TRUE(mmtest::control<QScrollArea>(&form, "comparepanel")->isVisible());
@@ -250,6 +255,45 @@ TEST_F(LetterringForm, PlaysAHardRoundToTheComparisonAndTheTable) {
     ASSERT_TRUE(mmtest::click(&form, "okbut2"));
     EXPECT_TRUE(form.beginButton()->isEnabled());
     EXPECT_TRUE(form.isVisible());
+}
+
+// More words than the computer kept: the count says so in words; the comparison's waits then run on
+// their timer while the window stays live.
+TEST_F(LetterringForm, MoreWordsThanTheComputerKeptThenTheWaitsBeforeTheTable) {
+    QTemporaryDir dir;
+    form.setDataFolder(makeFolder(dir.path(), 'e', {}));
+    form.setRandom(wheelFirst(2, 5));
+    choose(form, 3);
+    ASSERT_TRUE(messages.isEmpty()) << messages.value(0).second.toStdString();
+    spinAll();
+    for (const QString& word : kTraced.mid(0, 13))
+        type(word);
+    EXPECT_EQ(label("wordsdone"), "13");
+    EXPECT_TRUE(mmtest::control<QLabel>(&form, "wordstotal")->isVisible());
+    type("trade");
+    auto* done = mmtest::control<QLabel>(&form, "wordsdone");
+    EXPECT_EQ(done->text(), "14 words — the computer found 13");
+    EXPECT_EQ(mmtest::control<QWidget>(&form, "numwordspanel")->accessibleName(), done->text());
+    EXPECT_FALSE(mmtest::control<QLabel>(&form, "wordstotal")->isVisible());
+    EXPECT_FALSE(mmtest::control<QLabel>(&form, "wordsof")->isVisible());
+    EXPECT_TRUE(done->contentsRect().contains(
+        QFontMetrics(done->font()).boundingRect(done->contentsRect(), Qt::TextWordWrap, done->text())))
+        << "the text fits its panel";
+
+    form.setComparisonWait(3000);
+    ASSERT_TRUE(mmtest::click(&form, "okbut"));
+    EXPECT_TRUE(mmtest::control<QScrollArea>(&form, "comparepanel")->isVisible());
+    EXPECT_FALSE(form.beginButton()->isEnabled());
+    EXPECT_FALSE(form.topTenPanel()->isVisible());
+    ASSERT_TRUE(form.pendingStep()->timer().isActive());
+    EXPECT_EQ(form.pendingStep()->timer().interval(), 3000);
+    form.pendingStep()->fire();
+    EXPECT_TRUE(form.namePending());
+    EXPECT_TRUE(form.gelukPanel()->isVisible());
+    form.pendingStep()->fire();
+    EXPECT_FALSE(form.gelukPanel()->isVisible());
+    EXPECT_EQ(form.focusWidget(), form.nameEdit());
+    EXPECT_FALSE(form.pendingStep()->isPending());
 }
 
 TEST_F(LetterringForm, LettersFillTheLastCircles) {
@@ -355,7 +399,8 @@ TEST_F(LetterkringForm, PlaysAMediumRoundWithTheShippedListsUntilTheTimeRunsOut)
     EXPECT_TRUE(mmtest::control<QLabel>(&form, "timelabel")->styleSheet().contains("red"));
     EXPECT_FALSE(mmtest::control<QWidget>(&form, "okbut")->isEnabled());
     EXPECT_FALSE(form.entryRunning());
-    EXPECT_EQ(label("wordsheadingpanel"), "SIEN VERGELYKKING HIER ONDER:");
+    EXPECT_EQ(label("hline1"), "Jammer! Rekenaar het jou gewen!");
+    EXPECT_EQ(label("hline2"), "SIEN VERGELYKING HIER ONDER:");
     EXPECT_EQ(form.comparison().player.size(), 1);
     EXPECT_TRUE(form.comparison().player[0].shared);
     auto* time = mmtest::control<QWidget>(&form, "timepanel");

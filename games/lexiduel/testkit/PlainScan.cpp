@@ -97,8 +97,9 @@ void UpdateBlocks(Board& board, const Supply& supply, const WordList& words) {
     });
 }
 
-std::string candidateLetters(const TCompShortlist& candidate, const Supply& supply, const WordList& words,
+std::string candidateLetters(const TCompShortlist& candidate, const Supply& supply, const WordList& list,
                              const std::vector<TCompShortlist>* filter) {
+    const WordList& words = list.computerWords();
     std::string letters;
     const std::string_view pattern = candidate.pattern;
     const size_t at = size_t(candidate.index - 1);

@@ -1,4 +1,5 @@
 #include "games/lexiduel/ComputerMove.h"
+#include "games/lexiduel/testkit/PlainScan.h"
 #include "games/lexiduel/tests/CraftedBoards.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,26 @@ TEST(ComputerMove, LettersInListOrderAndTheRandomDrawPicksOne) {
             EXPECT_EQ(r.letter, letters[draw]) << text;
         }
     }
+}
+
+// The computer plays toward its own words only ("tame" here); the rules still know every list word,
+// and a computer word the list lacks is not one.
+TEST(ComputerMove, PlaysTowardItsOwnWordsWhileTheRulesKnowTheWholeList) {
+    Board board;
+    put(board, 5, 5, "t");
+    WordList list = WordList::fromText("tile\ntame\ntape\n");
+    list.setComputerWords(WordList::fromText("tame\ntoga\n"));
+    EXPECT_TRUE(list.isListWord("tile"));
+    EXPECT_FALSE(list.isListWord("toga"));
+    EXPECT_FALSE(list.computerWords().isListWord("toga"));
+    std::vector<TCompShortlist> c = collectCandidates(board, board.FindRuns(), {});
+    orderCandidates(c);
+    ASSERT_EQ(c[1].tags, "R(5)(5)R");
+    EXPECT_EQ(candidateLetters(c[1], supplyOf("", "aimelpog"), list), "a");
+    EXPECT_EQ(plain::candidateLetters(c[1], supplyOf("", "aimelpog"), list), "a");
+    CreatedWords created;
+    ComputerMemory memory;
+    EXPECT_EQ(move(board, supplyOf("", "aimelpog"), list, created, memory).letter, 'a');
 }
 
 TEST(ComputerMove, CandidateTestCountsLettersOnThePatternAndNeedsAnEmptyCellAfter) {

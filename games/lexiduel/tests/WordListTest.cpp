@@ -68,9 +68,16 @@ TEST(WordListFile, MissingEmptyAndReadFromDisk) {
     EXPECT_EQ(empty->placeCount(), 0);
 
     ASSERT_TRUE(mmtest::writeFile(dir + "/wordsa.txt", "v\xEBrre\r\nhuis\r\n"));
-    const auto list = WordList::LoadWordList(dir + "/wordsa.txt");
+    const auto list = WordList::LoadWordList(dir + "/wordsa.txt", dir + "/wordsb.txt");
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ(placesOf(*list), (std::vector<std::string>{"v\xEBrre", "huis"}));
+    EXPECT_EQ(placesOf(list->computerWords()), placesOf(*list))
+        << "without its file the computer plays every word";
+
+    ASSERT_TRUE(mmtest::writeFile(dir + "/wordsb.txt", "huis\r\nboom\r\n"));
+    const auto withCommon = WordList::LoadWordList(dir + "/wordsa.txt", dir + "/wordsb.txt");
+    ASSERT_TRUE(withCommon.has_value());
+    EXPECT_EQ(placesOf(withCommon->computerWords()), (std::vector<std::string>{"huis"}));
 }
 
 TEST(WordListFile, AMillionLinesLoadAndAGameStarts) {

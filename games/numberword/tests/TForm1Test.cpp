@@ -561,6 +561,7 @@ TEST_F(NumberwordForm, WordListsThatCannotMakePuzzlesAreReportedBeforePlay) {
     EXPECT_EQ(records.warnings, QStringList{"No puzzle could be made from the word list \"words_e.txt\". "
                                             "Please re-install this program."});
     EXPECT_FALSE(form.ball()->isVisible());
+    EXPECT_FALSE(named<QFrame>(&form, "infopanel")->isVisible()) << "no empty bar stays";
     EXPECT_TRUE(form.beginButton()->isEnabled());
     EXPECT_TRUE(form.topTenButton()->isEnabled());
 }

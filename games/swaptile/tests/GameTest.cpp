@@ -338,6 +338,16 @@ TEST_F(Game, HintsFindTheLongestWordThenAnExchangeThenRenew) {
     EXPECT_EQ(word.cost, 60);
     EXPECT_EQ(game.score(), 0);
 
+    // A hint word on the board comes before a longer word a child may not know; a hint word the game's
+    // words lack is none.
+    WordList hints;
+    hints.add("pel"); // in APPEL, but no word of the game
+    hints.add("kat");
+    game.setHintWords(hints);
+    game.setBoard(start);
+    EXPECT_EQ(game.hint().cell, (Cell{2, 2}));
+    game.setHintWords({});
+
     start = latinBoard();
     put(start, {9, 3}, Orientation::Horizontal, "GYM");
     put(start, {5, 1}, Orientation::Horizontal, "XX");

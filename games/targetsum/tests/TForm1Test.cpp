@@ -1,6 +1,7 @@
 #include "games/targetsum/TForm1.h"
 #include "common/BoardView.h"
 #include "common/LedLabel.h"
+#include "common/PendingStep.h"
 #include "common/PictureButton.h"
 #include "games/targetsum/BoardGeometry.h"
 #include "games/targetsum/CalculatorPanel.h"
@@ -198,11 +199,15 @@ TEST_F(TargetSumForm, ASolvedScoreOutsideTheTableOnlyCongratulates) {
     for (int i = 0; i < 10; ++i)
         form.topTen().appendScore("best", 30000, 1, QDateTime::currentDateTime());
     const QByteArray stored = mmtest::readFile(mmtest::sharedDir() + "/targetsume.dat");
-    form.setWaits(0, 40);
+    form.setWaits(0, 3000);
     start(3);
     solve();
     ASSERT_EQ(form.game().phase(), Phase::Solved);
-    // The congratulations went after their wait; no table, nothing stored.
+    // The congratulations go after their wait; no table, nothing stored.
+    EXPECT_TRUE(form.gelukPanel()->isVisible());
+    ASSERT_TRUE(form.pendingStep()->timer().isActive());
+    EXPECT_EQ(form.pendingStep()->timer().interval(), 3000);
+    form.pendingStep()->fire();
     EXPECT_FALSE(form.gelukPanel()->isVisible());
     EXPECT_FALSE(form.topTenPanel()->isVisible());
     EXPECT_FALSE(form.highscoreTimer()->isActive());
@@ -414,19 +419,29 @@ TEST_F(TargetSumForm, ALevelChosenAgainStartsAfresh) {
     EXPECT_TRUE(form.solutionButton()->isVisible());
     EXPECT_TRUE(form.calculator()->isVisible());
 
-    form.setWaits(200, 0);
-    bool busyShown = false, buttonsRested = false;
-    QTimer::singleShot(50, &form, [&] {
-        busyShown = form.boardPicture() == TForm1::BoardPicture::Busy;
-        buttonsRested = !form.solutionButton()->isEnabled() && !form.howToPlayButton()->isEnabled();
-        form.optionClick(0);
-    });
+    // The busy picture rests the game's buttons; a second level chosen meanwhile takes the first one's
+    // place, and only its game starts, once.
+    form.setWaits(1500, 0);
     form.optionClick(1);
-    EXPECT_TRUE(busyShown);
-    EXPECT_TRUE(buttonsRested);
-    EXPECT_EQ(form.game().level(), 1);
+    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Busy);
+    EXPECT_FALSE(form.solutionButton()->isEnabled());
+    EXPECT_FALSE(form.howToPlayButton()->isEnabled());
+    EXPECT_FALSE(form.topTenButton()->isEnabled());
+    EXPECT_FALSE(form.pointsTimer()->isActive());
+    ASSERT_TRUE(mmtest::click(&form, "nuwebut"));
+    ASSERT_TRUE(mmtest::click(&form, "option3"));
+    EXPECT_EQ(form.game().phase(), Phase::Preparing);
+    EXPECT_FALSE(form.levelPanel()->isVisible());
+    ASSERT_TRUE(form.pendingStep()->isPending());
+    form.pendingStep()->fire();
+    EXPECT_FALSE(form.pendingStep()->isPending());
+    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Board);
+    EXPECT_EQ(form.game().level(), 3);
+    EXPECT_EQ(form.levelCode(), 3);
     EXPECT_EQ(form.game().phase(), Phase::Running);
-    EXPECT_EQ(points(), "18000");
+    EXPECT_EQ(points(), "25000");
+    EXPECT_TRUE(form.solutionButton()->isEnabled());
+    EXPECT_TRUE(form.topTenButton()->isEnabled());
 }
 
 TEST_F(TeikensomForm, SpeaksAfrikaans) {

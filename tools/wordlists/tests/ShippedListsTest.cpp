@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -22,13 +23,18 @@ QStringList shipped(const QString& name) {
     return mm::fromCp1252(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
+QString dataFile(const QString& name) {
+    QFile file(QStringLiteral(MM_WORDLIST_DATA "/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The blocklist and abbreviations of a language, with the allowlist's exceptions to its patterns.
 Blocklist keptOut(const QString& language) {
     Blocklist list;
-    for (const QString& name : {"blocklist-", "abbreviations-"}) {
-        QFile file(QStringLiteral(MM_WORDLIST_DATA "/") + name + language + ".txt");
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        list.add(Blocklist::parse(QString::fromUtf8(file.readAll())));
-    }
+    for (const QString& name : {"blocklist-", "abbreviations-"})
+        list.add(Blocklist::parse(dataFile(name + language + ".txt")));
+    list.exempt(parseWordLines(dataFile("allowlist-" + language + ".txt")));
     return list;
 }
 
@@ -63,12 +69,15 @@ TEST(ShippedLists, EveryGameFileHoldsOnlyItsKindOfChildSafeWords) {
         {"letterkring/words_a_2.txt", "af", wheel(2), 500},
         {"letterkring/words_a_2b.txt", "af", wheel(2), 300},
         {"lexiduel/wordsa.txt", "en", letters(QString::fromUtf8("[a-z]{4,}")), 20000},
+        {"lexiduel/wordsb.txt", "en", letters(QString::fromUtf8("[a-z]{4,}")), 10000},
         {"leksiduel/wordsa.txt", "af", letters(QString::fromUtf8("[a-zêëôö]{4,}")), 20000},
+        {"leksiduel/wordsb.txt", "af", letters(QString::fromUtf8("[a-zêëôö]{4,}")), 10000},
         {"gridhunt/lib7/lang_A.dat", "af", letters(QString::fromUtf8("[a-z]{4}|[a-z]{6}|[a-z]{8}")), 1000},
     };
     for (int n = 3; n <= 10; ++n)
-        rules.append({QStringLiteral("swaptile/10wlys%1.txt").arg(n), "af",
-                      letters(QStringLiteral("[a-z]{%1}").arg(n)), 300});
+        for (const char* file : {"swaptile/10wlys%1.txt", "swaptile/10wenk%1.txt"})
+            rules.append(
+                {QString::fromLatin1(file).arg(n), "af", letters(QStringLiteral("[a-z]{%1}").arg(n)), 300});
     const QMap<QString, Blocklist> blocklists = {{"en", keptOut("en")}, {"af", keptOut("af")}};
     for (const ListRule& rule : rules) {
         const QStringList words = shipped(rule.file);
@@ -81,14 +90,61 @@ TEST(ShippedLists, EveryGameFileHoldsOnlyItsKindOfChildSafeWords) {
     }
 }
 
+// What the games choose and show is a part of what a child may type.
+TEST(ShippedLists, ChosenWordsAreCommonWordsOfTheFullList) {
+    struct Pair {
+        const char* chosen;
+        const char* full;
+    };
+    for (const Pair& p : {Pair{"lexiduel/wordsb.txt", "lexiduel/wordsa.txt"},
+                          Pair{"leksiduel/wordsb.txt", "leksiduel/wordsa.txt"},
+                          Pair{"letterring/words_e_1b.txt", "letterring/words_e_1.txt"},
+                          Pair{"letterring/words_e_2b.txt", "letterring/words_e_2.txt"},
+                          Pair{"letterkring/words_a_1b.txt", "letterkring/words_a_1.txt"},
+                          Pair{"letterkring/words_a_2b.txt", "letterkring/words_a_2.txt"},
+                          Pair{"swaptile/10wenk9.txt", "swaptile/10wlys9.txt"}}) {
+        const QStringList chosen = shipped(p.chosen), full = shipped(p.full);
+        const QSet<QString> all(full.begin(), full.end());
+        EXPECT_LT(chosen.size(), full.size()) << p.chosen;
+        for (const QString& w : chosen)
+            EXPECT_TRUE(all.contains(w)) << p.chosen << ": " << w.toStdString();
+    }
+    const QStringList numberword = shipped("numberword-en/words_e.txt");
+    const QStringList duel = shipped("lexiduel/wordsb.txt"), gridhunt = shipped("gridhunt/lib7/lang_A.dat");
+    for (const char* w : {"palimpsests", "menservants", "numerates", "datelined"})
+        EXPECT_FALSE(numberword.contains(QString::fromUtf8(w))) << w;
+    for (const char* w : {"aeon", "ipso", "moab", "nett"})
+        EXPECT_FALSE(duel.contains(QString::fromUtf8(w))) << w;
+    for (const char* w : {"atoniese", "huidkuns", "komtor"})
+        EXPECT_FALSE(gridhunt.contains(QString::fromUtf8(w))) << w;
+}
+
+// The committed review files are the ones the tool writes from today's dictionaries and lists: a
+// change of either shows as a diff of data/wordlists/removed-*.txt.
+TEST(ShippedLists, CommittedReviewFilesAreCurrent) {
+    for (const char* name : {"removed-en.txt", "removed-af.txt"}) {
+        QFile built(QStringLiteral(MM_WORDLIST_REVIEWS "/") + name);
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(built.readAll() == dataFile(name).toUtf8())
+            << "data/wordlists/" << name << " is stale: read the difference to build/tools/wordlists/" << name
+            << " and copy it over";
+    }
+}
+
 TEST(ShippedLists, NoRudeWordsNoNamesAndAfrikaansLettersSurvive) {
     const QStringList en = shipped("lexiduel/wordsa.txt"), af = shipped("leksiduel/wordsa.txt");
-    for (const char* w : {"murderous", "pornography", "bastards", "london", "paris", "aren't"})
+    const QStringList af3 = shipped("swaptile/10wlys3.txt");
+    for (const char* w : {"murderous", "pornography", "bastards", "london", "paris", "aren't", "bestiality",
+                          "whiskey", "beer", "wine", "sambo", "cigars"})
         EXPECT_FALSE(en.contains(QString::fromUtf8(w))) << w;
-    for (const char* w : {"moordenaar", "verkragter", "dagga", "kaffer", "pretoria"})
-        EXPECT_FALSE(af.contains(QString::fromUtf8(w))) << w;
+    for (const char* w :
+         {"moordenaar", "verkragter", "dagga",       "kaffer",          "pretoria",  "witkaffer", "hottentot",
+          "negerlied",  "pederaste",  "molestasies", "nudistekamp",     "naakloper", "marijuana", "brandewyn",
+          "jenewer",    "alkoholis",  "likeur",      "sjampanje",       "tequila",   "sigaar",    "kummel",
+          "zol",        "cum",        "sambo",       "brandewynbottel", "bier"})
+        EXPECT_FALSE(af.contains(QString::fromUtf8(w)) || af3.contains(QString::fromUtf8(w))) << w;
     for (const char* w : {"wonderful", "elephant", "butterfly"})
         EXPECT_TRUE(en.contains(QString::fromUtf8(w))) << w;
-    for (const char* w : {"môre", "reën", "wêreld", "skoenlapper", "olifant"})
+    for (const char* w : {"môre", "reën", "wêreld", "skoenlapper", "olifant", "diensverskaffer", "aalwyn"})
         EXPECT_TRUE(af.contains(QString::fromUtf8(w))) << w;
 }

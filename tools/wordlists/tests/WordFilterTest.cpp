@@ -1,11 +1,14 @@
 #include "tools/wordlists/WordFilter.h"
+#include "tools/wordlists/CommonWords.h"
 #include "tools/wordlists/GameLists.h"
 #include "tools/wordlists/ListFile.h"
+#include "tools/wordlists/ReviewFile.h"
 
 #include "common/Cp1252.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace wordlists;
@@ -36,6 +39,75 @@ TEST(Blocklist, WholeWordsAndStarPatterns) {
         EXPECT_TRUE(list.blocks(QString::fromUtf8(w))) << w;
     for (const char* w : {"murders", "skill", "stable", "moorde", "rumours", "", "rude", "only"})
         EXPECT_FALSE(list.blocks(QString::fromUtf8(w))) << w;
+}
+
+// "*x*" catches x alone and inside compounds; the allowlist lets innocent look-alikes pass every
+// pattern, never a whole-word entry. Each entry carries the theme above it.
+TEST(Blocklist, CompoundsAreCaughtAndTheAllowlistKeepsLookAlikes) {
+    Blocklist list = Blocklist::parse(QStringLiteral("# --- Slurs and insults about people ---\n"
+                                                     "*kaffer*\n"
+                                                     "*neger*\n"
+                                                     "# --- Alcohol ---\n"
+                                                     "*wyn*\n"
+                                                     "bier\n"
+                                                     "naak*\n"));
+    list.exempt(words("diensverskaffer aalwyn verdwyn negering naakslak bier"));
+    struct Case {
+        const char* word;
+        const char* entry; // nullptr: kept
+        const char* theme;
+    };
+    const Case cases[] = {
+        {"kaffer", "*kaffer*", "Slurs and insults about people"},
+        {"witkaffer", "*kaffer*", "Slurs and insults about people"},
+        {"negerlied", "*neger*", "Slurs and insults about people"},
+        {"brandewynbottel", "*wyn*", "Alcohol"},
+        {"wyn", "*wyn*", "Alcohol"},
+        {"bier", "bier", "Alcohol"}, // a whole-word entry wins over the allowlist
+        {"naakloper", "naak*", "Alcohol"},
+        {"diensverskaffer", nullptr, ""},
+        {"aalwyn", nullptr, ""},
+        {"verdwyn", nullptr, ""},
+        {"negering", nullptr, ""},
+        {"naakslak", nullptr, ""},
+        {"diensverskaffers", "*kaffer*", "Slurs and insults about people"}, // each form is reviewed
+        {"kombuis", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        const Blocklist::Entry* e = list.match(QString::fromUtf8(c.word));
+        if (!c.entry) {
+            EXPECT_EQ(e, nullptr) << c.word;
+            continue;
+        }
+        ASSERT_NE(e, nullptr) << c.word;
+        EXPECT_EQ(e->text, QString::fromUtf8(c.entry)) << c.word;
+        EXPECT_EQ(e->theme, QString::fromUtf8(c.theme)) << c.word;
+    }
+    ASSERT_NE(list.exemptedBy(QStringLiteral("aalwyn")), nullptr);
+    EXPECT_EQ(list.exemptedBy(QStringLiteral("aalwyn"))->text, QStringLiteral("*wyn*"));
+    EXPECT_EQ(list.exemptedBy(QStringLiteral("kombuis")), nullptr);
+}
+
+TEST(ReviewFile, NamesEveryRemovedWordsEntryAndThemeAndTheWordsTheAllowlistKept) {
+    Blocklist list =
+        Blocklist::parse(QStringLiteral("# --- Alcohol ---\n*wyn*\n# --- Abbreviations ---\nens\n"));
+    list.exempt(words("aalwyn"));
+    const QString review =
+        removedWordsReview(QStringLiteral("Test"), words("wyn aalwyn rooiwyn huis ens Wyn rooiwyn"), list);
+    const QStringList lines = review.split('\n', Qt::SkipEmptyParts);
+    const QStringList body = lines.filter(QRegularExpression(QStringLiteral("^[^#]")));
+    EXPECT_EQ(body, QStringList({"ens\tens\tAbbreviations", "rooiwyn\t*wyn*\tAlcohol", "wyn\t*wyn*\tAlcohol",
+                                 "aalwyn\t*wyn*\tAlcohol"}));
+    EXPECT_GT(lines.indexOf("aalwyn\t*wyn*\tAlcohol"), lines.indexOf(QRegularExpression("^# Kept")));
+}
+
+TEST(CommonWords, EnglishFromTheCommonListAfrikaansFromStemsAndTheirRegularForms) {
+    EXPECT_EQ(commonWords(words("cat palimpsest dog"), words("dog bird cat")), words("cat dog"));
+    const QStringList stems = words("huis kat boom mooi speel bak atonies");
+    EXPECT_EQ(afrikaansRegularForms(words("huis huise katte katjie bome mooier mooiste gespeel gebakte "
+                                          "huidkuns huisies omspeel"),
+                                    stems),
+              words("huis huise katte katjie bome mooier mooiste gespeel gebakte huisies"));
 }
 
 TEST(WordFilter, PlainWordsOnly) {
