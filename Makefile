@@ -1,9 +1,12 @@
 # The two entry points: `make run` builds and starts the trainer, `make test` builds and runs the tests.
+# `make test-asan` builds the sanitizer preset (clang: address, undefined behaviour, leaks, with the
+# fuzz targets) into build-asan/ and runs the whole suite there.
 # `make package` builds the Debian package build/multiply-meadow_<version>_<arch>.deb.
 BUILD_DIR ?= build
+ASAN_BUILD_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build package setup configure format-check clean
+.PHONY: run test test-asan build package setup configure format-check clean
 
 setup:
 	@scripts/setup.sh
@@ -20,6 +23,13 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
+# Leak checking stays on whatever the caller's environment says.
+test-asan: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	@cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
 package: build
 	@cmake --build $(BUILD_DIR) --target package
 
@@ -27,4 +37,4 @@ format-check: configure
 	@cmake --build $(BUILD_DIR) --target format-check
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

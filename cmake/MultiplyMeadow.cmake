@@ -114,7 +114,10 @@ function(mm_program_files name)
 endfunction()
 
 # mm_add_gtest(<target> SOURCES ... [LIBS ...])
-# A GoogleTest executable whose cases run headless, each with its own MM_SHARED_DIR and TMPDIR.
+# A GoogleTest executable whose cases run headless (the test main picks the offscreen platform and silent
+# audio), each with its own MM_SHARED_DIR and TMPDIR; in the sanitizer build the leak checker skips the
+# system libraries' leaks listed in testsupport/lsan-suppressions.txt. The discovered tests' properties
+# are one flat list of names and values, so ENVIRONMENT holds a single variable.
 function(mm_add_gtest target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
@@ -122,7 +125,9 @@ function(mm_add_gtest target)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+    PROPERTIES
+      ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testsupport/lsan-suppressions.txt"
+      TIMEOUT 300)
 endfunction()
 
 # mm_add_benchmark(<target> [WINDOWS] SOURCES ... [LIBS ...]): a Google Benchmark executable in

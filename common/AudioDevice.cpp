@@ -67,6 +67,10 @@ AudioDevice::AudioDevice() {
 }
 
 AudioDevice::~AudioDevice() {
+    shutDown();
+}
+
+void AudioDevice::shutDown() {
     close();
     if (SDL_WasInit(SDL_INIT_AUDIO)) {
         Mix_Quit();
@@ -77,10 +81,12 @@ AudioDevice::~AudioDevice() {
 bool AudioDevice::use() {
     if (!open_ && !open()) return false;
     if (!idleTimer_ && QCoreApplication::instance()) {
-        // Lives with the application, so that it never outlives the event loop it runs on.
+        // Lives with the application, so that it never outlives the event loop it runs on; the device
+        // goes with it, so that SDL's audio thread has ended before main returns.
         idleTimer_ = new QTimer(QCoreApplication::instance());
         idleTimer_->setSingleShot(true);
         QObject::connect(idleTimer_, &QTimer::timeout, [this] { closeIfIdle(); });
+        QObject::connect(idleTimer_, &QObject::destroyed, [this] { shutDown(); });
     }
     if (idleTimer_) idleTimer_->start(IdleCloseMs);
     return true;

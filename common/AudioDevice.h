@@ -16,7 +16,8 @@ struct WaveData;
 
 // The process's one sound output over SDL2_mixer. It is opened only while something plays: every
 // player calls use() before it plays, and once nothing has sounded (and no music is paused) for
-// IdleCloseMs the device closes again, so an idle program has no audio thread waking it. The device
+// IdleCloseMs the device closes again, so an idle program has no audio thread waking it.
+// It also closes when the application object goes, so that no audio thread outlives main. The device
 // always runs 44100 Hz, 16-bit stereo (SDL converts for the hardware), so sounds are converted to that
 // format whether it is open or not. When SDL has no audio device (or fails in any way) it stays closed
 // and every sound class built on it plays nothing, silently.
@@ -62,6 +63,8 @@ private:
     ~AudioDevice();
     bool open();
     void close();
+    // Closes the device and ends SDL's audio (its thread with it).
+    void shutDown();
 
     bool open_ = false;
     bool unavailable_ = false; // SDL has no audio: do not try again

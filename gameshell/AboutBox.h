@@ -19,9 +19,9 @@ public:
     QString text() const;
 
 private:
-    QLabel* title_;
-    QLabel* facts_;
-    QLabel* credits_;
+    QLabel* title_ = nullptr;
+    QLabel* facts_ = nullptr;
+    QLabel* credits_ = nullptr;
 };
 
 } // namespace mm

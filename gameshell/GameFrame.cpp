@@ -102,7 +102,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     dragPicture_ = new QLabel(this);
     dragPicture_->setObjectName(QStringLiteral("titlebar"));
     dragPicture_->setAccessibleName(QString::fromUtf8(params_.displayName));
-    dragPicture_->installEventFilter(this);
+    watchEvents(dragPicture_);
 
     // A key press must never end or hide the game: the close and minimise pictures take no focus.
     closebut_ = makeButton(this, QString::fromLatin1(f.closeButton), tr("Close"));
@@ -125,17 +125,17 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     puntebut_ = makeButton(this, QString::fromLatin1(f.topTenButton), QString());
     puntebut_->setEnabled(false);
     connect(puntebut_, &QAbstractButton::clicked, this, &GameFrame::puntebutClick);
-    beginbut_->installEventFilter(this);
+    watchEvents(beginbut_);
 
     difpanel_ = new QLabel(this);
     difpanel_->setObjectName(QString::fromLatin1(f.levelPanel));
     difpanel_->hide();
-    difpanel_->installEventFilter(this);
+    watchEvents(difpanel_);
     levelPanelCloser_ = new LevelPanelCloser(difpanel_, beginbut_);
     for (int i = 0; i < 3; ++i) {
         auto* o = makeButton(difpanel_, QString::fromLatin1(f.options[size_t(i)]), levels[i]);
         o->setProperty("Tag", params_.levelCodes[size_t(i)]);
-        o->installEventFilter(this);
+        watchEvents(o);
         connect(o, &QAbstractButton::clicked, this, [this, i] { optionClick(i); });
         options_[size_t(i)] = o;
     }
@@ -164,7 +164,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     toptenpanel_->adjustSize();
     toptenpanel_->move((size.width() - toptenpanel_->width()) / 2 + 150, 90);
     toptenpanel_->hide();
-    toptenpanel_->installEventFilter(this);
+    watchEvents(toptenpanel_);
     toptentitle_ = new QLabel(tr("Top ten"), toptenpanel_);
     toptentitle_->setObjectName(QStringLiteral("toptentitle"));
     toptentitle_->setFont(textFont(19));
@@ -271,6 +271,13 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
 
 GameFrame::~GameFrame() = default;
 
+void GameFrame::watchEvents(QObject* control) {
+    if (watching_)
+        control->installEventFilter(this);
+    else
+        toWatch_.append(control);
+}
+
 DisplayInfo GameFrame::currentDisplay() const {
     return displayInfo_();
 }
@@ -344,6 +351,12 @@ void GameFrame::resizeEvent(QResizeEvent* event) {
 
 void GameFrame::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!watching_) {
+        watching_ = true;
+        for (const QPointer<QObject>& control : std::as_const(toWatch_))
+            if (control) control->installEventFilter(this);
+        toWatch_.clear();
+    }
     if (activated_) return;
     centreOnScreen();
     // Some sessions never activate a window; the check then runs once the window is up.

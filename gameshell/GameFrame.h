@@ -6,6 +6,7 @@
 #include "TopTen.h"
 
 #include <QEvent>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -152,6 +153,10 @@ protected:
     virtual void FormResize() {}
     // A warning box with one OK button (the display check's presenter).
     void warn(const QString& text) { warn_(text); }
+    // Hands the control's events to eventFilter from the window's first showing on, when the game's
+    // form is complete: a filter installed while the form is being built would see events (a child
+    // hidden, a tip set) before the members it compares are set.
+    void watchEvents(QObject* control);
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -173,33 +178,35 @@ private:
 
     const GameParams params_;
     TopTen topTen_;
-    BoardView* board_;
-    QLabel* dragPicture_;
-    PictureButton* closebut_;
-    PictureButton* minbut_;
-    PictureButton* eplogo_;
-    PictureButton* beginbut_;
-    PictureButton* puntebut_;
-    QLabel* difpanel_;
+    BoardView* board_ = nullptr;
+    QLabel* dragPicture_ = nullptr;
+    PictureButton* closebut_ = nullptr;
+    PictureButton* minbut_ = nullptr;
+    PictureButton* eplogo_ = nullptr;
+    PictureButton* beginbut_ = nullptr;
+    PictureButton* puntebut_ = nullptr;
+    QLabel* difpanel_ = nullptr;
     std::array<PictureButton*, 3> options_{};
-    QLabel* marker_;
-    QLabel* toptenpanel_;
-    QLabel* toptentitle_;
-    QTableWidget* nameGrid_;
-    QLabel* namePanel_;
-    QLabel* nameCaption_;
-    QLineEdit* nameEdit_;
-    PictureButton* okbut_;
-    QLabel* gelukpanel_;
-    QLabel* gelukcaption_;
-    QTimer* geluktimer_;
-    QTimer* highscoretimer_;
-    QTimer* difpaneltimer_;
+    QLabel* marker_ = nullptr;
+    QLabel* toptenpanel_ = nullptr;
+    QLabel* toptentitle_ = nullptr;
+    QTableWidget* nameGrid_ = nullptr;
+    QLabel* namePanel_ = nullptr;
+    QLabel* nameCaption_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    PictureButton* okbut_ = nullptr;
+    QLabel* gelukpanel_ = nullptr;
+    QLabel* gelukcaption_ = nullptr;
+    QTimer* geluktimer_ = nullptr;
+    QTimer* highscoretimer_ = nullptr;
+    QTimer* difpaneltimer_ = nullptr;
     QTimer* hidebordertimer_ = nullptr;
-    QObject* levelPanelCloser_;
+    QObject* levelPanelCloser_ = nullptr;
     QPointer<AboutBox> aboutbox_;
     QPointer<QMessageBox> questionbox_;
-    QWidget* playFocus_;
+    QWidget* playFocus_ = nullptr;
+    QList<QPointer<QObject>> toWatch_; // until the first showing
+    bool watching_ = false;
 
     bool activated_ = false;
     bool namePending_ = false;

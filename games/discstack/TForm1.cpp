@@ -106,7 +106,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     mousetracker_->setAccessibleName(tr("Pegs"));
     mousetracker_->setGeometry(kPlayArea);
     mousetracker_->setMouseTracking(true);
-    mousetracker_->installEventFilter(this);
+    watchEvents(mousetracker_);
     mousetracker_->setFocusPolicy(Qt::ClickFocus);
     setPlayFocus(mousetracker_);
     setPlayAreaPicture(QStringLiteral("howtoplay"));

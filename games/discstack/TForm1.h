@@ -90,16 +90,16 @@ private:
     std::array<QImage, discstack::kDiscs> highlightImages_;
     QString playAreaPicture_;
 
-    mm::PictureButton* oplosbut_;
-    QFrame* playfield_;
-    QFrame* puntepanel_;
-    QLabel* moveslabel_;
-    QLabel* scorelabel_;
-    QLabel* pausehint_;
-    QLabel* hoepanel_;
-    QLabel* mousetracker_;
-    QTimer* pointstimer_;
-    mm::PendingStep* pendingStep_;
+    mm::PictureButton* oplosbut_ = nullptr;
+    QFrame* playfield_ = nullptr;
+    QFrame* puntepanel_ = nullptr;
+    QLabel* moveslabel_ = nullptr;
+    QLabel* scorelabel_ = nullptr;
+    QLabel* pausehint_ = nullptr;
+    QLabel* hoepanel_ = nullptr;
+    QLabel* mousetracker_ = nullptr;
+    QTimer* pointstimer_ = nullptr;
+    mm::PendingStep* pendingStep_ = nullptr;
 
     bool solving_ = false;
     bool closeRequested_ = false;

@@ -35,15 +35,15 @@ protected:
 
 private:
     QString moviePath_;
-    int bonusPoints_;
-    int step_;
+    int bonusPoints_ = 0;
+    int step_ = 0;
     std::function<void(int)> addPoints_;
     int counter_ = 0;
     bool activated_ = false;
 
-    QLabel* bmovie_;     // the animation, filling the window
-    QLabel* bonusscore_; // the points counted so far
+    QLabel* bmovie_ = nullptr;     // the animation, filling the window
+    QLabel* bonusscore_ = nullptr; // the points counted so far
     QMovie* movie_ = nullptr;
-    QTimer* banimatetimer_; // 100 ms: one step of the count
-    QTimer* closetimer_;    // 1000 ms after the last step: the window closes
+    QTimer* banimatetimer_ = nullptr; // 100 ms: one step of the count
+    QTimer* closetimer_ = nullptr;    // 1000 ms after the last step: the window closes
 };

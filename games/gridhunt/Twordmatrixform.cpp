@@ -149,7 +149,7 @@ Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
     mousetrack_->setGeometry(kMouseTrack);
     mousetrack_->setMouseTracking(true);
     mousetrack_->setFocusPolicy(Qt::ClickFocus);
-    mousetrack_->installEventFilter(this);
+    watchEvents(mousetrack_);
     setPlayFocus(mousetrack_);
     gameOverPicture_ =
         withCaption(picture(QStringLiteral("gameover")), tr("Time's up!"),

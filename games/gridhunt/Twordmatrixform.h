@@ -128,18 +128,18 @@ private:
     int listWidth_ = 0;
 
     std::array<QLabel*, gridhunt::kRows * gridhunt::kColumns> letters_{}; // l<column>_r<row>
-    QLabel* mousetrack_;         // the transparent area over the grid; the game-over picture
-    QLabel* highlighter_;        // the marker pen following the pointer
-    QLabel* wordlist_;           // the rolling word-list panel
-    QFrame* puntepanel_;         // the score box ("punte": points)
-    QLabel* puntelabel_;         // its caption
-    QLabel* scoretext_;          // the score, four digits at least
-    QLabel* instruct_;           // instruct_a (Afrikaans) or instruct_e: how to play
-    mm::PictureButton* wysbut_;  // "wys": show the solution
-    mm::PictureButton* wordbut_; // "W": rolls out the word list
-    QTimer* scrambletimer_;      // 50 ms: the letters tumble before a grid
-    QTimer* pointstimer_;        // 1000 ms: the countdown
-    QTimer* rollouttimer_;       // 30 ms: the word list rolls out
+    QLabel* mousetrack_ = nullptr;         // the transparent area over the grid; the game-over picture
+    QLabel* highlighter_ = nullptr;        // the marker pen following the pointer
+    QLabel* wordlist_ = nullptr;           // the rolling word-list panel
+    QFrame* puntepanel_ = nullptr;         // the score box ("punte": points)
+    QLabel* puntelabel_ = nullptr;         // its caption
+    QLabel* scoretext_ = nullptr;          // the score, four digits at least
+    QLabel* instruct_ = nullptr;           // instruct_a (Afrikaans) or instruct_e: how to play
+    mm::PictureButton* wysbut_ = nullptr;  // "wys": show the solution
+    mm::PictureButton* wordbut_ = nullptr; // "W": rolls out the word list
+    QTimer* scrambletimer_ = nullptr;      // 50 ms: the letters tumble before a grid
+    QTimer* pointstimer_ = nullptr;        // 1000 ms: the countdown
+    QTimer* rollouttimer_ = nullptr;       // 30 ms: the word list rolls out
     QPointer<Tbonusform> bonusform_;
     QPixmap gameOverPicture_;
 };

@@ -185,7 +185,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     Dst_->setGeometry(kWheelRect);
     Dst_->setPixmap(QPixmap::fromImage(introWheel_));
     Dst_->setFocusPolicy(Qt::StrongFocus);
-    Dst_->installEventFilter(this);
+    watchEvents(Dst_);
     pointer_ = new QLabel(this);
     pointer_->setObjectName(QStringLiteral("pointer"));
     pointer_->setAccessibleName(tr("The letter wheel"));
@@ -319,7 +319,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
                        "min-height: 40px; }"
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"));
     wordsEdit_->setItemDelegate(new CaretDelegate(wordsEdit_, [this] { return entryRunning_; }));
-    wordsEdit_->installEventFilter(this);
+    watchEvents(wordsEdit_);
     connect(wordsEdit_, &QTableWidget::currentCellChanged, this,
             [this](int row, int column) { wordsEditSelectCell(row, column); });
     wordsEdit_->hide();

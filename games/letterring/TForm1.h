@@ -108,45 +108,45 @@ private:
     qint64 now() const { return clock_(); }
 
     // Controls of the design.
-    mm::PictureButton* spinbut_;
-    mm::PictureButton* okbut_; // ends the round
-    QLabel* instructImg_;
-    QLabel* klikspin_;    // hidden: the click-to-spin instruction picture
-    QLabel* wielinaksie_; // hidden: the wheel-in-action instruction picture
-    QLabel* Src_;         // hidden: the wheel picture
-    QLabel* Dst_;         // the wheel as it turns
-    QLabel* pointer_;
-    QLabel* letterpanel_;
-    QLabel* headingpanel_;
-    QFrame* punteinfopanel_;
-    QLabel* LetPunte1_;
-    QLabel* LetPunte2_;
-    QLabel* Bonus1_;
-    QLabel* Bonus2_;
-    QLabel* Bonus3_;
-    QTableWidget* wordsEdit_;
-    QFrame* numwordspanel_;
-    QLabel* wordsdone_;
-    QLabel* wordsof_;
-    QLabel* wordstotal_;
-    QLabel* wordsheadingpanel_;
-    QLabel* hline1_;
-    QLabel* hline2_;
-    QLabel* puntelabel_;
-    QFrame* vertline_;
-    QFrame* totalpanel_;
-    QLabel* totalscorelabel_;
-    QFrame* timepanel_;
-    QLabel* timelabel_;
-    QScrollArea* comparepanel_;
-    QLabel* compareimg_;
-    QLabel* hintbox_;
-    QTimer* animatetimer_;         // 20 ms: one step of the turning wheel
-    QTimer* timeouttimer_;         // 500 ms: the round's time
-    QTimer* flashtimetimer_;       // 200 ms: the time flashes when it is up
-    QTimer* hidemsgboxtimer_;      // 5000 ms: the hint goes
-    QTimer* drawtimer_;            // slices of drawing the letters
-    mm::PendingStep* pendingStep_; // after the comparison: the ranking, then the congratulations go
+    mm::PictureButton* spinbut_ = nullptr;
+    mm::PictureButton* okbut_ = nullptr; // ends the round
+    QLabel* instructImg_ = nullptr;
+    QLabel* klikspin_ = nullptr;    // hidden: the click-to-spin instruction picture
+    QLabel* wielinaksie_ = nullptr; // hidden: the wheel-in-action instruction picture
+    QLabel* Src_ = nullptr;         // hidden: the wheel picture
+    QLabel* Dst_ = nullptr;         // the wheel as it turns
+    QLabel* pointer_ = nullptr;
+    QLabel* letterpanel_ = nullptr;
+    QLabel* headingpanel_ = nullptr;
+    QFrame* punteinfopanel_ = nullptr;
+    QLabel* LetPunte1_ = nullptr;
+    QLabel* LetPunte2_ = nullptr;
+    QLabel* Bonus1_ = nullptr;
+    QLabel* Bonus2_ = nullptr;
+    QLabel* Bonus3_ = nullptr;
+    QTableWidget* wordsEdit_ = nullptr;
+    QFrame* numwordspanel_ = nullptr;
+    QLabel* wordsdone_ = nullptr;
+    QLabel* wordsof_ = nullptr;
+    QLabel* wordstotal_ = nullptr;
+    QLabel* wordsheadingpanel_ = nullptr;
+    QLabel* hline1_ = nullptr;
+    QLabel* hline2_ = nullptr;
+    QLabel* puntelabel_ = nullptr;
+    QFrame* vertline_ = nullptr;
+    QFrame* totalpanel_ = nullptr;
+    QLabel* totalscorelabel_ = nullptr;
+    QFrame* timepanel_ = nullptr;
+    QLabel* timelabel_ = nullptr;
+    QScrollArea* comparepanel_ = nullptr;
+    QLabel* compareimg_ = nullptr;
+    QLabel* hintbox_ = nullptr;
+    QTimer* animatetimer_ = nullptr;         // 20 ms: one step of the turning wheel
+    QTimer* timeouttimer_ = nullptr;         // 500 ms: the round's time
+    QTimer* flashtimetimer_ = nullptr;       // 200 ms: the time flashes when it is up
+    QTimer* hidemsgboxtimer_ = nullptr;      // 5000 ms: the hint goes
+    QTimer* drawtimer_ = nullptr;            // slices of drawing the letters
+    mm::PendingStep* pendingStep_ = nullptr; // after the comparison: the ranking, then the congratulations go
 
     QImage background1_, background2_, introWheel_;
     QPixmap introPicture_;

@@ -38,7 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    mm::PictureButton* okbut_;
+    mm::PictureButton* okbut_ = nullptr;
     QString text_;
     Kind kind_ = Kind::Information;
     bool waiting_ = false;

@@ -176,7 +176,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     boardView_->setGeometry(kBoard);
     boardView_->setMouseTracking(true);
     boardView_->setFocusPolicy(Qt::StrongFocus);
-    boardView_->installEventFilter(this);
+    watchEvents(boardView_);
     boardView_->hide();
     setPlayFocus(boardView_);
 
@@ -187,7 +187,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         const int k = (l - 1) % kTilesPerRow;
         t->setGeometry(kTiles.x() + kCellPixels * k, kTiles.y() + kCellPixels * ((l - 1) / kTilesPerRow),
                        kCellPixels, kCellPixels);
-        t->installEventFilter(this);
+        watchEvents(t);
         tiles_[size_t(l - 1)] = t;
     }
 
@@ -221,7 +221,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     wlistimg_->setObjectName(QStringLiteral("wlistimg"));
     wlistimg_->setAccessibleName(tr("Word list"));
     wlistimg_->setGeometry(4, 44, 208, 358);
-    wlistimg_->installEventFilter(this);
+    watchEvents(wlistimg_);
     scrollbar1_ = new QScrollBar(Qt::Vertical, wlback_);
     scrollbar1_->setObjectName(QStringLiteral("scrollbar1"));
     scrollbar1_->setAccessibleName(tr("Word list"));

@@ -128,7 +128,7 @@ private:
     mm::RandomInt random_;
     lexiduel::LexiduelGame game_;
     std::shared_ptr<const lexiduel::WordList> words_;
-    lexiduel::WordListLoader* loader_;
+    lexiduel::WordListLoader* loader_ = nullptr;
     QString wordFolder_;
     std::function<void(const QString&)> showError_;
     int pendingLevel_ = 0;
@@ -154,36 +154,36 @@ private:
     int shownPosition_ = -1;
     int scrollIdle_ = 0;
 
-    QLabel* boardView_;
-    QLabel* letleft_;
+    QLabel* boardView_ = nullptr;
+    QLabel* letleft_ = nullptr;
     std::array<QLabel*, lexiduel::kLetterCount> tiles_{};
-    lexiduel::CommentPanel* commentpanel_;
-    QScrollArea* cwords_;
-    QLabel* cwordsImage_;
-    QLabel* wlpanel_;
-    QLabel* wlback_;
-    QLabel* wlistimg_;
-    QScrollBar* scrollbar1_;
-    mm::PictureButton* wlokbut_;
-    mm::PictureButton* woordelysbut_;
-    mm::PictureButton* hoebut_;
-    mm::PictureButton* terugbut_;
-    mm::PictureButton* stopbut_;
+    lexiduel::CommentPanel* commentpanel_ = nullptr;
+    QScrollArea* cwords_ = nullptr;
+    QLabel* cwordsImage_ = nullptr;
+    QLabel* wlpanel_ = nullptr;
+    QLabel* wlback_ = nullptr;
+    QLabel* wlistimg_ = nullptr;
+    QScrollBar* scrollbar1_ = nullptr;
+    mm::PictureButton* wlokbut_ = nullptr;
+    mm::PictureButton* woordelysbut_ = nullptr;
+    mm::PictureButton* hoebut_ = nullptr;
+    mm::PictureButton* terugbut_ = nullptr;
+    mm::PictureButton* stopbut_ = nullptr;
     std::array<mm::PictureButton*, 4> arrows_{}; // TopPan, botPan, leftpan, rightpan
-    mm::PictureButton* zoomout_;
-    QLabel* navimgdis_;
-    QLabel* howimg_;
-    QLabel* gameoverimg_;
-    QLabel* flashimg_;
-    QLabel* resultimg_;
-    QLabel* resultCaption_;
+    mm::PictureButton* zoomout_ = nullptr;
+    QLabel* navimgdis_ = nullptr;
+    QLabel* howimg_ = nullptr;
+    QLabel* gameoverimg_ = nullptr;
+    QLabel* flashimg_ = nullptr;
+    QLabel* resultimg_ = nullptr;
+    QLabel* resultCaption_ = nullptr;
 
-    QTimer* pantimer_;       // 100 ms: scrolls while an arrow is held or a tile is dragged past an edge
-    QTimer* flickertimer_;   // 100 ms: the computer's letter flashes
-    QTimer* thinktimer_;     // the computer answers a moment after the player's letter is shown
-    QTimer* nextmovetimer_;  // 2000 ms: the computer's moves after STOP
-    QTimer* flashwinner_;    // 300 ms: the result picture blinks
-    QTimer* hidetimer_;      // 2000 ms: a passing message goes
-    QTimer* slidetimer_;     // 10 ms: the word-list panel slides in
-    QTimer* scrollbartimer_; // 50 ms: the word list follows its scroll bar
+    QTimer* pantimer_ = nullptr; // 100 ms: scrolls while an arrow is held or a tile is dragged past an edge
+    QTimer* flickertimer_ = nullptr;   // 100 ms: the computer's letter flashes
+    QTimer* thinktimer_ = nullptr;     // the computer answers a moment after the player's letter is shown
+    QTimer* nextmovetimer_ = nullptr;  // 2000 ms: the computer's moves after STOP
+    QTimer* flashwinner_ = nullptr;    // 300 ms: the result picture blinks
+    QTimer* hidetimer_ = nullptr;      // 2000 ms: a passing message goes
+    QTimer* slidetimer_ = nullptr;     // 10 ms: the word-list panel slides in
+    QTimer* scrollbartimer_ = nullptr; // 50 ms: the word list follows its scroll bar
 };

@@ -34,7 +34,7 @@ protected:
 
 private:
     mm::CalculatorModel model_;
-    mm::LedLabel* display_;
+    mm::LedLabel* display_ = nullptr;
     std::vector<std::pair<int, QPushButton*>> keys_;
 };
 

@@ -131,7 +131,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     mousetracker_->setMouseTracking(true);
     mousetracker_->setFocusPolicy(Qt::ClickFocus);
     mousetracker_->setCursor(Qt::PointingHandCursor);
-    mousetracker_->installEventFilter(this);
+    watchEvents(mousetracker_);
     setPlayFocus(mousetracker_);
 
     consboard_ = makeLabel(this, "consboard");

@@ -130,7 +130,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     mousemove_->setMouseTracking(true);
     mousemove_->setFocusPolicy(Qt::ClickFocus);
     mousemove_->setCursor(Qt::PointingHandCursor);
-    mousemove_->installEventFilter(this);
+    watchEvents(mousemove_);
     mousemove_->hide();
     setPlayFocus(mousemove_);
 

@@ -42,7 +42,7 @@ private:
     void showDisplay();
 
     mm::CalculatorModel model_;
-    mm::LedLabel* display_;
+    mm::LedLabel* display_ = nullptr;
     std::vector<QWidget*> keys_;
     std::vector<QLabel*> overlays_;
 };

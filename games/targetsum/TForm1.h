@@ -105,22 +105,22 @@ private:
     QImage bitmap_; // the board as last drawn
     BoardPicture boardPicture_ = BoardPicture::HowToPlay;
 
-    mm::BoardView* grid_;
-    QLabel* oplospanel_;
-    QLabel* punte_img_;
-    QLabel* puntetext_;
-    QLabel* gameover_;
-    targetsum::CalculatorPanel* calculator_panel_;
-    mm::PictureButton* hoebut_;
-    mm::PictureButton* oplosbut_;
-    mm::PictureButton* backbut_;
-    mm::PictureButton* backbut2_;
-    QShortcut* LMDGlobalHotKey1_;
-    QTimer* pointstimer_;
-    QTimer* gameovertimer_;
-    QTimer* toggletimer_;
-    QTimer* cursortimer_;
-    mm::PendingStep* pendingStep_;
+    mm::BoardView* grid_ = nullptr;
+    QLabel* oplospanel_ = nullptr;
+    QLabel* punte_img_ = nullptr;
+    QLabel* puntetext_ = nullptr;
+    QLabel* gameover_ = nullptr;
+    targetsum::CalculatorPanel* calculator_panel_ = nullptr;
+    mm::PictureButton* hoebut_ = nullptr;
+    mm::PictureButton* oplosbut_ = nullptr;
+    mm::PictureButton* backbut_ = nullptr;
+    mm::PictureButton* backbut2_ = nullptr;
+    QShortcut* LMDGlobalHotKey1_ = nullptr;
+    QTimer* pointstimer_ = nullptr;
+    QTimer* gameovertimer_ = nullptr;
+    QTimer* toggletimer_ = nullptr;
+    QTimer* cursortimer_ = nullptr;
+    mm::PendingStep* pendingStep_ = nullptr;
 
     bool blinkOn_ = true;
     int blinkCount_ = 0;

@@ -105,7 +105,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     mousetracker_->setGeometry(QRect(kBoardAt, kBoardSize));
     mousetracker_->setMouseTracking(true);
     mousetracker_->setFocusPolicy(Qt::ClickFocus);
-    mousetracker_->installEventFilter(this);
+    watchEvents(mousetracker_);
     mousetracker_->hide();
     setPlayFocus(mousetracker_);
 

@@ -65,6 +65,46 @@ public:
     QList<int> started;
 };
 
+// A game whose filter reads a member its constructor sets last, as the games' filters do.
+class LateMemberGame : public mm::GameFrame {
+public:
+    LateMemberGame() : mm::GameFrame(*mm::findGameParams(QStringLiteral("discstack"))) {
+        dragPicture()->hide(); // events at the frame's own controls
+        beginButton()->setToolTip(QStringLiteral("New game"));
+        area = new QLabel(this);
+        watchEvents(area);
+        area->hide();
+        built_ = true;
+    }
+    void StartGame(int) override {}
+    int currentScore() const override { return 0; }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!built_) ++earlyEvents;
+        lastWatched = watched;
+        return GameFrame::eventFilter(watched, event);
+    }
+
+    QLabel* area = nullptr;
+    int earlyEvents = 0;
+    QObject* lastWatched = nullptr;
+
+private:
+    bool built_ = false;
+};
+
+TEST(GameFrameFilters, TheGameSeesNoEventBeforeItsFormIsBuiltAndAllFromTheFirstShowing) {
+    LateMemberGame game;
+    EXPECT_EQ(game.earlyEvents, 0);
+    game.show();
+    for (QWidget* control : {static_cast<QWidget*>(game.area), static_cast<QWidget*>(game.beginButton()),
+                             static_cast<QWidget*>(game.option(1))}) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        EXPECT_EQ(game.lastWatched, control) << control->objectName().toStdString();
+    }
+    EXPECT_FALSE(game.marker()->isHidden()) << "the frame's own handling of an option";
+}
+
 TEST(GameFrameDisplay, ChecksOnceAndEndsOnABadDisplay) {
     struct Case {
         double dpi;

@@ -61,31 +61,31 @@ public:
     void fusetimerTimer();
     void flighttimerTimer();
 
-    mm::BoardView* board;
-    mm::PictureButton* closebut;
+    mm::BoardView* board = nullptr;
+    mm::PictureButton* closebut = nullptr;
 
-    QWidget* titlepanel;
-    QLabel* hellolabel;
+    QWidget* titlepanel = nullptr;
+    QLabel* hellolabel = nullptr;
     std::array<mm::PictureButton*, 3> levelbuts{}; // easybut, mediumbut, hardbut
-    QLabel* toptenlabel;
+    QLabel* toptenlabel = nullptr;
 
-    QWidget* playpanel;
-    QLabel* numberlabel;
-    QLabel* scorelabel;
-    QLabel* questionlabel;
-    FuseBar* fuse;
-    QLabel* pointslabel;
-    QLabel* feedbacklabel;
+    QWidget* playpanel = nullptr;
+    QLabel* numberlabel = nullptr;
+    QLabel* scorelabel = nullptr;
+    QLabel* questionlabel = nullptr;
+    FuseBar* fuse = nullptr;
+    QLabel* pointslabel = nullptr;
+    QLabel* feedbacklabel = nullptr;
     std::array<mm::PictureButton*, kChoices> rockets{};
-    QLabel* burst;
-    QLabel* smoke;
+    QLabel* burst = nullptr;
+    QLabel* smoke = nullptr;
 
-    QWidget* endpanel;
-    QLabel* resultlabel;
-    QLabel* endscorelabel;
-    QLabel* newbestlabel;
-    QLabel* savedlabel;
-    mm::PictureButton* againbut;
+    QWidget* endpanel = nullptr;
+    QLabel* resultlabel = nullptr;
+    QLabel* endscorelabel = nullptr;
+    QLabel* newbestlabel = nullptr;
+    QLabel* savedlabel = nullptr;
+    mm::PictureButton* againbut = nullptr;
 
     QTimer fusetimer;
     QTimer flighttimer;

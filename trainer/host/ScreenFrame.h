@@ -36,11 +36,11 @@ private:
     ~ScreenFrame() override;
     void placeScreen();
 
-    QDialog* screen_;
-    QGraphicsScene* scene_;
-    QGraphicsView* view_;
-    QGraphicsProxyWidget* proxy_;
-    bool fullScreen_;
+    QDialog* screen_ = nullptr;
+    QGraphicsScene* scene_ = nullptr;
+    QGraphicsView* view_ = nullptr;
+    QGraphicsProxyWidget* proxy_ = nullptr;
+    bool fullScreen_ = false;
 };
 
 } // namespace host

@@ -99,14 +99,11 @@ Tgameform::Tgameform(TrainerHost& host, QWidget* parent)
     connect(&showformtimer, &QTimer::timeout, this, &Tgameform::showformtimerTimer);
     connect(&hideformtimer, &QTimer::timeout, this, &Tgameform::hideformtimerTimer);
 
-    executer = new QProcess(this);
+    executer = new launcher::GameProcess(this);
     executer->setObjectName(QStringLiteral("executer"));
-    // The game writes where the trainer writes and reads nothing, so it outlives the trainer unharmed.
-    executer->setProcessChannelMode(QProcess::ForwardedChannels);
-    executer->setStandardInputFile(QProcess::nullDevice());
-    connect(executer, &QProcess::started, this, &Tgameform::executerAfterStart);
-    connect(executer, &QProcess::finished, this, &Tgameform::executerFinished);
-    connect(executer, &QProcess::errorOccurred, this, &Tgameform::executerError);
+    connect(executer, &launcher::GameProcess::started, this, &Tgameform::executerAfterStart);
+    connect(executer, &launcher::GameProcess::finished, this, &Tgameform::executerFinished);
+    connect(executer, &launcher::GameProcess::failedToStart, this, &Tgameform::executerError);
     connect(&server_, &launcher::GamesMenuServer::focussed, this, &Tgameform::gameFocussed);
     connect(&server_, &launcher::GamesMenuServer::closing, this, &Tgameform::gameClosing);
 
@@ -128,11 +125,6 @@ Tgameform::Tgameform(TrainerHost& host, QWidget* parent)
 Tgameform::~Tgameform() {
     stopAllTimers();
     server_.close();
-    if (executer->state() != QProcess::NotRunning) {
-        // The game goes on when the trainer ends (deleting the QProcess would end it), so it is let go.
-        executer->disconnect(this);
-        executer->setParent(nullptr);
-    }
 }
 
 void Tgameform::buildLeavePanel() {
@@ -423,11 +415,7 @@ void Tgameform::LaunchGame(const QString& relativePath) {
         environment.insert(socketName, server_.socketName());
     else
         environment.remove(socketName); // the game runs without messages; its end brings the menu back
-    executer->setProgram(plan.program);
-    executer->setArguments(plan.arguments);
-    executer->setWorkingDirectory(plan.folder);
-    executer->setProcessEnvironment(environment);
-    executer->start();
+    executer->start(plan.program, plan.arguments, plan.folder, environment);
 }
 
 void Tgameform::executerAfterStart() {
@@ -452,8 +440,7 @@ void Tgameform::executerFinished() {
     if (step == GameRun::Step::BringBack) host_.resumeMusic();
 }
 
-void Tgameform::executerError(QProcess::ProcessError error) {
-    if (error != QProcess::FailedToStart) return; // a crash is followed by finished()
+void Tgameform::executerError() {
     hideformtimer.stop();
     server_.close();
     apply(gameRun_.ended());

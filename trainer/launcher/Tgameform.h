@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameProcess.h"
 #include "GameRun.h"
 #include "GamesMenuServer.h"
 #include "MenuAnimation.h"
@@ -7,7 +8,6 @@
 #include <QDialog>
 #include <QHash>
 #include <QImage>
-#include <QProcess>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -71,26 +71,26 @@ public:
     void hideformtimerTimer();
 
     // The leave panel: the question over the dimmed menu.
-    QWidget* leavepanel;
-    QLabel* exittext;
-    mm::PictureButton* yesbut;
-    mm::PictureButton* nobut;
+    QWidget* leavepanel = nullptr;
+    QLabel* exittext = nullptr;
+    mm::PictureButton* yesbut = nullptr;
+    mm::PictureButton* nobut = nullptr;
     void yesbutClick();
     void nobutClick();
 
-    // The outside game's process (the process starter) and its events.
-    QProcess* executer;
+    // The process starter of the outside game, which goes on when the trainer ends, and its events.
+    launcher::GameProcess* executer = nullptr;
     void executerAfterStart();
     void executerFinished();
-    void executerError(QProcess::ProcessError error);
+    void executerError(); // the game could not be started
 
     // What the running game says through the server.
     void gameFocussed();
     void gameClosing();
 
     // Ctrl+H hides the trainer while a game runs; Ctrl+S brings the menus back.
-    QShortcut* LMDGlobalHotKey1;
-    QShortcut* LMDGlobalHotKey2;
+    QShortcut* LMDGlobalHotKey1 = nullptr;
+    QShortcut* LMDGlobalHotKey2 = nullptr;
     void LMDGlobalHotKey1KeyDown();
     void LMDGlobalHotKey2KeyDown();
 
@@ -126,7 +126,7 @@ private:
     launcher::MenuAnimation animation_;
     launcher::GameRun gameRun_;
     launcher::GamesMenuServer server_;
-    mm::BoardView* board_;
+    mm::BoardView* board_ = nullptr;
     std::array<QImage, launcher::BallCount> balls_, captions_;
     QHash<quint64, QImage> looks_; // balls and captions at their pulse sizes
     std::array<quint64, launcher::BallCount> shownLooks_{};

@@ -54,11 +54,11 @@ private:
     void relayout();
 
     QString title_;
-    QChart* chart_;
-    QDateTimeAxis* dates_;
-    QValueAxis* values_;
+    QChart* chart_ = nullptr;
+    QDateTimeAxis* dates_ = nullptr;
+    QValueAxis* values_ = nullptr;
     std::vector<QLineSeries*> lines_;
-    bool fitted_;
+    bool fitted_ = false;
 };
 
 } // namespace reports

@@ -26,7 +26,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* stage_;
+    QWidget* stage_ = nullptr;
     QPixmap capture_;
 };
 

@@ -29,7 +29,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    int tag_;
+    int tag_ = 0;
 };
 
 } // namespace shell

@@ -79,10 +79,10 @@ private:
     AdminFlow flow_;
     QString removedName_;
     store::TablesSettings pending_;
-    LoginPanel* loginPanel_;
-    SettingsPanel* settingsPanel_;
-    RemoveNamePanel* removeNamePanel_;
-    FadePanel* fadePanel_;
+    LoginPanel* loginPanel_ = nullptr;
+    SettingsPanel* settingsPanel_ = nullptr;
+    RemoveNamePanel* removeNamePanel_ = nullptr;
+    FadePanel* fadePanel_ = nullptr;
     std::function<bool()> pause_;
 };
 

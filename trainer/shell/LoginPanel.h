@@ -42,10 +42,10 @@ protected:
 
 private:
     QPixmap picture_;
-    QLabel* logintext_;
-    QLabel* loginhint_;
-    QComboBox* nameEdit_;
-    mm::PictureButton* okbut2_;
+    QLabel* logintext_ = nullptr;
+    QLabel* loginhint_ = nullptr;
+    QComboBox* nameEdit_ = nullptr;
+    mm::PictureButton* okbut2_ = nullptr;
 };
 
 } // namespace shell

@@ -33,10 +33,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* rtext1_;
-    QComboBox* rnamecombo_;
-    mm::PictureButton* okbut_;
-    mm::PictureButton* backbut_;
+    QLabel* rtext1_ = nullptr;
+    QComboBox* rnamecombo_ = nullptr;
+    mm::PictureButton* okbut_ = nullptr;
+    mm::PictureButton* backbut_ = nullptr;
 };
 
 } // namespace shell

@@ -49,14 +49,14 @@ private:
     void underlineOnly(int tag);
 
     QPixmap picture_, checkon_, checkoff_;
-    QLabel* heading_;
+    QLabel* heading_ = nullptr;
     std::array<QLabel*, 3> labels_{};
     std::array<QLabel*, 3> images_{};
     std::array<QWidget*, 3> frames_{};
     std::array<bool, 3> checked_{};
     std::array<HoverLink*, 4> options_{};
-    QWidget* line_;
-    mm::PictureButton* okbut1_;
+    QWidget* line_ = nullptr;
+    mm::PictureButton* okbut1_ = nullptr;
 };
 
 } // namespace shell

@@ -97,24 +97,24 @@ public:
     void closetimerTimer();
 
     // Exit confirmation (shared confirmation panel on the capture overlay `darkpanel`).
-    shell::CapturePanel* darkpanel; // the dimmed window behind the exit, settings and admin panels
-    QLabel* exitpanel;              // the confirmation panel of every Yes/No question, not only the exit
-    QLabel* exittext;               // its question
-    mm::PictureButton* yesbut;
-    mm::PictureButton* nobut;
+    shell::CapturePanel* darkpanel = nullptr; // the dimmed window behind the exit, settings and admin panels
+    QLabel* exitpanel = nullptr; // the confirmation panel of every Yes/No question, not only the exit
+    QLabel* exittext = nullptr;  // its question
+    mm::PictureButton* yesbut = nullptr;
+    mm::PictureButton* nobut = nullptr;
     int confirmMode = 0; // what Yes does: 0 exit
     void showExitConfirmation();
     void yesbutClick();
     void nobutClick();
 
     // "Learn your Tables" panel.
-    shell::CapturePanel* darkpanel2; // the dimmed window behind it
-    QLabel* Image2;                  // the panel's picture
-    QLabel* titleheading;
-    QLabel* lt1x; // link to the chart
-    QLabel* flashcardslabel;
+    shell::CapturePanel* darkpanel2 = nullptr; // the dimmed window behind it
+    QLabel* Image2 = nullptr;                  // the panel's picture
+    QLabel* titleheading = nullptr;
+    QLabel* lt1x = nullptr; // link to the chart
+    QLabel* flashcardslabel = nullptr;
     std::array<QLabel*, 11> ltx{}; // lt2x .. lt12x: links that print one table's flash cards
-    mm::PictureButton* learnbackbut;
+    mm::PictureButton* learnbackbut = nullptr;
     void showLearnPanel();
     void lt1xClick();
     // lt2x .. lt12x: prints the flash cards of the table; the links are grey and do not underline
@@ -128,7 +128,7 @@ public:
     void setPrinterChooser(print::PrinterChooser chooser) { printerChooser_ = std::move(chooser); }
 
     // "Adjusting display resolution...": covers the window while it goes full screen.
-    QLabel* respanel;
+    QLabel* respanel = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -180,7 +180,7 @@ private:
     bool activated_ = false;
     bool printingCards_ = false;
     print::PrinterChooser printerChooser_;
-    mm::BoardView* board_;
+    mm::BoardView* board_ = nullptr;
     shell::MenuHover hover_;
     shell::CloudDrift clouds_;
     std::array<int, 7> layerFrames_{1, 1, 1, 1, 1, 1, 1};

@@ -20,8 +20,8 @@ public:
     void FormActivate();
     void closetimerTimer();
 
-    QLabel* logo;
-    QLabel* loadlabel;
+    QLabel* logo = nullptr;
+    QLabel* loadlabel = nullptr;
     QTimer closetimer;
 
 protected:
