@@ -96,8 +96,12 @@
         <translation>Dit kon nie gewis word nie. Maak asseblief seker dat daar in die datavouer geskryf kan word.</translation>
     </message>
     <message>
-        <source>%1 could not be removed completely. Please check that the data folder can be written to.</source>
-        <translation>%1 kon nie heeltemal verwyder word nie. Maak asseblief seker dat daar in die datavouer geskryf kan word.</translation>
+        <source>%1 could not be removed. Please check that the data folder can be written to.</source>
+        <translation>%1 kon nie verwyder word nie. Maak asseblief seker dat daar in die datavouer geskryf kan word.</translation>
+    </message>
+    <message>
+        <source>Someone else is saving, so %1 could not be removed yet. Please try again in a moment.</source>
+        <translation>Iemand anders stoor nou, dus kon %1 nog nie verwyder word nie. Probeer asseblief nou-nou weer.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +753,10 @@
     <message>
         <source>Your results could not be saved. Please tell your teacher.</source>
         <translation>Jou resultate kon nie gestoor word nie. Sê asseblief vir jou onderwyser.</translation>
+    </message>
+    <message>
+        <source>Someone else is saving — trying again…</source>
+        <translation>Iemand anders stoor nou — ons probeer weer…</translation>
     </message>
 </context>
 </TS>

@@ -86,7 +86,14 @@ QString clearFailedText() {
 QString removeFailedText(const QString& name) {
     return QCoreApplication::translate(
                "AdminTexts",
-               "%1 could not be removed completely. Please check that the data folder can be written to.")
+               "%1 could not be removed. Please check that the data folder can be written to.")
+        .arg(name);
+}
+
+QString removeBusyText(const QString& name) {
+    return QCoreApplication::translate("AdminTexts",
+                                       "Someone else is saving, so %1 could not be removed yet. Please try "
+                                       "again in a moment.")
         .arg(name);
 }
 

@@ -40,7 +40,9 @@ QString registrationFailedText();
 // An admin clear that found nothing to delete, and one that could not delete.
 QString nothingToClearText();
 QString clearFailedText();
-// A user that could not be removed (completely).
+// A user that could not be removed, and one whose removal found the data folder's lock held by someone
+// else for the whole wait.
 QString removeFailedText(const QString& name);
+QString removeBusyText(const QString& name);
 
 } // namespace shell

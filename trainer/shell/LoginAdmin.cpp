@@ -9,6 +9,7 @@
 #include "RemoveNamePanel.h"
 #include "SettingsPanel.h"
 #include "common/BoardView.h"
+#include "common/RetryingAppender.h"
 #include "common/WaitWithEvents.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/store/AdminClear.h"
@@ -108,7 +109,7 @@ void LoginAdmin::Login() {
     QString name = decision.name;
     qint64 key = trainer.userKey(); // the admin name keeps the previous user's key
     bool saved = true;
-    if (decision.kind == LoginDecision::Register) key = store_.RegisterUser(name, &saved);
+    if (decision.kind == LoginDecision::Register) key = store_.RegisterUser(name, &saved, &trainer.resultWriter());
     host_.setCurrentUser(name, key);
 
     loginPanel_->hide();
@@ -298,13 +299,15 @@ void LoginAdmin::okbutClick() {
     // the keyboard focus comes back where it was.
     const QPointer<QWidget> focus = QApplication::focusWidget();
     removeNamePanel_->setEnabled(false);
-    std::future<bool> removal = store::ResultStore::startRemoveUser(name);
-    const bool removed = mm::waitWithEvents(removal);
+    using Removal = store::ResultStore::Removal;
+    std::future<Removal> removal = store::ResultStore::startRemoveUser(name);
+    const Removal removed = mm::waitWithEvents(removal);
     removeNamePanel_->setEnabled(true);
     if (focus) focus->setFocus(Qt::OtherFocusReason);
     FillUserLists();
-    if (!removed) {
-        host_.showMessage(removeFailedText(name), MessageKind::Warning);
+    if (removed != Removal::Removed) {
+        host_.showMessage(removed == Removal::Busy ? removeBusyText(name) : removeFailedText(name),
+                          MessageKind::Warning);
         return;
     }
     removedName_ = name;

@@ -4,6 +4,7 @@
 #include "StoreFiles.h"
 #include "common/DelphiDateTime.h"
 #include "common/FileLock.h"
+#include "common/RetryingAppender.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,16 +81,18 @@ std::optional<qint64> answerFileKey(const QString& name) {
     return key;
 }
 
-bool removeUserFiles(const QString& displayName) {
+ResultStore::Removal removeUserFiles(const QString& displayName) {
+    using Removal = ResultStore::Removal;
     const QString data = DataFolder();
     mm::FileLock lock;
-    if (!QFileInfo::exists(data + kUserFile) || !lock.lock(data + kLockFile, mm::FileLock::Exclusive))
-        return false;
+    if (!QFileInfo::exists(data + kUserFile)) return Removal::Failed;
+    if (!lock.lock(data + kLockFile, mm::FileLock::Exclusive))
+        return lock.busy() ? Removal::Busy : Removal::Failed;
     QFile::remove(data + kUserTemporary);
     QFile::remove(data + kSessionTemporary);
     UserScan scan = UserScan::Missing;
     const qint64 key = firstKeyOf(NormaliseName(displayName), &scan);
-    if (scan != UserScan::Read && scan != UserScan::Full) return false;
+    if (scan != UserScan::Read && scan != UserScan::Full) return Removal::Failed;
 
     // Under the lock nobody appends, so the users kept are every user there is.
     std::unordered_set<qint64> users;
@@ -101,14 +104,16 @@ bool removeUserFiles(const QString& displayName) {
             users.insert(k);
             return true;
         });
-    if (!usersRewritten) return false;
+    if (!usersRewritten) return Removal::Failed;
+    // The user is gone now. Session records and answer files that stay behind (a full disk) have no
+    // user and are cleared by the next removal.
     const auto unknown = [&users](qint64 k) { return !users.count(k); };
-    const bool sessionsRewritten = rewriteSessions(data, unknown);
+    rewriteSessions(data, unknown);
     // The user's own ".tda" file and those of keys without a user.
     const QStringList answerFiles = QDir(data).entryList({QStringLiteral("tables_*.tda")}, QDir::Files);
     for (const QString& file : answerFiles)
         if (const std::optional<qint64> k = answerFileKey(file); k && unknown(*k)) QFile::remove(data + file);
-    return sessionsRewritten;
+    return Removal::Removed;
 }
 
 } // namespace
@@ -128,7 +133,7 @@ double ResultStore::now() const {
     return mm::toDelphiDateTime(clock_());
 }
 
-qint64 ResultStore::RegisterUser(QString& name, bool* saved) {
+qint64 ResultStore::RegisterUser(QString& name, bool* saved, mm::RetryingAppender* later) {
     const NormalisedName normal = NormaliseName(name);
     name = normal.display;
     qint64 key = kNoUser;
@@ -153,7 +158,14 @@ qint64 ResultStore::RegisterUser(QString& name, bool* saved) {
         candidate = NewUserKey();
     const bool fresh = !taken.count(candidate) && candidate != kNoUser;
     const tstudent user{candidate, normal.firstName, normal.restOfName};
-    const bool written = fresh && AppendRecord(WritableDataFolder() + kUserFile, user.encode());
+    const mm::RecordWrite record = RecordFor(WritableDataFolder() + kUserFile, user.encode());
+    const mm::Appended::Outcome outcome = fresh ? AppendRecord(record).outcome : mm::Appended::Failed;
+    if (outcome == mm::Appended::Busy && later) {
+        later->submit({record});
+        if (saved) *saved = true;
+        return candidate;
+    }
+    const bool written = outcome == mm::Appended::Written;
     if (saved) *saved = written;
     if (!written) return fresh ? candidate : kNoUser;
     // Another program registering the same name at the same moment, or a torn record of it completed
@@ -192,11 +204,11 @@ int ResultStore::LoadUsers() {
     return count;
 }
 
-bool ResultStore::RemoveUser(const QString& displayName) {
+ResultStore::Removal ResultStore::RemoveUser(const QString& displayName) {
     return removeUserFiles(displayName);
 }
 
-std::future<bool> ResultStore::startRemoveUser(const QString& displayName) {
+std::future<ResultStore::Removal> ResultStore::startRemoveUser(const QString& displayName) {
     return std::async(std::launch::async, removeUserFiles, displayName);
 }
 
@@ -224,8 +236,8 @@ qint64 ResultStore::NewUserKey() {
     return qint64(key);
 }
 
-bool ResultStore::AppendSession(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey,
-                                int difficulty, int reactionMs, int score) {
+mm::RecordWrite ResultStore::sessionRecord(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey,
+                                           int difficulty, int reactionMs, int score) const {
     tprogress r;
     r.userKey = userKey;
     r.timestamp = now();
@@ -236,11 +248,11 @@ bool ResultStore::AppendSession(int kind, int correct, int wrong, qint64 userKey
     r.difficulty = quint8(difficulty);
     r.reactionMs = reactionMs;
     r.score = score;
-    return AppendRecord(WritableDataFolder() + kSessionFile, r.encode());
+    return RecordFor(WritableDataFolder() + kSessionFile, r.encode());
 }
 
-bool ResultStore::AppendTimedAnswer(int kind, int table, int multiplier, qint64 userKey, qint64 sessionKey,
-                                    bool correct, int reactionMs) {
+mm::RecordWrite ResultStore::timedAnswerRecord(int kind, int table, int multiplier, qint64 userKey,
+                                               qint64 sessionKey, bool correct, int reactionMs) const {
     ttableanswer r;
     r.userKey = userKey;
     r.timestamp = now();
@@ -250,11 +262,11 @@ bool ResultStore::AppendTimedAnswer(int kind, int table, int multiplier, qint64 
     r.multiplier = quint8(multiplier);
     r.correct = correct;
     r.reactionMs = reactionMs;
-    return AppendRecord(WritableDataFolder() + UserFileName(userKey, QStringLiteral(".tdw")), r.encode());
+    return RecordFor(WritableDataFolder() + UserFileName(userKey, QStringLiteral(".tdw")), r.encode());
 }
 
-bool ResultStore::AppendAnswer(int kind, int first, int second, qint64 userKey, qint64 sessionKey,
-                               bool correct, const std::array<quint8, 5>& further) {
+mm::RecordWrite ResultStore::answerRecord(int kind, int first, int second, qint64 userKey, qint64 sessionKey,
+                                          bool correct, const std::array<quint8, 5>& further) const {
     tanswer r;
     r.userKey = userKey;
     r.timestamp = now();
@@ -264,7 +276,22 @@ bool ResultStore::AppendAnswer(int kind, int first, int second, qint64 userKey, 
     r.second = quint8(second);
     r.correct = correct;
     r.further = further;
-    return AppendRecord(WritableDataFolder() + UserFileName(userKey, QStringLiteral(".tda")), r.encode());
+    return RecordFor(WritableDataFolder() + UserFileName(userKey, QStringLiteral(".tda")), r.encode());
+}
+
+bool ResultStore::AppendSession(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey,
+                                int difficulty, int reactionMs, int score) {
+    return bool(AppendRecord(sessionRecord(kind, correct, wrong, userKey, sessionKey, difficulty, reactionMs, score)));
+}
+
+bool ResultStore::AppendTimedAnswer(int kind, int table, int multiplier, qint64 userKey, qint64 sessionKey,
+                                    bool correct, int reactionMs) {
+    return bool(AppendRecord(timedAnswerRecord(kind, table, multiplier, userKey, sessionKey, correct, reactionMs)));
+}
+
+bool ResultStore::AppendAnswer(int kind, int first, int second, qint64 userKey, qint64 sessionKey,
+                               bool correct, const std::array<quint8, 5>& further) {
+    return bool(AppendRecord(answerRecord(kind, first, second, userKey, sessionKey, correct, further)));
 }
 
 } // namespace store

@@ -57,8 +57,12 @@ int RecordReader::readBlock() {
     return int(size / recordSize_);
 }
 
-bool AppendRecord(const QString& path, const QByteArray& record) {
-    return mm::appendRecord(path, record, QFileInfo(path).path() + QLatin1Char('/') + kLockFile);
+mm::RecordWrite RecordFor(const QString& path, const QByteArray& record) {
+    return {path, record, QFileInfo(path).path() + QLatin1Char('/') + kLockFile};
+}
+
+mm::Appended AppendRecord(const mm::RecordWrite& write) {
+    return mm::appendRecord(write.path, write.record, write.lockPath, write.links);
 }
 
 bool ReplaceFile(const QString& target, const QString& temporary, int recordSize, int blockRecords,

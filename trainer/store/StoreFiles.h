@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PendingRecords.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -71,11 +73,12 @@ template <class Record, class Each> bool ForEachReal(const QString& path, int bl
     });
 }
 
-// Appends one record with mm::appendRecord under the shared lock of the file's folder (kLockFile): one
-// write to the file opened for appending (created when missing), after restoring the record boundary
-// of a file with a stray tail; a short write takes itself out again. False when it cannot be written
-// whole.
-bool AppendRecord(const QString& path, const QByteArray& record);
+// One record for the file at path, appended under the shared lock of the file's folder (kLockFile).
+mm::RecordWrite RecordFor(const QString& path, const QByteArray& record);
+// Appends it with mm::appendRecord: one write to the file opened for appending (created when missing),
+// after restoring the record boundary of a file with a stray tail; a short write takes itself out
+// again. Busy when another holder keeps the lock for the whole wait (mm::kLockWait).
+mm::Appended AppendRecord(const mm::RecordWrite& write);
 
 // Rewrites target through the temporary file (both full paths), keeping the records for which keep()
 // is true; the temporary file then replaces the target atomically. A partial record at the end is not

@@ -72,6 +72,7 @@ private:
     void drawList();
     void drawResults();
     void markRun();
+    void warnNotSaved();
     qint64 now() const { return ticks_(); }
 
     TrainerHost& host_;
@@ -115,6 +116,7 @@ private:
     QLabel* timelabel_ = nullptr;  // total time of the run
     QLabel* rtimelabel_ = nullptr; // average reaction time per right answer
     mm::PictureButton* okbut_ = nullptr;
+    QLabel* savinglabel_ = nullptr; // shown while results wait for someone else's save
 
     QTimer* timer1_ = nullptr;     // 50 ms: the stopwatch, and the time limit
     QTimer* curtimer_ = nullptr;   // 333 ms: blinks the current answer box

@@ -261,7 +261,7 @@ TEST(Append, SixAppendersLoseNothingWhileUsersAreRemoved) {
         const qint64 key = store.RegisterUser(victim);
         for (int i = 0; i < 20; ++i)
             ASSERT_TRUE(store.AppendSession(6, 20, 0, key, i, 0, 700, 0));
-        ASSERT_TRUE(store.RemoveUser(victim));
+        ASSERT_TRUE(store.RemoveUser(victim) == ResultStore::Removal::Removed);
         ++removals;
         QCoreApplication::processEvents();
     }

@@ -156,7 +156,7 @@ TEST(Users, RemoveUserTakesTheirSessionsAndAnswersButKeepsTimedAnswers) {
         ASSERT_TRUE(store.AppendAnswer(6, 3, 4, key, 1, true));
         ASSERT_TRUE(store.AppendTimedAnswer(6, 3, 4, key, 1, true, 900));
     }
-    EXPECT_TRUE(store.RemoveUser("Anna"));
+    EXPECT_TRUE(store.RemoveUser("Anna") == ResultStore::Removal::Removed);
     EXPECT_EQ(store.FindUserKey("anna"), kNoUser);
     EXPECT_EQ(store.FindUserKey("ben"), ben);
     EXPECT_EQ(store.LoadUsers(), 1);
@@ -171,7 +171,7 @@ TEST(Users, RemoveUserTakesTheirSessionsAndAnswersButKeepsTimedAnswers) {
 
 TEST(Users, RemoveUserWithoutUserFileFails) {
     ResultStore store;
-    EXPECT_FALSE(store.RemoveUser("Anna"));
+    EXPECT_EQ(store.RemoveUser("Anna"), ResultStore::Removal::Failed);
 }
 
 TEST(Users, ARemovalClearsWhatAnInterruptedOneLeftBehind) {
@@ -191,8 +191,8 @@ TEST(Users, ARemovalClearsWhatAnInterruptedOneLeftBehind) {
     ASSERT_TRUE(mmtest::writeFile(data("tempresults.tmp"), "half"));
     ASSERT_TRUE(mmtest::writeFile(data("tables_dead.tda"), "not a name the store writes"));
 
-    std::future<bool> removal = ResultStore::startRemoveUser("Ben");
-    ASSERT_TRUE(removal.get());
+    std::future<ResultStore::Removal> removal = ResultStore::startRemoveUser("Ben");
+    ASSERT_EQ(removal.get(), ResultStore::Removal::Removed);
     EXPECT_EQ(store.LoadUsers(), 1);
     EXPECT_EQ(store.users()[0].key, anna);
     std::set<qint64> sessionKeys;
@@ -223,7 +223,7 @@ TEST(Users, AnAbsurdlyLargeUserFileIsReportedAndNeverLoaded) {
         EXPECT_FALSE(saved);
         EXPECT_EQ(name, "Anna");
         EXPECT_EQ(store.FindUserKey("anna"), kNoUser);
-        EXPECT_EQ(store.RemoveUser("Anna"), !damaged); // a full file is rewritten, a damaged one never
+        EXPECT_EQ(store.RemoveUser("Anna") == ResultStore::Removal::Removed, !damaged); // a full file is rewritten, a damaged one never
         EXPECT_EQ(QFileInfo(path).size(), damaged ? records * tstudent::kSize : 0);
     }
 }
