@@ -27,10 +27,10 @@ enum class UserScan { Missing, Read, Full, Damaged };
 // more than kMaxUserRecords records is damaged and is not read at all; so is one whose read fails. A
 // file of exactly kMaxUserRecords records is read and is full.
 template <class Each> UserScan scanUsers(Each&& each) {
-    RecordReader reader(tstudent::kSize, kUserBlock);
-    if (!reader.open(DataFolder() + kUserFile)) return UserScan::Missing;
+    RecordReader reader(tstudent::kSize, kUserBlock, tstudent::kMaxRecords);
+    if (!reader.open(DataFolder() + kUserFile))
+        return reader.tooLarge() ? UserScan::Damaged : UserScan::Missing;
     const qint64 records = reader.size() / tstudent::kSize;
-    if (records > ResultStore::kMaxUserRecords) return UserScan::Damaged;
     while (const int n = reader.readBlock())
         for (int i = 0; i < n; ++i)
             if (tstudent::isReal(reader.record(i))) each(reader.record(i));
@@ -68,6 +68,7 @@ QByteArray sortKey(const tstudent& user) {
 template <class Drop> bool rewriteSessions(const QString& data, Drop&& drop) {
     if (!QFileInfo::exists(data + kSessionFile)) return true;
     return ReplaceFile(data + kSessionFile, data + kSessionTemporary, tprogress::kSize, kResultBlock,
+                       tprogress::kMaxRecords,
                        [&](const char* r) { return tprogress::isReal(r) && !drop(RecordUserKey(r)); });
 }
 
@@ -96,14 +97,14 @@ ResultStore::Removal removeUserFiles(const QString& displayName) {
 
     // Under the lock nobody appends, so the users kept are every user there is.
     std::unordered_set<qint64> users;
-    const bool usersRewritten =
-        ReplaceFile(data + kUserFile, data + kUserTemporary, tstudent::kSize, kUserBlock, [&](const char* r) {
-            if (!tstudent::isReal(r)) return false;
-            const qint64 k = tstudent::decode(r).key;
-            if (k == key) return false;
-            users.insert(k);
-            return true;
-        });
+    const bool usersRewritten = ReplaceFile(data + kUserFile, data + kUserTemporary, tstudent::kSize,
+                                            kUserBlock, tstudent::kMaxRecords, [&](const char* r) {
+                                                if (!tstudent::isReal(r)) return false;
+                                                const qint64 k = tstudent::decode(r).key;
+                                                if (k == key) return false;
+                                                users.insert(k);
+                                                return true;
+                                            });
     if (!usersRewritten) return Removal::Failed;
     // The user is gone now. Session records and answer files that stay behind (a full disk) have no
     // user and are cleared by the next removal.
@@ -236,8 +237,9 @@ qint64 ResultStore::NewUserKey() {
     return qint64(key);
 }
 
-mm::RecordWrite ResultStore::sessionRecord(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey,
-                                           int difficulty, int reactionMs, int score) const {
+mm::RecordWrite ResultStore::sessionRecord(int kind, int correct, int wrong, qint64 userKey,
+                                           qint64 sessionKey, int difficulty, int reactionMs,
+                                           int score) const {
     tprogress r;
     r.userKey = userKey;
     r.timestamp = now();
@@ -281,12 +283,14 @@ mm::RecordWrite ResultStore::answerRecord(int kind, int first, int second, qint6
 
 bool ResultStore::AppendSession(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey,
                                 int difficulty, int reactionMs, int score) {
-    return bool(AppendRecord(sessionRecord(kind, correct, wrong, userKey, sessionKey, difficulty, reactionMs, score)));
+    return bool(AppendRecord(
+        sessionRecord(kind, correct, wrong, userKey, sessionKey, difficulty, reactionMs, score)));
 }
 
 bool ResultStore::AppendTimedAnswer(int kind, int table, int multiplier, qint64 userKey, qint64 sessionKey,
                                     bool correct, int reactionMs) {
-    return bool(AppendRecord(timedAnswerRecord(kind, table, multiplier, userKey, sessionKey, correct, reactionMs)));
+    return bool(
+        AppendRecord(timedAnswerRecord(kind, table, multiplier, userKey, sessionKey, correct, reactionMs)));
 }
 
 bool ResultStore::AppendAnswer(int kind, int first, int second, qint64 userKey, qint64 sessionKey,

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Records.h"
-#include "common/PendingRecords.h"
+#include "StoreFiles.h"
 #include "UserNames.h"
+#include "common/PendingRecords.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <future>
@@ -29,7 +31,7 @@ public:
 
     static constexpr int kUserSlots = 1000;
     // A user file with more records than this is damaged: it is reported, never loaded.
-    static constexpr int kMaxUserRecords = 100000;
+    static constexpr int kMaxUserRecords = int(tstudent::kMaxRecords);
     static constexpr int kDayFlags = 100000;
 
     struct TableCount {
@@ -120,8 +122,14 @@ public:
     bool LoadSessionAnswers(int kind, qint64 userKey, const QDateTime& day, qint64 sessionKey);
     const std::vector<tanswer>& sessionAnswers() const { return sessionAnswers_; }
 
+    // The files the queries since the last call left unread because they are too large to be real
+    // (Records.h); the rest of the report goes on without them.
+    QStringList takeDamagedFiles();
+
 private:
     double now() const;
+    // Notes a file too large to read; true when the file was read.
+    bool noteRead(FileRead read, const QString& path);
 
     Random random_;
     Clock clock_;
@@ -132,6 +140,7 @@ private:
     std::array<TableCount, 12> tableTally_{};
     std::vector<ttableanswer> tableHistory_;
     std::vector<tanswer> sessionAnswers_;
+    QStringList damagedFiles_;
 };
 
 } // namespace store

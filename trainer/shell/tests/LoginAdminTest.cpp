@@ -438,7 +438,7 @@ TEST_F(LoginAdminScreen, RemovingNamesOneAfterAnother) {
     click("okbut");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].first,
-              "Bob could not be removed completely. Please check that the data folder can be written to.");
+              "Bob could not be removed. Please check that the data folder can be written to.");
     EXPECT_EQ(host.messages[0].second, shell::MessageKind::Warning);
     EXPECT_EQ(admin.flow().view(), AdminView::RemoveName);
     EXPECT_TRUE(child("removenamepanel")->isVisible());
@@ -537,4 +537,35 @@ TEST_F(LoginAdminScreen, TheWindowStaysLiveWhileANameIsRemoved) {
     EXPECT_EQ(store::ResultStore().FindUserKey("Bob"), -1);
     EXPECT_EQ(host.question(), "Bob has been removed from the database. Do you want to remove another?");
     EXPECT_TRUE(child("removenamepanel")->isEnabled());
+}
+
+TEST_F(LoginAdminScreen, AHeldLockNeitherFreezesRegisteringNorLosesTheNewName) {
+    // A classmate holds the data folder's lock: the new child is logged in at once and the name is
+    // written when the lock comes free; a removal meanwhile says why it could not be done.
+    login("zoe");
+    admin.Logout();
+    auto held = std::make_unique<mm::FileLock>();
+    ASSERT_TRUE(held->lock(store::WritableDataFolder() + store::kLockFile, mm::FileLock::Exclusive));
+    login("bob");
+    EXPECT_EQ(host.userName(), "Bob");
+    const qint64 bob = host.userKey();
+    EXPECT_NE(bob, store::kNoUser);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.resultWriter().waiting());
+    EXPECT_EQ(store::ResultStore().FindUserKey("bob"), store::kNoUser);
+
+    login("keeperbox");
+    admin.ShowSettings();
+    click("option4");
+    child<QComboBox>("rnamecombo")->setCurrentText("Zoe");
+    click("okbut");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].first,
+              "Someone else is saving, so Zoe could not be removed yet. Please try again in a moment.");
+    EXPECT_NE(store::ResultStore().FindUserKey("zoe"), store::kNoUser);
+
+    held.reset();
+    host.resultWriter().retryTimer();
+    EXPECT_FALSE(host.resultWriter().waiting());
+    EXPECT_EQ(store::ResultStore().FindUserKey("bob"), bob);
 }

@@ -196,7 +196,7 @@ TEST(Users, ARemovalClearsWhatAnInterruptedOneLeftBehind) {
     EXPECT_EQ(store.LoadUsers(), 1);
     EXPECT_EQ(store.users()[0].key, anna);
     std::set<qint64> sessionKeys;
-    ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock,
+    ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, tprogress::kMaxRecords,
                   [&](const char* r) { sessionKeys.insert(RecordUserKey(r)); });
     EXPECT_EQ(sessionKeys, std::set<qint64>{anna});
     const QStringList left = QDir(data("")).entryList(QDir::Files, QDir::Name);
@@ -223,7 +223,8 @@ TEST(Users, AnAbsurdlyLargeUserFileIsReportedAndNeverLoaded) {
         EXPECT_FALSE(saved);
         EXPECT_EQ(name, "Anna");
         EXPECT_EQ(store.FindUserKey("anna"), kNoUser);
-        EXPECT_EQ(store.RemoveUser("Anna") == ResultStore::Removal::Removed, !damaged); // a full file is rewritten, a damaged one never
+        EXPECT_EQ(store.RemoveUser("Anna") == ResultStore::Removal::Removed,
+                  !damaged); // a full file is rewritten, a damaged one never
         EXPECT_EQ(QFileInfo(path).size(), damaged ? records * tstudent::kSize : 0);
     }
 }
