@@ -644,6 +644,10 @@
         <source>The report could not be printed. Please check the printer.</source>
         <translation>Die verslag kon nie gedruk word nie. Kyk asseblief na die drukker.</translation>
     </message>
+    <message>
+        <source>Some results could not be read because a file is damaged (%1). Please tell your teacher.</source>
+        <translation>Party resultate kon nie gelees word nie, want 'n lêer is beskadig (%1). Sê asseblief vir jou onderwyser.</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
