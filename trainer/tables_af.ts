@@ -100,6 +100,14 @@
         <translation>%1 kon nie verwyder word nie. Maak asseblief seker dat daar in die datavouer geskryf kan word.</translation>
     </message>
     <message>
+        <source>The list of names is damaged. Do you want to repair it now? Every name that can be read is kept, and a copy of the old list is saved.</source>
+        <translation>Die lys van name is beskadig. Wil jy dit nou herstel? Elke naam wat gelees kan word, word behou, en 'n afskrif van die ou lys word gestoor.</translation>
+    </message>
+    <message>
+        <source>The list of names could not be repaired. Please try again in a moment, or ask someone who looks after the computers.</source>
+        <translation>Die lys van name kon nie herstel word nie. Probeer asseblief nou-nou weer, of vra iemand wat na die rekenaars kyk.</translation>
+    </message>
+    <message>
         <source>Someone else is saving, so %1 could not be removed yet. Please try again in a moment.</source>
         <translation>Iemand anders stoor nou, dus kon %1 nog nie verwyder word nie. Probeer asseblief nou-nou weer.</translation>
     </message>

@@ -109,7 +109,8 @@ void LoginAdmin::Login() {
     QString name = decision.name;
     qint64 key = trainer.userKey(); // the admin name keeps the previous user's key
     bool saved = true;
-    if (decision.kind == LoginDecision::Register) key = store_.RegisterUser(name, &saved, &trainer.resultWriter());
+    if (decision.kind == LoginDecision::Register)
+        key = store_.RegisterUser(name, &saved, &trainer.resultWriter());
     host_.setCurrentUser(name, key);
 
     loginPanel_->hide();
@@ -174,6 +175,14 @@ void LoginAdmin::crossFade(const std::function<void()>& changeBoard) {
 void LoginAdmin::ShowSettings() {
     flow_.openFromBoard(isAdmin());
     showSettingsView();
+    // A damaged list of names keeps every child from being registered: the admin is offered its repair.
+    if (isAdmin()) {
+        store_.LoadUsers();
+        if (store_.userFileDamaged()) {
+            flow_.offerRepair();
+            applyView();
+        }
+    }
 }
 
 void LoginAdmin::showSettingsView() {
@@ -272,6 +281,9 @@ void LoginAdmin::yesbutClick() {
     case AdminTask::ClearAllUsers:
         outcome = store::ClearAllUsers();
         break;
+    case AdminTask::RepairUsers:
+        repairUsers();
+        return;
     case AdminTask::None:
         break;
     }
@@ -282,6 +294,16 @@ void LoginAdmin::yesbutClick() {
     const AdminView before = flow_.view();
     flow_.yesDone(outcome);
     if (flow_.view() != before) applyView();
+}
+
+void LoginAdmin::repairUsers() {
+    using Repair = store::ResultStore::Repair;
+    const Repair repair = store_.RepairUserFile();
+    FillUserLists();
+    if (repair == Repair::Busy || repair == Repair::Failed)
+        host_.showMessage(repairFailedText(), MessageKind::Warning);
+    flow_.yesDone(repair == Repair::Repaired ? store::ClearOutcome::Cleared : store::ClearOutcome::Failed);
+    applyView();
 }
 
 void LoginAdmin::nobutClick() {

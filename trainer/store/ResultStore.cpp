@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
+#include <unistd.h>
 #include <unordered_set>
 
 namespace store {
@@ -117,7 +118,45 @@ ResultStore::Removal removeUserFiles(const QString& displayName) {
     return Removal::Removed;
 }
 
+// The rule of a repair: a record that can be real, the first of its name and of its key.
+class RepairRule {
+public:
+    bool keep(const char* r) {
+        if (!tstudent::isReal(r)) return false;
+        const tstudent user = tstudent::decode(r);
+        return keys_.insert(user.key).second && names_.insert(user.firstName + '\n' + user.restOfName).second;
+    }
+
+private:
+    std::unordered_set<qint64> keys_;
+    std::unordered_set<QByteArray> names_;
+};
+
 } // namespace
+
+ResultStore::Repair ResultStore::RepairUserFile() {
+    const QString data = DataFolder();
+    mm::FileLock lock;
+    if (!lock.lock(data + kLockFile, mm::FileLock::Exclusive))
+        return lock.busy() ? Repair::Busy : Repair::Failed;
+    if (scanUsers([](const char*) {}) != UserScan::Damaged) return Repair::NotDamaged;
+    // First count what would stay: a file that keeps too many names is not touched.
+    RepairRule counting;
+    qint64 kept = 0;
+    const FileRead read = ForEachRecord(data + kUserFile, tstudent::kSize, kUserBlock, kMaxRepairRecords,
+                                        [&](const char* r) { kept += counting.keep(r) ? 1 : 0; });
+    if (read != FileRead::Read || kept > kMaxUserRecords) return Repair::Failed;
+    QFile::remove(data + kUserBackup);
+    const QByteArray from = QFile::encodeName(data + kUserFile), to = QFile::encodeName(data + kUserBackup);
+    if (::link(from.constData(), to.constData()) != 0 && !QFile::copy(data + kUserFile, data + kUserBackup))
+        return Repair::Failed;
+    QFile::remove(data + kUserTemporary);
+    RepairRule rule;
+    return ReplaceFile(data + kUserFile, data + kUserTemporary, tstudent::kSize, kUserBlock,
+                       kMaxRepairRecords, [&](const char* r) { return rule.keep(r); })
+               ? Repair::Repaired
+               : Repair::Failed;
+}
 
 ResultStore::Random ResultStore::systemRandom() {
     return [](int maxInclusive) { return int(QRandomGenerator::global()->bounded(maxInclusive + 1)); };

@@ -73,6 +73,14 @@ public:
     // RemoveUser on a thread of its own, so that a rewrite of large files leaves the window responsive;
     // the result comes through the future. Touches no state of this store.
     static std::future<Removal> startRemoveUser(const QString& displayName);
+    // Repairs a damaged user file: every record that can be real is kept, once per name and key (a
+    // login only ever finds the first), the rest is dropped; the old file stays as kUserBackup. Repaired
+    // when the new file is in place; NotDamaged when the file is not damaged; Busy when someone else
+    // kept the lock for the whole wait; Failed when it cannot be read or written, is larger than
+    // kMaxRepairRecords records or keeps more names than a user file may hold.
+    enum class Repair { Repaired, NotDamaged, Busy, Failed };
+    static constexpr qint64 kMaxRepairRecords = 10 * tstudent::kMaxRecords;
+    Repair RepairUserFile();
     // Removes every session record of the user; false when the session file cannot be rewritten.
     bool RemoveUserSessions(qint64 userKey);
 

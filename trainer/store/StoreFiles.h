@@ -16,6 +16,8 @@ inline const QString kUserFile = QStringLiteral("times_tables.stu");
 inline const QString kSessionFile = QStringLiteral("times_tables.pro");
 inline const QString kUserTemporary = QStringLiteral("tempstudents.tmp");
 inline const QString kSessionTemporary = QStringLiteral("tempresults.tmp");
+// The user file as it was before its last repair.
+inline const QString kUserBackup = QStringLiteral("times_tables.stu.bak");
 // The advisory lock of the data folder's files: appenders (the trainer and the outside games) hold it
 // shared, rewrites and deletions hold it exclusive.
 inline const QString kLockFile = QStringLiteral("times_tables.lock");

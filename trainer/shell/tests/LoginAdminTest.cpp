@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -568,4 +569,30 @@ TEST_F(LoginAdminScreen, AHeldLockNeitherFreezesRegisteringNorLosesTheNewName) {
     host.resultWriter().retryTimer();
     EXPECT_FALSE(host.resultWriter().waiting());
     EXPECT_EQ(store::ResultStore().FindUserKey("bob"), bob);
+}
+
+TEST_F(LoginAdminScreen, TheAdminIsOfferedTheRepairOfADamagedListOfNames) {
+    login("zoe");
+    admin.Logout();
+    const QByteArray zoe = mmtest::readFile(dataFile(store::kUserFile));
+    ASSERT_TRUE(mmtest::writeFile(dataFile(store::kUserFile),
+                                  zoe + QByteArray(int(store::tstudent::kSize) * 100001, '\xff')));
+    // A child who comes now is told once that nothing will be kept, and nothing is.
+    login("bob");
+    EXPECT_EQ(host.userKey(), store::kNoUser);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].first,
+              "Your name could not be saved, so your results will not be kept. Please tell your teacher.");
+
+    login("keeperbox");
+    admin.ShowSettings();
+    EXPECT_EQ(admin.flow().confirmMode(), 5);
+    EXPECT_EQ(host.question(),
+              "The list of names is damaged. Do you want to repair it now? Every name that can "
+              "be read is kept, and a copy of the old list is saved.");
+    admin.yesbutClick();
+    EXPECT_EQ(admin.flow().view(), AdminView::Closed);
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(loginList(), QStringList{"Zoe"});
+    EXPECT_TRUE(QFileInfo::exists(dataFile(store::kUserBackup)));
 }

@@ -228,3 +228,30 @@ TEST(Users, AnAbsurdlyLargeUserFileIsReportedAndNeverLoaded) {
         EXPECT_EQ(QFileInfo(path).size(), damaged ? records * tstudent::kSize : 0);
     }
 }
+
+TEST(Users, ADamagedUserFileIsRepairedKeepingEveryReadableNameAndABackup) {
+    // Junk past the limit, between two real users and a second record of a name (logins use the first).
+    const QByteArray junk(int((ResultStore::kMaxUserRecords + 5) * tstudent::kSize), '\0');
+    writeUsers({{11, "Anna", ""}, {12, "Anna", ""}}, junk + tstudent{13, "Ben", "Botha"}.encode());
+    const qint64 damagedSize = QFileInfo(data("times_tables.stu")).size();
+    ResultStore store;
+    EXPECT_EQ(store.LoadUsers(), 0);
+    EXPECT_TRUE(store.userFileDamaged());
+
+    EXPECT_EQ(store.RepairUserFile(), ResultStore::Repair::Repaired);
+    EXPECT_EQ(store.LoadUsers(), 2);
+    EXPECT_FALSE(store.userFileDamaged());
+    EXPECT_EQ(store.FindUserKey("anna"), 11);
+    EXPECT_EQ(store.FindUserKey("ben botha"), 13);
+    EXPECT_EQ(QFileInfo(data("times_tables.stu.bak")).size(), damagedSize);
+    QString cara = "cara";
+    bool saved = false;
+    EXPECT_NE(store.RegisterUser(cara, &saved), kNoUser);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(store.RepairUserFile(), ResultStore::Repair::NotDamaged);
+
+    // Beyond what a repair reads: told, and nothing is touched.
+    ASSERT_TRUE(QFile(data("times_tables.stu")).resize(qint64(15) << 40));
+    EXPECT_EQ(store.RepairUserFile(), ResultStore::Repair::Failed);
+    EXPECT_EQ(QFileInfo(data("times_tables.stu")).size(), qint64(15) << 40);
+}
