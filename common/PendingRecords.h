@@ -28,6 +28,7 @@ public:
 
     void add(RecordWrite write) { records_.push_back(std::move(write)); }
     bool empty() const { return records_.empty(); }
+    const std::deque<RecordWrite>& records() const { return records_; }
     size_t size() const { return records_.size(); }
 
     // Appends the records in order, each waiting up to `wait` for its lock, and stops at the first

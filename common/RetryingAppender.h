@@ -32,6 +32,8 @@ public:
     // held and the timer tries again; Failed: at least one could not be written for good.
     Outcome submit(const std::vector<RecordWrite>& writes);
     bool waiting() const { return !pending_.empty(); }
+    // The records waiting, oldest first.
+    const std::deque<RecordWrite>& pending() const { return pending_.records(); }
 
     // The retry timer's handler: tries the held records again.
     void retryTimer();

@@ -505,6 +505,14 @@
         <source>This program requires a screen resolution of at least 800x600 @ 16bit colour. Please update your display drivers.</source>
         <translation>Hierdie program het ’n skermresolusie van ten minste 800x600 @ 16-bis kleur nodig. Dateer asseblief jou skermdrywers op.</translation>
     </message>
+    <message>
+        <source>Someone else is saving — trying again…</source>
+        <translation>Iemand anders stoor nou — ons probeer weer…</translation>
+    </message>
+    <message>
+        <source>Your results could not be saved. Please tell your teacher.</source>
+        <translation>Jou resultate kon nie gestoor word nie. Sê asseblief vir jou onderwyser.</translation>
+    </message>
 </context>
 <context>
     <name>Treportform</name>

@@ -131,6 +131,7 @@ public:
 
     // "Adjusting display resolution...": covers the window while it goes full screen.
     QLabel* respanel;
+    QLabel* savinglabel = nullptr; // shown while results wait for someone else's save
 
 protected:
     void closeEvent(QCloseEvent* event) override;

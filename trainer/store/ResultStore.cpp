@@ -187,6 +187,16 @@ qint64 ResultStore::RegisterUser(QString& name, bool* saved, mm::RetryingAppende
         }
         taken.insert(user.key);
     });
+    // A user whose record still waits for the lock (logged out and in again meanwhile) is that user.
+    if (!found && later && scan != UserScan::Damaged)
+        for (const mm::RecordWrite& w : later->pending())
+            if (w.path == WritableDataFolder() + kUserFile && w.record.size() == tstudent::kSize &&
+                tstudent::isReal(w.record.constData()) &&
+                sameName(tstudent::decode(w.record.constData()), normal)) {
+                key = tstudent::decode(w.record.constData()).key;
+                found = true;
+                break;
+            }
     // A full file takes no new user: one more would make it damaged.
     if (scan == UserScan::Damaged || scan == UserScan::Full || found) {
         if (saved) *saved = found;
@@ -199,7 +209,13 @@ qint64 ResultStore::RegisterUser(QString& name, bool* saved, mm::RetryingAppende
     const bool fresh = !taken.count(candidate) && candidate != kNoUser;
     const tstudent user{candidate, normal.firstName, normal.restOfName};
     const mm::RecordWrite record = RecordFor(WritableDataFolder() + kUserFile, user.encode());
-    const mm::Appended::Outcome outcome = fresh ? AppendRecord(record).outcome : mm::Appended::Failed;
+    // With somewhere to wait, the window's thread waits only briefly for the lock.
+    const mm::Appended::Outcome outcome = !fresh ? mm::Appended::Failed
+                                          : later
+                                              ? mm::appendRecord(record.path, record.record, record.lockPath,
+                                                                 record.links, mm::RetryingAppender::kTryWait)
+                                                    .outcome
+                                              : AppendRecord(record).outcome;
     if (outcome == mm::Appended::Busy && later) {
         later->submit({record});
         if (saved) *saved = true;
