@@ -6,16 +6,24 @@
 #include <QMutex>
 
 #include <sys/stat.h>
+#include <time.h>
 
 namespace mm {
 namespace {
 
-// The folder's change time: a name added, removed or renamed in it changes it.
+// A folder changed this recently may change again within the same tick of the file system's clock
+// (a few milliseconds), which its change time would not show: its answers are not remembered.
+constexpr qint64 kSettledNs = 2'000'000'000;
+
+// The folder's change time: a name added, removed or renamed in it changes it. False when it cannot be
+// had or the folder changed too recently to be relied on.
 bool folderStamp(const QString& folder, qint64* stamp) {
     struct stat st {};
-    if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return false;
+    timespec now{};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || ::clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return false;
     *stamp = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return true;
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec - *stamp >= kSettledNs;
 }
 
 // The answer of the last scan for a folder and a name, while the folder has not changed: a shared
@@ -40,7 +48,7 @@ QString findFileNoCase(const QString& folder, const QString& name) {
     if (stamped) {
         const QMutexLocker locked(&mutex);
         const auto known = scans.constFind(key);
-        if (known != scans.constEnd() && known->stamp == before && before != 0) return known->path;
+        if (known != scans.constEnd() && known->stamp == before) return known->path;
     }
     QString found;
     const auto entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
