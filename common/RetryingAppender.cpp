@@ -9,7 +9,7 @@ RetryingAppender::RetryingAppender(QString pendingFile, QObject* parent)
     timer_->setInterval(kRetryMs);
     connect(timer_, &QTimer::timeout, this, &RetryingAppender::retryTimer);
     pending_.loadFrom(pendingFile_);
-    if (!pending_.empty()) tryNow();
+    if (!pending_.empty()) tryNow(kTryWait);
 }
 
 RetryingAppender::~RetryingAppender() {
@@ -19,16 +19,16 @@ RetryingAppender::~RetryingAppender() {
 RetryingAppender::Outcome RetryingAppender::submit(const std::vector<RecordWrite>& writes) {
     for (const RecordWrite& w : writes)
         pending_.add(w);
-    return tryNow();
+    return tryNow(kTryWait);
 }
 
 void RetryingAppender::retryTimer() {
-    if (tryNow() == Outcome::Failed) emit failed();
+    if (tryNow(kRetryWait) == Outcome::Failed) emit failed();
 }
 
-RetryingAppender::Outcome RetryingAppender::tryNow() {
+RetryingAppender::Outcome RetryingAppender::tryNow(std::chrono::milliseconds wait) {
     const bool wasWaiting = timer_->isActive();
-    const bool done = pending_.flush(kTryWait);
+    const bool done = pending_.flush(wait);
     const bool failures = pending_.takeFailures() > 0;
     if (done)
         timer_->stop();

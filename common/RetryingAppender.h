@@ -18,8 +18,10 @@ class RetryingAppender : public QObject {
     Q_OBJECT
 
 public:
-    // How long one try waits for a lock on the window's thread, and how often a held lock is tried.
+    // How long the first try waits for a lock on the window's thread, how long each later try waits
+    // (the window must not stutter while a lock is held for minutes) and how often it is tried.
     static constexpr std::chrono::milliseconds kTryWait{200};
+    static constexpr std::chrono::milliseconds kRetryWait{10};
     static constexpr int kRetryMs = 1000;
 
     enum class Outcome { Saved, Waiting, Failed };
@@ -45,7 +47,7 @@ signals:
     void failed();
 
 private:
-    Outcome tryNow();
+    Outcome tryNow(std::chrono::milliseconds wait);
 
     QString pendingFile_;
     PendingRecords pending_;

@@ -102,11 +102,11 @@ Twbform::Twbform(TrainerHost& host, QWidget* parent)
 
     buildControls();
     setTexts();
-    // Results held while someone else saves: the child sees it, and the window stays usable.
+    // Results held while someone else saves: the child sees it, and the window stays usable (the main
+    // menu tells of a later failure).
     mm::RetryingAppender& writer = host_.resultWriter();
     savinglabel_->setVisible(writer.waiting());
     connect(&writer, &mm::RetryingAppender::waitingChanged, savinglabel_, &QWidget::setVisible);
-    connect(&writer, &mm::RetryingAppender::failed, this, &Twbform::warnNotSaved);
     ordercombo_->setCurrentIndex(0);
     timelimitcombo_->setCurrentIndex(0);
     beginbut_->setEnabled(false);
@@ -420,11 +420,9 @@ void Twbform::markRun() {
     pencil_->show();
     resultpanel_->show();
     okbut_->setFocus();
-    if (saved == mm::RetryingAppender::Outcome::Failed) warnNotSaved();
-}
-
-void Twbform::warnNotSaved() {
-    QMessageBox::warning(this, windowTitle(), tr("Your results could not be saved. Please tell your teacher."));
+    if (saved == mm::RetryingAppender::Outcome::Failed)
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Your results could not be saved. Please tell your teacher."));
 }
 
 void Twbform::okbutClick() {

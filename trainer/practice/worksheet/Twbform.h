@@ -72,7 +72,6 @@ private:
     void drawList();
     void drawResults();
     void markRun();
-    void warnNotSaved();
     qint64 now() const { return ticks_(); }
 
     TrainerHost& host_;
