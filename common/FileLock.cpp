@@ -53,8 +53,9 @@ bool FileLock::lock(const QString& path, Mode mode, std::chrono::milliseconds wa
         if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = openRegularFd(path, O_RDONLY);
         if (fd < 0) return false;
         const Flock got =
-            flockWithin(fd, mode, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      std::max<Clock::duration>(Clock::duration::zero(), end - Clock::now())));
+            flockWithin(fd, mode,
+                        std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::max<Clock::duration>(Clock::duration::zero(), end - Clock::now())));
         if (got != Flock::Granted) {
             ::close(fd);
             busy_ = got == Flock::Busy;

@@ -501,7 +501,8 @@ void GameFrame::okbutClick() {
         const QString name = nameEdit_->text();
         if (name.isEmpty() && !frame().emptyNameAccepted) return;
         // A score whose file someone else keeps locked waits in the writer; the grid shows it later.
-        scoreWriter_.submit(topTen_.scoreRecords(name, currentScore(), levelCode_, QDateTime::currentDateTime()));
+        scoreWriter_.submit(
+            topTen_.scoreRecords(name, currentScore(), levelCode_, QDateTime::currentDateTime()));
         namePending_ = false;
         namePanel_->hide();
         topTen_.load();

@@ -1,5 +1,5 @@
-#include "common/FileLock.h"
 #include "common/RetryingAppender.h"
+#include "common/FileLock.h"
 #include "testsupport/TestFolders.h"
 
 #include <QFile>
@@ -41,7 +41,8 @@ TEST(RetryingAppender, RecordsWaitInMemoryWhileTheLockIsHeldAndArriveInOrderAfte
     held.reset();
     writer.retryTimer();
     EXPECT_FALSE(writer.waiting());
-    EXPECT_EQ(mmtest::readFile(f.data), QByteArray(kSize, 'a') + QByteArray(kSize, 'b') + QByteArray(kSize, 'c'));
+    EXPECT_EQ(mmtest::readFile(f.data),
+              QByteArray(kSize, 'a') + QByteArray(kSize, 'b') + QByteArray(kSize, 'c'));
     ASSERT_EQ(waiting.count(), 2);
     EXPECT_FALSE(waiting.at(1).at(0).toBool());
     EXPECT_FALSE(QFile::exists(f.pending));

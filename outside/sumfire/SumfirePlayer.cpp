@@ -35,7 +35,8 @@ QString playerName(store::ResultStore& store, qint64 userKey) {
     return {};
 }
 
-std::vector<mm::RecordWrite> roundRecords(store::ResultStore& store, qint64 userKey, const SumfireRound& round) {
+std::vector<mm::RecordWrite> roundRecords(store::ResultStore& store, qint64 userKey,
+                                          const SumfireRound& round) {
     const int kind = activityKind();
     const qint64 session = store.NewSessionKey();
     std::vector<mm::RecordWrite> records;

@@ -377,15 +377,17 @@ void SumfireWindow::finishRound() {
     // Without a user key (or with the trainer's "no user") the round is not kept: results under no key
     // would mix with every other such child's.
     std::vector<mm::RecordWrite> records;
-    if (args_.userKey && *args_.userKey != store::kNoUser) records = roundRecords(*results_, *args_.userKey, *round_);
+    if (args_.userKey && *args_.userKey != store::kNoUser)
+        records = roundRecords(*results_, *args_.userKey, *round_);
     rank_ = 0;
     if (round_->score() > 0) {
         mm::TopTen topTen = makeTopTen();
         topTen.load();
         rank_ = topTen.rankOfScore(round_->score());
         if (rank_ > 0)
-            for (mm::RecordWrite& w : topTen.scoreRecords(name_.isEmpty() ? tr("Guest") : name_, round_->score(),
-                                                          round_->difficulty(), QDateTime::currentDateTime()))
+            for (mm::RecordWrite& w :
+                 topTen.scoreRecords(name_.isEmpty() ? tr("Guest") : name_, round_->score(),
+                                     round_->difficulty(), QDateTime::currentDateTime()))
                 records.push_back(std::move(w));
     }
     const mm::RetryingAppender::Outcome outcome = writer_.submit(records);

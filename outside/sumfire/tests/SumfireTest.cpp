@@ -3,8 +3,8 @@
 #include "trainer/store/AdminClear.h"
 #include "trainer/store/ResultStore.h"
 
-#include <QDateTime>
 #include "trainer/store/StoreFiles.h"
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 #include <random>

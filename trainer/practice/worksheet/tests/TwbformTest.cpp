@@ -468,7 +468,8 @@ TEST_F(Worksheet, AHeldLockKeepsTheWindowLiveAndTheResultsArriveAfterIt) {
     host.resultWriter().retryTimer();
     EXPECT_FALSE(child<QWidget>("savinglabel")->isVisibleTo(&form));
     store::ResultStore results;
-    results.LoadSessions(host.key, QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1));
+    results.LoadSessions(host.key, QDateTime::currentDateTime().addDays(-1),
+                         QDateTime::currentDateTime().addDays(1));
     ASSERT_EQ(results.sessions().size(), 1u);
     EXPECT_EQ(results.sessions()[0].correct, 20);
     EXPECT_EQ(QFileInfo(store::DataFolder() + store::UserFileName(host.key, ".tdw")).size(),
