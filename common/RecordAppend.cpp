@@ -71,56 +71,61 @@ bool appendWhole(int fd, QByteArrayView bytes) {
 // the file meanwhile: then the current file is opened (and locked, when it is its own lock) and
 // *replaced is set. False when that fails.
 bool lockExclusive(FileLock& lock, Descriptor& data, const QString& path, Links links, bool lockFile,
-                   bool* replaced) {
-    if (!lock.change(FileLock::Exclusive)) return false;
+                   std::chrono::milliseconds wait, bool* replaced) {
+    if (!lock.change(FileLock::Exclusive, wait)) return false;
     *replaced = !isFileAt(data.fd, path, links);
     if (!*replaced) return true;
     if (!lockFile) lock.unlock();
     ::close(data.fd);
     data.fd = openRegularFd(path, O_RDWR | O_APPEND | O_CREAT, links);
-    return data.fd >= 0 && (lockFile || lock.lockDescriptor(data.fd, FileLock::Exclusive));
+    return data.fd >= 0 && (lockFile || lock.lockDescriptor(data.fd, FileLock::Exclusive, wait));
 }
 
 } // namespace
 
-bool appendRecord(const QString& path, QByteArrayView record, const QString& lockPath, Links links) {
+Appended appendRecord(const QString& path, QByteArrayView record, const QString& lockPath, Links links,
+                      std::chrono::milliseconds wait) {
+    const Appended written{Appended::Written}, failed{Appended::Failed};
     const qint64 size = record.size();
-    if (size <= 0) return false;
+    if (size <= 0) return failed;
     Descriptor data;
     FileLock lock;
     // The lock file is locked before the data file is opened: a rewrite that replaced the data file
     // meanwhile has finished, and the file opened is the current one.
-    const bool lockFile = !lockPath.isEmpty() && lock.lock(lockPath, FileLock::Shared);
+    const bool lockFile = !lockPath.isEmpty() && lock.lock(lockPath, FileLock::Shared, wait);
+    // Nothing is written while another holder keeps the lock: that is no failure, only "not yet".
+    const auto notNow = [&lock, failed] { return lock.busy() ? Appended{Appended::Busy} : failed; };
+    if (lock.busy()) return notNow();
     data.fd = openRegularFd(path, O_RDWR | O_APPEND | O_CREAT, links);
-    if (data.fd < 0) return false;
-    if (!lockFile && !lock.lockDescriptor(data.fd, FileLock::Shared)) return false;
+    if (data.fd < 0) return failed;
+    if (!lockFile && !lock.lockDescriptor(data.fd, FileLock::Shared, wait)) return notNow();
 
     // Usually the file ends on a record boundary and one write appends the record. The length can
     // also seem torn while another appender's write is half done, which the exclusive lock waits out.
     const qint64 before = fileSize(data.fd);
-    if (before < 0) return false;
+    if (before < 0) return failed;
     bool replaced = false;
     if (before % size == 0) {
         const qint64 n = writeOnce(data.fd, record);
         if (n == size) {
             lock.unlock();
-            return data.close();
+            return data.close() ? written : failed;
         }
         // A replaced file was rewritten from whole records, without our part of one.
         const qint64 end = ::lseek(data.fd, 0, SEEK_CUR);
-        if (n > 0 && lockExclusive(lock, data, path, links, lockFile, &replaced) && !replaced)
+        if (n > 0 && lockExclusive(lock, data, path, links, lockFile, wait, &replaced) && !replaced)
             removeOwnBytes(data.fd, end - n, n);
-        return false;
+        return failed;
     }
 
     // A stray tail: restore the record boundary while no appender of ours is writing.
-    if (!lockExclusive(lock, data, path, links, lockFile, &replaced)) return false;
+    if (!lockExclusive(lock, data, path, links, lockFile, wait, &replaced)) return notNow();
     const qint64 now = fileSize(data.fd);
-    if (now < 0) return false;
-    if (now % size != 0 && !appendWhole(data.fd, QByteArray(size - now % size, kFillerByte))) return false;
-    if (!appendWhole(data.fd, record)) return false;
+    if (now < 0) return failed;
+    if (now % size != 0 && !appendWhole(data.fd, QByteArray(size - now % size, kFillerByte))) return failed;
+    if (!appendWhole(data.fd, record)) return failed;
     lock.unlock();
-    return data.close();
+    return data.close() ? written : failed;
 }
 
 } // namespace mm

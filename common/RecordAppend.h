@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileLock.h"
 #include "RegularFile.h"
 
 #include <QByteArrayView>
@@ -11,6 +12,14 @@ namespace mm {
 // record files skips records that cannot be real, and a record completed with these bytes is one: they
 // turn the timestamp, length bytes, codes or flags of a torn record into values no writer produces.
 inline constexpr char kFillerByte = char(0xFF);
+
+// What became of an append: written whole, not tried because another holder kept the lock for the
+// whole wait (the file is as it was; try again later), or failed (no room, no access, not a file).
+struct Appended {
+    enum Outcome { Written, Busy, Failed };
+    Outcome outcome;
+    explicit operator bool() const { return outcome == Written; }
+};
 
 // Appends one record to a file of fixed-size records (the record's size is the record size), which
 // other processes may append to at the same time. The file is created when missing and only a regular
@@ -24,8 +33,8 @@ inline constexpr char kFillerByte = char(0xFF);
 //   lock; nothing is ever cut off a file, since the tail may belong to a record still being written.
 // - A write that puts only part of the record in the file takes its bytes out again under the
 //   exclusive lock, so the file keeps its record boundaries; records appended after them move down.
-// Returns true only when the whole record is in the file.
-bool appendRecord(const QString& path, QByteArrayView record, const QString& lockPath = {},
-                  Links links = Links::NoFollow);
+// Each lock is waited for up to `wait`.
+Appended appendRecord(const QString& path, QByteArrayView record, const QString& lockPath = {},
+                      Links links = Links::NoFollow, std::chrono::milliseconds wait = kLockWait);
 
 } // namespace mm

@@ -233,6 +233,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
                  toptenpanel_->height() - okbut_->height() - 14);
     connect(okbut_, &QAbstractButton::clicked, this, &GameFrame::okbutClick);
     connect(nameEdit_, &QLineEdit::returnPressed, okbut_, &QAbstractButton::click);
+    connect(&scoreWriter_, &RetryingAppender::waitingChanged, this, &GameFrame::scoreWaiting);
 
     geluktimer_ = new QTimer(this);
     geluktimer_->setObjectName(QStringLiteral("geluktimer"));
@@ -521,11 +522,20 @@ void GameFrame::puntebutClick() {
     okbut_->setFocus();
 }
 
+void GameFrame::scoreWaiting(bool waiting) {
+    toptentitle_->setText(waiting ? tr("Someone else is saving — trying again…") : tr("Top ten"));
+    if (waiting) return;
+    topTen_.load();
+    FillTopTenGrid();
+}
+
 void GameFrame::okbutClick() {
     if (namePending_) {
         const QString name = nameEdit_->text();
         if (name.isEmpty() && !frame().emptyNameAccepted) return;
-        topTen_.appendScore(name, currentScore(), levelCode_, QDateTime::currentDateTime());
+        // A score whose file someone else keeps locked waits in the writer; the grid shows it later.
+        scoreWriter_.submit(
+            topTen_.scoreRecords(name, currentScore(), levelCode_, QDateTime::currentDateTime()));
         namePending_ = false;
         namePanel_->hide();
         topTen_.load();

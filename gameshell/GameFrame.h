@@ -4,6 +4,9 @@
 #include "DisplayCheck.h"
 #include "GameParams.h"
 #include "TopTen.h"
+#include "common/RetryingAppender.h"
+
+#include <QCoreApplication>
 
 #include <QEvent>
 #include <QList>
@@ -167,6 +170,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The writer started or stopped waiting: the title says so, and the grid shows the saved score.
+    void scoreWaiting(bool waiting);
     void moveMarkerTo(int i);
     void levelPanelPointer(QEvent::Type type);
     void panelHidden(const QWidget* panel);
@@ -178,6 +183,8 @@ private:
 
     const GameParams params_;
     TopTen topTen_;
+    // Scores held while someone else keeps a score file locked; kept over a restart.
+    RetryingAppender scoreWriter_{pendingRecordsFile(QCoreApplication::applicationName())};
     BoardView* board_ = nullptr;
     QLabel* dragPicture_ = nullptr;
     PictureButton* closebut_ = nullptr;

@@ -85,7 +85,8 @@ int TopTen::rankOfScore(int score) const {
     return params_.ranksBefore(score, table_[0].score) ? 1 : 2;
 }
 
-void TopTen::appendScore(const QString& name, int score, int levelCode, const QDateTime& now) {
+std::vector<RecordWrite> TopTen::scoreRecords(const QString& name, int score, int levelCode,
+                                              const QDateTime& now) const {
     ScoreRecord record;
     record.written = toDelphiDateTime(now);
     record.setName(name.toUpper());
@@ -93,12 +94,19 @@ void TopTen::appendScore(const QString& name, int score, int levelCode, const QD
     record.levelCode = levelCode;
     const QByteArray bytes = record.encode();
     const QString fileName = QString::fromLatin1(params_.scoreFile);
+    std::vector<RecordWrite> writes;
     for (const ScoreLocation& location : locations_) {
         if (location.folder.isEmpty()) continue;
         QString path = findFileNoCase(location.folder, fileName);
         if (path.isEmpty()) path = location.folder + fileName;
-        appendRecord(path, bytes, {}, linksOf(location)); // a location that fails is skipped
+        writes.push_back({path, bytes, {}, linksOf(location)});
     }
+    return writes;
+}
+
+void TopTen::appendScore(const QString& name, int score, int levelCode, const QDateTime& now) {
+    for (const RecordWrite& w : scoreRecords(name, score, levelCode, now))
+        appendRecord(w.path, w.record, w.lockPath, w.links);
 }
 
 QStringList TopTen::headings() const {

@@ -2,6 +2,7 @@
 
 #include "GameParams.h"
 #include "ScoreRecord.h"
+#include "common/PendingRecords.h"
 
 #include <QDateTime>
 #include <QString>
@@ -38,8 +39,11 @@ public:
     void load();
     // 1 when score would take rank 1, 2 when it enters below it, 0 when it does not enter.
     int rankOfScore(int score) const;
-    // Appends one record (name in capitals, cut to 20) to the score file at every location; a
-    // location that fails is skipped.
+    // One record (name in capitals, cut to 20) for the score file at every location, to append now
+    // (appendScore) or through an mm::RetryingAppender.
+    std::vector<RecordWrite> scoreRecords(const QString& name, int score, int levelCode,
+                                          const QDateTime& now) const;
+    // Appends the records of scoreRecords; a location that fails or whose lock stays busy is skipped.
     void appendScore(const QString& name, int score, int levelCode, const QDateTime& now);
 
     const GameParams& params() const { return params_; }

@@ -59,6 +59,10 @@
         <translation>Top tien</translation>
     </message>
     <message>
+        <source>Someone else is saving — trying again…</source>
+        <translation>Iemand anders stoor nou — ons probeer weer…</translation>
+    </message>
+    <message>
         <source>Type in your name</source>
         <translation>Tik jou naam in</translation>
     </message>

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folders;
     qputenv("MM_SHARED_DIR", QFile::encodeName(folders.path()));
     qputenv("TMPDIR", QFile::encodeName(folders.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folders.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

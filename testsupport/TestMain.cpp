@@ -1,6 +1,6 @@
 // Runs GoogleTest inside a QApplication on the offscreen platform with silent audio. Every test gets
-// fresh folders for MM_SHARED_DIR, TMPDIR, XDG_RUNTIME_DIR and MM_TEST_SCRATCH, removed again when it
-// ends.
+// fresh folders for MM_SHARED_DIR, TMPDIR, XDG_RUNTIME_DIR, MM_TEST_SCRATCH and XDG_DATA_HOME, removed
+// again when it ends.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,13 +16,14 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override {
         dir_ = std::make_unique<QTemporaryDir>(base_ + "/mmtest-XXXXXX");
         const QString root = dir_->path();
-        for (const char* sub : {"shared", "tmp", "run", "scratch"})
+        for (const char* sub : {"shared", "tmp", "run", "scratch", "home"})
             QDir(root).mkpath(sub);
         QFile::setPermissions(root + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("MM_SHARED_DIR", QFile::encodeName(root + "/shared"));
         qputenv("TMPDIR", QFile::encodeName(root + "/tmp"));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + "/run"));
         qputenv("MM_TEST_SCRATCH", QFile::encodeName(root + "/scratch"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/home")); // pending records stay in the test
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override {

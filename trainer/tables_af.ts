@@ -96,8 +96,20 @@
         <translation>Dit kon nie gewis word nie. Maak asseblief seker dat daar in die datavouer geskryf kan word.</translation>
     </message>
     <message>
-        <source>%1 could not be removed completely. Please check that the data folder can be written to.</source>
-        <translation>%1 kon nie heeltemal verwyder word nie. Maak asseblief seker dat daar in die datavouer geskryf kan word.</translation>
+        <source>%1 could not be removed. Please check that the data folder can be written to.</source>
+        <translation>%1 kon nie verwyder word nie. Maak asseblief seker dat daar in die datavouer geskryf kan word.</translation>
+    </message>
+    <message>
+        <source>The list of names is damaged. Do you want to repair it now? Every name that can be read is kept, and a copy of the old list is saved.</source>
+        <translation>Die lys van name is beskadig. Wil jy dit nou herstel? Elke naam wat gelees kan word, word behou, en 'n afskrif van die ou lys word gestoor.</translation>
+    </message>
+    <message>
+        <source>The list of names could not be repaired. Please try again in a moment, or ask someone who looks after the computers.</source>
+        <translation>Die lys van name kon nie herstel word nie. Probeer asseblief nou-nou weer, of vra iemand wat na die rekenaars kyk.</translation>
+    </message>
+    <message>
+        <source>Someone else is saving, so %1 could not be removed yet. Please try again in a moment.</source>
+        <translation>Iemand anders stoor nou, dus kon %1 nog nie verwyder word nie. Probeer asseblief nou-nou weer.</translation>
     </message>
 </context>
 <context>
@@ -493,6 +505,14 @@
         <source>This program requires a screen resolution of at least 800x600 @ 16bit colour. Please update your display drivers.</source>
         <translation>Hierdie program het ’n skermresolusie van ten minste 800x600 @ 16-bis kleur nodig. Dateer asseblief jou skermdrywers op.</translation>
     </message>
+    <message>
+        <source>Someone else is saving — trying again…</source>
+        <translation>Iemand anders stoor nou — ons probeer weer…</translation>
+    </message>
+    <message>
+        <source>Your results could not be saved. Please tell your teacher.</source>
+        <translation>Jou resultate kon nie gestoor word nie. Sê asseblief vir jou onderwyser.</translation>
+    </message>
 </context>
 <context>
     <name>Treportform</name>
@@ -640,6 +660,10 @@
         <source>The report could not be printed. Please check the printer.</source>
         <translation>Die verslag kon nie gedruk word nie. Kyk asseblief na die drukker.</translation>
     </message>
+    <message>
+        <source>Some results could not be read because a file is damaged (%1). Please tell your teacher.</source>
+        <translation>Party resultate kon nie gelees word nie, want 'n lêer is beskadig (%1). Sê asseblief vir jou onderwyser.</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
@@ -749,6 +773,10 @@
     <message>
         <source>Your results could not be saved. Please tell your teacher.</source>
         <translation>Jou resultate kon nie gestoor word nie. Sê asseblief vir jou onderwyser.</translation>
+    </message>
+    <message>
+        <source>Someone else is saving — trying again…</source>
+        <translation>Iemand anders stoor nou — ons probeer weer…</translation>
     </message>
 </context>
 </TS>

@@ -35,18 +35,19 @@ QString playerName(store::ResultStore& store, qint64 userKey) {
     return {};
 }
 
-bool saveRound(store::ResultStore& store, qint64 userKey, const SumfireRound& round) {
+std::vector<mm::RecordWrite> roundRecords(store::ResultStore& store, qint64 userKey,
+                                          const SumfireRound& round) {
     const int kind = activityKind();
     const qint64 session = store.NewSessionKey();
-    bool saved = true;
+    std::vector<mm::RecordWrite> records;
     for (const SumfireRound::Answer& a : round.answers()) {
         const Question& q = a.question;
         const std::array<quint8, 5> further{quint8(q.first), quint8(q.second), quint8(a.chosen), 0, 0};
-        saved = store.AppendAnswer(kind, q.first, q.second, userKey, session, a.correct, further) && saved;
+        records.push_back(store.answerRecord(kind, q.first, q.second, userKey, session, a.correct, further));
     }
-    return store.AppendSession(kind, round.correctCount(), round.wrongCount(), userKey, session,
-                               round.difficulty(), -1, round.score()) &&
-           saved;
+    records.push_back(store.sessionRecord(kind, round.correctCount(), round.wrongCount(), userKey, session,
+                                          round.difficulty(), -1, round.score()));
+    return records;
 }
 
 } // namespace sumfire

@@ -31,11 +31,12 @@ GameArgs parseArgs(const QStringList& arguments); // without the program name
 // The display name of the trainer's user with that key; empty when there is none.
 QString playerName(store::ResultStore& store, qint64 userKey);
 
-// Appends the finished round to the trainer's result files under the user key: one answer record per
-// question (its two numbers, whether it was right, and as further numbers the two numbers and the
-// answer chosen, 0 when the time ran out), then the game's session record (difficulty, correct and
-// wrong counts, score, no reaction time). False when a record could not be written.
-bool saveRound(store::ResultStore& store, qint64 userKey, const SumfireRound& round);
+// The records of the finished round for the trainer's result files under the user key: one answer
+// record per question (its two numbers, whether it was right, and as further numbers the two numbers
+// and the answer chosen, 0 when the time ran out), then the game's session record (difficulty, correct
+// and wrong counts, score, no reaction time).
+std::vector<mm::RecordWrite> roundRecords(store::ResultStore& store, qint64 userKey,
+                                          const SumfireRound& round);
 
 // The top ten of sumfire: "sumfire_highscores.dat" in the shared folder and in the per-user temporary
 // folder (where the trainer's admin option clears it), read from the first that holds scores. The level

@@ -93,6 +93,11 @@ SumfireWindow::SumfireWindow(const GameArgs& args, QWidget* parent)
     buildTitle();
     buildPlay();
     buildEnd();
+    connect(&writer_, &mm::RetryingAppender::waitingChanged, this, [this](bool waiting) {
+        if (!waiting) showSaved(mm::RetryingAppender::Outcome::Saved);
+    });
+    connect(&writer_, &mm::RetryingAppender::failed, this,
+            [this] { showSaved(mm::RetryingAppender::Outcome::Failed); });
     closebut = button(board, "closebut", QPoint(740, 12));
     closebut->setPictures(picture("closebut"), picture("closebut_hover"), picture("closebut_down"));
     closebut->resize(closebut->sizeHint());
@@ -369,26 +374,41 @@ void SumfireWindow::flighttimerTimer() {
 }
 
 void SumfireWindow::finishRound() {
-    saved_ = !args_.userKey || saveRound(*results_, *args_.userKey, *round_);
+    // Without a user key (or with the trainer's "no user") the round is not kept: results under no key
+    // would mix with every other such child's.
+    std::vector<mm::RecordWrite> records;
+    if (args_.userKey && *args_.userKey != store::kNoUser)
+        records = roundRecords(*results_, *args_.userKey, *round_);
     rank_ = 0;
     if (round_->score() > 0) {
         mm::TopTen topTen = makeTopTen();
         topTen.load();
         rank_ = topTen.rankOfScore(round_->score());
         if (rank_ > 0)
-            topTen.appendScore(name_.isEmpty() ? tr("Guest") : name_, round_->score(), round_->difficulty(),
-                               QDateTime::currentDateTime());
+            for (mm::RecordWrite& w :
+                 topTen.scoreRecords(name_.isEmpty() ? tr("Guest") : name_, round_->score(),
+                                     round_->difficulty(), QDateTime::currentDateTime()))
+                records.push_back(std::move(w));
     }
+    const mm::RetryingAppender::Outcome outcome = writer_.submit(records);
     playpanel->hide();
     resultlabel->setText(
         tr("You got %1 out of %2 right!").arg(round_->correctCount()).arg(SumfireRound::kQuestions));
     endscorelabel->setText(tr("Score: %1").arg(round_->score()));
     newbestlabel->setText(rank_ > 0 ? tr("A new top-ten score!") : QString());
-    savedlabel->setText(saved_ ? QString() : tr("Your result could not be saved."));
-    for (QLabel* l : {resultlabel, endscorelabel, newbestlabel, savedlabel})
+    for (QLabel* l : {resultlabel, endscorelabel, newbestlabel})
         l->setAccessibleName(l->text());
+    showSaved(outcome);
     endpanel->show();
     againbut->setFocus();
+}
+
+void SumfireWindow::showSaved(mm::RetryingAppender::Outcome outcome) {
+    using Outcome = mm::RetryingAppender::Outcome;
+    savedlabel->setText(outcome == Outcome::Saved     ? QString()
+                        : outcome == Outcome::Waiting ? tr("Someone else is saving — trying again…")
+                                                      : tr("Your result could not be saved."));
+    savedlabel->setAccessibleName(savedlabel->text());
 }
 
 void SumfireWindow::againbutClick() {

@@ -2,6 +2,7 @@
 
 #include "SumfirePlayer.h"
 #include "SumfireRound.h"
+#include "common/RetryingAppender.h"
 #include "trainer/launcher/GamesMenuClient.h"
 
 #include <QTimer>
@@ -105,6 +106,8 @@ private:
     void askQuestion();
     void answered(const SumfireRound::Answer& answer, int choice);
     void finishRound();
+    // Says what became of the round's records: saved, waiting for someone else's save, or not saved.
+    void showSaved(mm::RetryingAppender::Outcome outcome);
     void fillTopTen();
     void setRocketLook(int i, const Question& q, const char* look);
     QString levelName(int difficulty) const;
@@ -113,6 +116,8 @@ private:
     GameArgs args_;
     launcher::GamesMenuClient menu_;
     std::unique_ptr<store::ResultStore> results_;
+    // Results and scores held while someone else keeps a file locked; kept over a restart.
+    mm::RetryingAppender writer_{mm::pendingRecordsFile(QStringLiteral("sumfire"))};
     QString name_;
     TickSource ticks_;
     Random random_;
@@ -121,7 +126,6 @@ private:
     bool answering_ = false;
     int chosen_ = -1; // the rocket fired, -1 when the time ran out
     int frame_ = 0;
-    bool saved_ = true;
     int rank_ = 0;
     bool focussedSent_ = false;
     bool closedSent_ = false;

@@ -79,5 +79,9 @@
         <source>Your result could not be saved.</source>
         <translation>Jou uitslag kon nie gestoor word nie.</translation>
     </message>
+    <message>
+        <source>Someone else is saving — trying again…</source>
+        <translation>Iemand anders stoor nou — ons probeer weer…</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,9 @@
 
 class QDialog;
 class QWidget;
+namespace mm {
+class RetryingAppender;
+}
 namespace store {
 struct TablesSettings;
 }
@@ -30,6 +33,10 @@ public:
     // Shows a screen modally as part of the main window's scene (centred on it in a window, scaled
     // with the menu full screen; see ScreenFrame) and returns its result when it has finished.
     virtual int openScreen(QDialog& screen) = 0;
+
+    // Where the results of a session go: appended at once, or held in memory while someone else holds
+    // the data folder's lock and appended when it comes free (kept over a restart).
+    virtual mm::RetryingAppender& resultWriter() = 0;
 
     // Plays the sound effect when game sounds are on and the table holds it; else does nothing.
     virtual void PlaySound(Sound sound) = 0;

@@ -11,7 +11,8 @@ namespace launcher {
 struct GamesMenuServer::Client {
     QLocalSocket* socket;
     FrameReader reader;
-    QTimer deadline; // a started frame must be complete before it fires
+    QTimer deadline; // the first frame, and then every started one, must be complete before it fires
+    bool spoke = false;
 };
 
 GamesMenuServer::GamesMenuServer(QObject* parent) : QObject(parent), server_(this) {
@@ -59,6 +60,8 @@ void GamesMenuServer::accept() {
         connect(socket, &QLocalSocket::readyRead, this, [this, c] { read(c); });
         connect(socket, &QLocalSocket::disconnected, this, [this, c] { drop(c); });
         clients_.push_back(std::move(client));
+        // A connection that says nothing would hold a place a real game needs.
+        c->deadline.start();
         if (socket->bytesAvailable() > 0) read(c);
     }
 }
@@ -78,6 +81,7 @@ void GamesMenuServer::read(Client* c) {
         if (message == Message::Focussed) c->socket->write(encodeFrame(replyText(userKey_, letter_)));
         c->socket->write(encodeResult(resultOf(message)));
         received.push_back(message);
+        c->spoke = true;
         if (c->socket->bytesToWrite() > MaxUnsent) { // a peer that never reads its answers
             drop(c);
             c = nullptr;
@@ -85,7 +89,7 @@ void GamesMenuServer::read(Client* c) {
         }
     }
     if (c) {
-        if (!c->reader.holdsPartial())
+        if (c->spoke && !c->reader.holdsPartial())
             c->deadline.stop();
         else if (!c->deadline.isActive())
             c->deadline.start();

@@ -15,7 +15,8 @@ namespace launcher {
 
 // The games menu's end of the messages with a running outside game: a local socket in a folder only
 // this user can enter, named to the game in MM_GAMESMENU_SOCKET. Every frame is answered at once;
-// a frame that is malformed, too long or not complete within PartialFrameMs ends its connection.
+// a frame that is malformed, too long or not complete within PartialFrameMs ends its connection, and so
+// does a connection whose first frame is not complete within PartialFrameMs of connecting.
 // Nothing here ever waits for a game.
 class GamesMenuServer : public QObject {
     Q_OBJECT

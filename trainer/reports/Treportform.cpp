@@ -9,6 +9,7 @@
 #include "trainer/practice/print/PrintModule.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -69,6 +70,21 @@ void Treportform::PrepareReport() {
     rnamecombo_->setCurrentIndex(current);
     updating_ = false;
     datecombo1_->setFocus(Qt::OtherFocusReason);
+    reportDamagedFiles();
+}
+
+void Treportform::reportDamagedFiles() {
+    QStringList fresh;
+    for (const QString& path : store_.takeDamagedFiles())
+        if (!toldDamaged_.contains(path)) {
+            toldDamaged_.insert(path);
+            fresh.append(QFileInfo(path).fileName());
+        }
+    if (fresh.isEmpty()) return;
+    QMessageBox::warning(this, windowTitle(),
+                         tr("Some results could not be read because a file is damaged (%1). Please tell "
+                            "your teacher.")
+                             .arg(fresh.join(QStringLiteral(", "))));
 }
 
 void Treportform::markWorksheetDays() {
@@ -138,6 +154,7 @@ void Treportform::RefreshReport() {
     default:
         break;
     }
+    reportDamagedFiles();
 }
 
 void Treportform::showTablesControls(bool show) {
@@ -439,6 +456,7 @@ void Treportform::ShowAnswerDetails(int row, int y, bool clicked) {
     detailpanel_->setProperty("tag", row);
     detailpanel_->show();
     detailpanel_->raise();
+    reportDamagedFiles();
 }
 
 void Treportform::closebutClick() {

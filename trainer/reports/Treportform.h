@@ -10,6 +10,7 @@
 #include "trainer/store/ResultStore.h"
 
 #include <QDialog>
+#include <QSet>
 #include <array>
 #include <vector>
 
@@ -99,6 +100,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tells once of each result file that the queries left unread for its size.
+    void reportDamagedFiles();
     void buildControls();
     void buildTablesPanel();
     void buildLogPanel();
@@ -120,6 +123,7 @@ private:
 
     TrainerHost& host_;
     store::ResultStore store_;
+    QSet<QString> toldDamaged_;
     reports::ReportQueries queries_;
     print::PrinterChooser chooser_;
     QImage background_;

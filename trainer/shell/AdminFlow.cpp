@@ -21,6 +21,12 @@ void AdminFlow::chooseOption(int option) {
     view_ = option == 4 ? AdminView::RemoveName : AdminView::Confirm;
 }
 
+void AdminFlow::offerRepair() {
+    if (view_ != AdminView::Settings || !admin_) return;
+    mode_ = 5;
+    view_ = AdminView::Confirm;
+}
+
 AdminTask AdminFlow::yesTask() const {
     if (view_ != AdminView::Confirm) return AdminTask::None;
     switch (mode_) {
@@ -30,6 +36,8 @@ AdminTask AdminFlow::yesTask() const {
         return AdminTask::ClearResultHistory;
     case 3:
         return AdminTask::ClearAllUsers;
+    case 5:
+        return AdminTask::RepairUsers;
     default:
         return AdminTask::None;
     }
@@ -49,6 +57,12 @@ void AdminFlow::yesDone(store::ClearOutcome outcome) {
         break;
     case 4:
         view_ = AdminView::RemoveName;
+        break;
+    case 5:
+        if (outcome == store::ClearOutcome::Cleared)
+            view_ = AdminView::Closed;
+        else
+            showSettings();
         break;
     default:
         break;

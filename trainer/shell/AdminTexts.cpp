@@ -35,6 +35,10 @@ QString confirmQuestion(int mode) {
     case 3:
         return QCoreApplication::translate(
             "AdminTexts", "Are you sure you want to remove all the users' names from the database?");
+    case 5:
+        return QCoreApplication::translate(
+            "AdminTexts", "The list of names is damaged. Do you want to repair it now? Every "
+                          "name that can be read is kept, and a copy of the old list is saved.");
     default:
         return {};
     }
@@ -85,8 +89,20 @@ QString clearFailedText() {
 
 QString removeFailedText(const QString& name) {
     return QCoreApplication::translate(
-               "AdminTexts",
-               "%1 could not be removed completely. Please check that the data folder can be written to.")
+               "AdminTexts", "%1 could not be removed. Please check that the data folder can be written to.")
+        .arg(name);
+}
+
+QString repairFailedText() {
+    return QCoreApplication::translate(
+        "AdminTexts", "The list of names could not be repaired. Please try again in a moment, "
+                      "or ask someone who looks after the computers.");
+}
+
+QString removeBusyText(const QString& name) {
+    return QCoreApplication::translate("AdminTexts",
+                                       "Someone else is saving, so %1 could not be removed yet. Please try "
+                                       "again in a moment.")
         .arg(name);
 }
 

@@ -18,7 +18,7 @@ struct SettingsTexts {
 };
 SettingsTexts settingsTexts();
 
-// The question of confirm mode 1..3; empty for other modes.
+// The question of confirm mode 1..3 and 5; empty for other modes.
 QString confirmQuestion(int mode);
 // The question of confirm mode 4, after name was removed.
 QString removedQuestion(const QString& name);
@@ -40,7 +40,11 @@ QString registrationFailedText();
 // An admin clear that found nothing to delete, and one that could not delete.
 QString nothingToClearText();
 QString clearFailedText();
-// A user that could not be removed (completely).
+// A user that could not be removed, and one whose removal found the data folder's lock held by someone
+// else for the whole wait.
 QString removeFailedText(const QString& name);
+QString removeBusyText(const QString& name);
+// A repair of the damaged list of names that could not be done (busy, unreadable or too many names).
+QString repairFailedText();
 
 } // namespace shell

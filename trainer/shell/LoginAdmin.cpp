@@ -9,6 +9,7 @@
 #include "RemoveNamePanel.h"
 #include "SettingsPanel.h"
 #include "common/BoardView.h"
+#include "common/RetryingAppender.h"
 #include "common/WaitWithEvents.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/store/AdminClear.h"
@@ -108,7 +109,8 @@ void LoginAdmin::Login() {
     QString name = decision.name;
     qint64 key = trainer.userKey(); // the admin name keeps the previous user's key
     bool saved = true;
-    if (decision.kind == LoginDecision::Register) key = store_.RegisterUser(name, &saved);
+    if (decision.kind == LoginDecision::Register)
+        key = store_.RegisterUser(name, &saved, &trainer.resultWriter());
     host_.setCurrentUser(name, key);
 
     loginPanel_->hide();
@@ -173,6 +175,14 @@ void LoginAdmin::crossFade(const std::function<void()>& changeBoard) {
 void LoginAdmin::ShowSettings() {
     flow_.openFromBoard(isAdmin());
     showSettingsView();
+    // A damaged list of names keeps every child from being registered: the admin is offered its repair.
+    if (isAdmin()) {
+        store_.LoadUsers();
+        if (store_.userFileDamaged()) {
+            flow_.offerRepair();
+            applyView();
+        }
+    }
 }
 
 void LoginAdmin::showSettingsView() {
@@ -271,6 +281,9 @@ void LoginAdmin::yesbutClick() {
     case AdminTask::ClearAllUsers:
         outcome = store::ClearAllUsers();
         break;
+    case AdminTask::RepairUsers:
+        repairUsers();
+        return;
     case AdminTask::None:
         break;
     }
@@ -281,6 +294,16 @@ void LoginAdmin::yesbutClick() {
     const AdminView before = flow_.view();
     flow_.yesDone(outcome);
     if (flow_.view() != before) applyView();
+}
+
+void LoginAdmin::repairUsers() {
+    using Repair = store::ResultStore::Repair;
+    const Repair repair = store_.RepairUserFile();
+    FillUserLists();
+    if (repair == Repair::Busy || repair == Repair::Failed)
+        host_.showMessage(repairFailedText(), MessageKind::Warning);
+    flow_.yesDone(repair == Repair::Repaired ? store::ClearOutcome::Cleared : store::ClearOutcome::Failed);
+    applyView();
 }
 
 void LoginAdmin::nobutClick() {
@@ -298,13 +321,15 @@ void LoginAdmin::okbutClick() {
     // the keyboard focus comes back where it was.
     const QPointer<QWidget> focus = QApplication::focusWidget();
     removeNamePanel_->setEnabled(false);
-    std::future<bool> removal = store::ResultStore::startRemoveUser(name);
-    const bool removed = mm::waitWithEvents(removal);
+    using Removal = store::ResultStore::Removal;
+    std::future<Removal> removal = store::ResultStore::startRemoveUser(name);
+    const Removal removed = mm::waitWithEvents(removal);
     removeNamePanel_->setEnabled(true);
     if (focus) focus->setFocus(Qt::OtherFocusReason);
     FillUserLists();
-    if (!removed) {
-        host_.showMessage(removeFailedText(name), MessageKind::Warning);
+    if (removed != Removal::Removed) {
+        host_.showMessage(removed == Removal::Busy ? removeBusyText(name) : removeFailedText(name),
+                          MessageKind::Warning);
         return;
     }
     removedName_ = name;

@@ -64,6 +64,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Yes to the repair of the damaged list of names: repairs it, or says why it could not.
+    void repairUsers();
     void placeLoginPanel();
     void showSettingsView();
     void showRemoveName();

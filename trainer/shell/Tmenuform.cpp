@@ -113,6 +113,24 @@ Tmenuform::Tmenuform(const QString& programFolder, QWidget* parent)
     respanel->setAlignment(Qt::AlignCenter);
     respanel->hide();
 
+    // Results and new names held while someone else holds the data folder's lock: the child is told.
+    savinglabel = panelText(this, "savinglabel", 16, true, Qt::white);
+    savinglabel->setAutoFillBackground(true);
+    QPalette red = savinglabel->palette();
+    red.setColor(QPalette::Window, QColor(0x9c, 0x1c, 0x1c));
+    savinglabel->setPalette(red);
+    savinglabel->setAlignment(Qt::AlignCenter);
+    savinglabel->setGeometry(0, 568, 800, 32);
+    savinglabel->setVisible(resultWriter_.waiting());
+    connect(&resultWriter_, &mm::RetryingAppender::waitingChanged, this, [this](bool waiting) {
+        savinglabel->setVisible(waiting);
+        savinglabel->raise();
+    });
+    connect(&resultWriter_, &mm::RetryingAppender::failed, this, [this] {
+        showMessage(tr("Your results could not be saved. Please tell your teacher."),
+                    shell::MessageKind::Warning);
+    });
+
     buildBoard();
     buildExitPanel();
     buildLearnPanel();
@@ -210,6 +228,8 @@ void Tmenuform::retranslate() {
         ltx[table - 2]->setText(tr("%1x Table").arg(table));
     learnbackbut->setText(tr("Back"));
     respanel->setText(tr("Adjusting display resolution..."));
+    savinglabel->setText(tr("Someone else is saving — trying again…"));
+    savinglabel->setAccessibleName(savinglabel->text());
     for (QLabel* label : {exittext, titleheading, lt1x, flashcardslabel})
         label->setAccessibleName(label->text());
     for (QLabel* link : ltx)

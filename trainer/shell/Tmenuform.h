@@ -4,6 +4,7 @@
 #include "LoginAdminHost.h"
 #include "MenuHover.h"
 #include "TrainerSounds.h"
+#include "common/RetryingAppender.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/practice/print/PrinterChoice.h"
 #include "trainer/store/Settings.h"
@@ -44,6 +45,7 @@ public:
     QString programFolder() const override { return programFolder_; }
     QWidget* mainWindow() override { return this; }
     int openScreen(QDialog& screen) override;
+    mm::RetryingAppender& resultWriter() override { return resultWriter_; }
     void PlaySound(Sound sound) override;
     void pauseMusic() override;
     void stopMusic() override;
@@ -129,6 +131,7 @@ public:
 
     // "Adjusting display resolution...": covers the window while it goes full screen.
     QLabel* respanel = nullptr;
+    QLabel* savinglabel = nullptr; // shown while results wait for someone else's save
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -171,6 +174,9 @@ private:
     void colourCardLinks(const QColor& colour);
 
     QString programFolder_;
+    // Results held while the data folder's lock is busy; what still waits at the end is kept for the
+    // next start.
+    mm::RetryingAppender resultWriter_{mm::pendingRecordsFile(QStringLiteral("tables"))};
     QChar language_ = 'E';
     QString userName_ = QStringLiteral("keeperbox");
     qint64 userKey_ = 0;

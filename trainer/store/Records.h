@@ -43,8 +43,19 @@ inline bool isKind(quint8 kind) {
 } // namespace detail
 
 // One user of "times_tables.stu". The names are Windows-1252 bytes, at most 40 each.
+// The most records a real file of each kind can hold; a larger file is damaged and is not read. The
+// data folder of a school: up to 4 classes of 40 children, each doing up to 10 activities a day on
+// 200 school days for 10 years, an activity being one session record and up to 20 answers.
+// - users: kMaxUserRecords (ResultStore), far above the 160 children;
+// - sessions (shared by everyone): 160 x 10 x 200 x 10 = 3,200,000, capped at 4,000,000 (224 MB);
+// - answers and timed answers (one file per child): 10 x 20 x 200 x 10 = 400,000, capped at
+//   500,000 (20 MB).
+inline constexpr qint64 kMaxSessionRecords = 4000000;
+inline constexpr qint64 kMaxAnswerRecords = 500000;
+
 struct tstudent {
     static constexpr int kSize = 96;
+    static constexpr qint64 kMaxRecords = 100000;
     static constexpr int kNameMax = 40;
 
     qint64 key = kNoUser;
@@ -62,6 +73,7 @@ struct tstudent {
 // One finished worksheet run or game in "times_tables.pro".
 struct tprogress {
     static constexpr int kSize = 56;
+    static constexpr qint64 kMaxRecords = kMaxSessionRecords;
 
     qint64 userKey = kNoUser;
     double timestamp = 0;
@@ -83,6 +95,7 @@ struct tprogress {
 // One answered question in a user's ".tda" file.
 struct tanswer {
     static constexpr int kSize = 40;
+    static constexpr qint64 kMaxRecords = kMaxAnswerRecords;
 
     qint64 userKey = kNoUser;
     double timestamp = 0;
@@ -102,6 +115,7 @@ struct tanswer {
 // One worksheet question in a user's ".tdw" file.
 struct ttableanswer {
     static constexpr int kSize = 40;
+    static constexpr qint64 kMaxRecords = kMaxAnswerRecords;
 
     qint64 userKey = kNoUser;
     double timestamp = 0;

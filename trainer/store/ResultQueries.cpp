@@ -1,4 +1,5 @@
-// The report queries of ResultStore: each reads its whole file from the start.
+// The report queries of ResultStore: each reads its whole file from the start; a file too large to be
+// real is not read and is noted (takeDamagedFiles).
 #include "ResultStore.h"
 
 #include "DataFolders.h"
@@ -6,6 +7,7 @@
 #include "common/DelphiDateTime.h"
 
 #include <cmath>
+#include <utility>
 
 namespace store {
 namespace {
@@ -32,58 +34,90 @@ QString userFile(qint64 userKey, const char* extension) {
 
 } // namespace
 
+bool ResultStore::noteRead(FileRead read, const QString& path) {
+    if (read == FileRead::TooLarge && !damagedFiles_.contains(path)) damagedFiles_.append(path);
+    return read == FileRead::Read;
+}
+
+QStringList ResultStore::takeDamagedFiles() {
+    return std::exchange(damagedFiles_, {});
+}
+
 void ResultStore::LoadSessions(qint64 userKey, const QDateTime& from, const QDateTime& to) {
     sessions_.clear();
     const Range r = range(from, to);
-    ForEachReal<tprogress>(DataFolder() + kSessionFile, kResultBlock, [&](const char* bytes) {
-        // Check the key and the time in place before decoding the whole record.
-        if (RecordUserKey(bytes) != userKey || !r.contains(RecordTimestamp(bytes))) return;
-        sessions_.push_back(tprogress::decode(bytes));
-    });
+    const QString path = DataFolder() + kSessionFile;
+    noteRead(ForEachReal<tprogress>(path, kResultBlock,
+                                    [&](const char* bytes) {
+                                        // Check the key and the time in place before decoding the record.
+                                        if (RecordUserKey(bytes) != userKey ||
+                                            !r.contains(RecordTimestamp(bytes)))
+                                            return;
+                                        sessions_.push_back(tprogress::decode(bytes));
+                                    }),
+             path);
 }
 
 void ResultStore::MarkSessionDays(qint64 userKey) {
     std::fill(dayFlags_.begin(), dayFlags_.end(), 0);
-    ForEachReal<tprogress>(DataFolder() + kSessionFile, kResultBlock, [&](const char* bytes) {
-        if (RecordUserKey(bytes) == userKey) markDay(dayFlags_, RecordTimestamp(bytes));
-    });
+    const QString path = DataFolder() + kSessionFile;
+    noteRead(ForEachReal<tprogress>(path, kResultBlock,
+                                    [&](const char* bytes) {
+                                        if (RecordUserKey(bytes) == userKey)
+                                            markDay(dayFlags_, RecordTimestamp(bytes));
+                                    }),
+             path);
 }
 
 void ResultStore::MarkWorksheetDays(qint64 userKey) {
     std::fill(dayFlags_.begin(), dayFlags_.end(), 0);
-    ForEachReal<ttableanswer>(userFile(userKey, ".tdw"), kResultBlock,
-                              [&](const char* bytes) { markDay(dayFlags_, RecordTimestamp(bytes)); });
+    const QString path = userFile(userKey, ".tdw");
+    noteRead(ForEachReal<ttableanswer>(
+                 path, kResultBlock, [&](const char* bytes) { markDay(dayFlags_, RecordTimestamp(bytes)); }),
+             path);
 }
 
 bool ResultStore::CountTableAnswers(qint64 userKey, const QDateTime& from, const QDateTime& to) {
     LoadSessions(userKey, from, to);
     tableTally_.fill({});
     const Range r = range(from, to);
-    return ForEachReal<ttableanswer>(userFile(userKey, ".tdw"), kResultBlock, [&](const char* bytes) {
-        const ttableanswer a = ttableanswer::decode(bytes);
-        if (!r.contains(a.timestamp)) return;
-        TableCount& count = tableTally_[size_t(a.table - 1)]; // real records hold a table 1..12
-        ++(a.correct ? count.correct : count.wrong);
-    });
+    const QString path = userFile(userKey, ".tdw");
+    return noteRead(ForEachReal<ttableanswer>(path, kResultBlock,
+                                              [&](const char* bytes) {
+                                                  const ttableanswer a = ttableanswer::decode(bytes);
+                                                  if (!r.contains(a.timestamp)) return;
+                                                  // real records hold a table 1..12
+                                                  TableCount& count = tableTally_[size_t(a.table - 1)];
+                                                  ++(a.correct ? count.correct : count.wrong);
+                                              }),
+                    path);
 }
 
 bool ResultStore::LoadTableHistory(int table, qint64 userKey, const QDateTime& from, const QDateTime& to) {
     tableHistory_.clear();
     const Range r = range(from, to);
-    return ForEachReal<ttableanswer>(userFile(userKey, ".tdw"), kResultBlock, [&](const char* bytes) {
-        ttableanswer a = ttableanswer::decode(bytes);
-        if (a.table == table && r.contains(a.timestamp)) tableHistory_.push_back(a);
-    });
+    const QString path = userFile(userKey, ".tdw");
+    return noteRead(ForEachReal<ttableanswer>(path, kResultBlock,
+                                              [&](const char* bytes) {
+                                                  ttableanswer a = ttableanswer::decode(bytes);
+                                                  if (a.table == table && r.contains(a.timestamp))
+                                                      tableHistory_.push_back(a);
+                                              }),
+                    path);
 }
 
 bool ResultStore::LoadSessionAnswers(int kind, qint64 userKey, const QDateTime& day, qint64 sessionKey) {
     sessionAnswers_.clear();
     const double wanted = std::trunc(mm::toDelphiDateTime(day));
-    return ForEachReal<tanswer>(userFile(userKey, ".tda"), kResultBlock, [&](const char* bytes) {
-        tanswer a = tanswer::decode(bytes);
-        if (a.kind == kind && a.sessionKey == sessionKey && std::trunc(a.timestamp) == wanted)
-            sessionAnswers_.push_back(a);
-    });
+    const QString path = userFile(userKey, ".tda");
+    return noteRead(ForEachReal<tanswer>(path, kResultBlock,
+                                         [&](const char* bytes) {
+                                             tanswer a = tanswer::decode(bytes);
+                                             if (a.kind == kind && a.sessionKey == sessionKey &&
+                                                 std::trunc(a.timestamp) == wanted)
+                                                 sessionAnswers_.push_back(a);
+                                         }),
+                    path);
 }
 
 } // namespace store

@@ -4,6 +4,7 @@
 #include "StoreFiles.h"
 #include "common/DelphiDateTime.h"
 #include "common/FileLock.h"
+#include "common/RetryingAppender.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
+#include <unistd.h>
 #include <unordered_set>
 
 namespace store {
@@ -26,10 +28,10 @@ enum class UserScan { Missing, Read, Full, Damaged };
 // more than kMaxUserRecords records is damaged and is not read at all; so is one whose read fails. A
 // file of exactly kMaxUserRecords records is read and is full.
 template <class Each> UserScan scanUsers(Each&& each) {
-    RecordReader reader(tstudent::kSize, kUserBlock);
-    if (!reader.open(DataFolder() + kUserFile)) return UserScan::Missing;
+    RecordReader reader(tstudent::kSize, kUserBlock, tstudent::kMaxRecords);
+    if (!reader.open(DataFolder() + kUserFile))
+        return reader.tooLarge() ? UserScan::Damaged : UserScan::Missing;
     const qint64 records = reader.size() / tstudent::kSize;
-    if (records > ResultStore::kMaxUserRecords) return UserScan::Damaged;
     while (const int n = reader.readBlock())
         for (int i = 0; i < n; ++i)
             if (tstudent::isReal(reader.record(i))) each(reader.record(i));
@@ -67,6 +69,7 @@ QByteArray sortKey(const tstudent& user) {
 template <class Drop> bool rewriteSessions(const QString& data, Drop&& drop) {
     if (!QFileInfo::exists(data + kSessionFile)) return true;
     return ReplaceFile(data + kSessionFile, data + kSessionTemporary, tprogress::kSize, kResultBlock,
+                       tprogress::kMaxRecords,
                        [&](const char* r) { return tprogress::isReal(r) && !drop(RecordUserKey(r)); });
 }
 
@@ -80,38 +83,80 @@ std::optional<qint64> answerFileKey(const QString& name) {
     return key;
 }
 
-bool removeUserFiles(const QString& displayName) {
+ResultStore::Removal removeUserFiles(const QString& displayName) {
+    using Removal = ResultStore::Removal;
     const QString data = DataFolder();
     mm::FileLock lock;
-    if (!QFileInfo::exists(data + kUserFile) || !lock.lock(data + kLockFile, mm::FileLock::Exclusive))
-        return false;
+    if (!QFileInfo::exists(data + kUserFile)) return Removal::Failed;
+    if (!lock.lock(data + kLockFile, mm::FileLock::Exclusive))
+        return lock.busy() ? Removal::Busy : Removal::Failed;
     QFile::remove(data + kUserTemporary);
     QFile::remove(data + kSessionTemporary);
     UserScan scan = UserScan::Missing;
     const qint64 key = firstKeyOf(NormaliseName(displayName), &scan);
-    if (scan != UserScan::Read && scan != UserScan::Full) return false;
+    if (scan != UserScan::Read && scan != UserScan::Full) return Removal::Failed;
 
     // Under the lock nobody appends, so the users kept are every user there is.
     std::unordered_set<qint64> users;
-    const bool usersRewritten =
-        ReplaceFile(data + kUserFile, data + kUserTemporary, tstudent::kSize, kUserBlock, [&](const char* r) {
-            if (!tstudent::isReal(r)) return false;
-            const qint64 k = tstudent::decode(r).key;
-            if (k == key) return false;
-            users.insert(k);
-            return true;
-        });
-    if (!usersRewritten) return false;
+    const bool usersRewritten = ReplaceFile(data + kUserFile, data + kUserTemporary, tstudent::kSize,
+                                            kUserBlock, tstudent::kMaxRecords, [&](const char* r) {
+                                                if (!tstudent::isReal(r)) return false;
+                                                const qint64 k = tstudent::decode(r).key;
+                                                if (k == key) return false;
+                                                users.insert(k);
+                                                return true;
+                                            });
+    if (!usersRewritten) return Removal::Failed;
+    // The user is gone now. Session records and answer files that stay behind (a full disk) have no
+    // user and are cleared by the next removal.
     const auto unknown = [&users](qint64 k) { return !users.count(k); };
-    const bool sessionsRewritten = rewriteSessions(data, unknown);
+    rewriteSessions(data, unknown);
     // The user's own ".tda" file and those of keys without a user.
     const QStringList answerFiles = QDir(data).entryList({QStringLiteral("tables_*.tda")}, QDir::Files);
     for (const QString& file : answerFiles)
         if (const std::optional<qint64> k = answerFileKey(file); k && unknown(*k)) QFile::remove(data + file);
-    return sessionsRewritten;
+    return Removal::Removed;
 }
 
+// The rule of a repair: a record that can be real, the first of its name and of its key.
+class RepairRule {
+public:
+    bool keep(const char* r) {
+        if (!tstudent::isReal(r)) return false;
+        const tstudent user = tstudent::decode(r);
+        return keys_.insert(user.key).second && names_.insert(user.firstName + '\n' + user.restOfName).second;
+    }
+
+private:
+    std::unordered_set<qint64> keys_;
+    std::unordered_set<QByteArray> names_;
+};
+
 } // namespace
+
+ResultStore::Repair ResultStore::RepairUserFile() {
+    const QString data = DataFolder();
+    mm::FileLock lock;
+    if (!lock.lock(data + kLockFile, mm::FileLock::Exclusive))
+        return lock.busy() ? Repair::Busy : Repair::Failed;
+    if (scanUsers([](const char*) {}) != UserScan::Damaged) return Repair::NotDamaged;
+    // First count what would stay: a file that keeps too many names is not touched.
+    RepairRule counting;
+    qint64 kept = 0;
+    const FileRead read = ForEachRecord(data + kUserFile, tstudent::kSize, kUserBlock, kMaxRepairRecords,
+                                        [&](const char* r) { kept += counting.keep(r) ? 1 : 0; });
+    if (read != FileRead::Read || kept > kMaxUserRecords) return Repair::Failed;
+    QFile::remove(data + kUserBackup);
+    const QByteArray from = QFile::encodeName(data + kUserFile), to = QFile::encodeName(data + kUserBackup);
+    if (::link(from.constData(), to.constData()) != 0 && !QFile::copy(data + kUserFile, data + kUserBackup))
+        return Repair::Failed;
+    QFile::remove(data + kUserTemporary);
+    RepairRule rule;
+    return ReplaceFile(data + kUserFile, data + kUserTemporary, tstudent::kSize, kUserBlock,
+                       kMaxRepairRecords, [&](const char* r) { return rule.keep(r); })
+               ? Repair::Repaired
+               : Repair::Failed;
+}
 
 ResultStore::Random ResultStore::systemRandom() {
     return [](int maxInclusive) { return int(QRandomGenerator::global()->bounded(maxInclusive + 1)); };
@@ -128,7 +173,7 @@ double ResultStore::now() const {
     return mm::toDelphiDateTime(clock_());
 }
 
-qint64 ResultStore::RegisterUser(QString& name, bool* saved) {
+qint64 ResultStore::RegisterUser(QString& name, bool* saved, mm::RetryingAppender* later) {
     const NormalisedName normal = NormaliseName(name);
     name = normal.display;
     qint64 key = kNoUser;
@@ -142,6 +187,16 @@ qint64 ResultStore::RegisterUser(QString& name, bool* saved) {
         }
         taken.insert(user.key);
     });
+    // A user whose record still waits for the lock (logged out and in again meanwhile) is that user.
+    if (!found && later && scan != UserScan::Damaged)
+        for (const mm::RecordWrite& w : later->pending())
+            if (w.path == WritableDataFolder() + kUserFile && w.record.size() == tstudent::kSize &&
+                tstudent::isReal(w.record.constData()) &&
+                sameName(tstudent::decode(w.record.constData()), normal)) {
+                key = tstudent::decode(w.record.constData()).key;
+                found = true;
+                break;
+            }
     // A full file takes no new user: one more would make it damaged.
     if (scan == UserScan::Damaged || scan == UserScan::Full || found) {
         if (saved) *saved = found;
@@ -153,7 +208,20 @@ qint64 ResultStore::RegisterUser(QString& name, bool* saved) {
         candidate = NewUserKey();
     const bool fresh = !taken.count(candidate) && candidate != kNoUser;
     const tstudent user{candidate, normal.firstName, normal.restOfName};
-    const bool written = fresh && AppendRecord(WritableDataFolder() + kUserFile, user.encode());
+    const mm::RecordWrite record = RecordFor(WritableDataFolder() + kUserFile, user.encode());
+    // With somewhere to wait, the window's thread waits only briefly for the lock.
+    const mm::Appended::Outcome outcome = !fresh ? mm::Appended::Failed
+                                          : later
+                                              ? mm::appendRecord(record.path, record.record, record.lockPath,
+                                                                 record.links, mm::RetryingAppender::kTryWait)
+                                                    .outcome
+                                              : AppendRecord(record).outcome;
+    if (outcome == mm::Appended::Busy && later) {
+        later->submit({record});
+        if (saved) *saved = true;
+        return candidate;
+    }
+    const bool written = outcome == mm::Appended::Written;
     if (saved) *saved = written;
     if (!written) return fresh ? candidate : kNoUser;
     // Another program registering the same name at the same moment, or a torn record of it completed
@@ -192,11 +260,11 @@ int ResultStore::LoadUsers() {
     return count;
 }
 
-bool ResultStore::RemoveUser(const QString& displayName) {
+ResultStore::Removal ResultStore::RemoveUser(const QString& displayName) {
     return removeUserFiles(displayName);
 }
 
-std::future<bool> ResultStore::startRemoveUser(const QString& displayName) {
+std::future<ResultStore::Removal> ResultStore::startRemoveUser(const QString& displayName) {
     return std::async(std::launch::async, removeUserFiles, displayName);
 }
 
@@ -224,8 +292,9 @@ qint64 ResultStore::NewUserKey() {
     return qint64(key);
 }
 
-bool ResultStore::AppendSession(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey,
-                                int difficulty, int reactionMs, int score) {
+mm::RecordWrite ResultStore::sessionRecord(int kind, int correct, int wrong, qint64 userKey,
+                                           qint64 sessionKey, int difficulty, int reactionMs,
+                                           int score) const {
     tprogress r;
     r.userKey = userKey;
     r.timestamp = now();
@@ -236,11 +305,11 @@ bool ResultStore::AppendSession(int kind, int correct, int wrong, qint64 userKey
     r.difficulty = quint8(difficulty);
     r.reactionMs = reactionMs;
     r.score = score;
-    return AppendRecord(WritableDataFolder() + kSessionFile, r.encode());
+    return RecordFor(WritableDataFolder() + kSessionFile, r.encode());
 }
 
-bool ResultStore::AppendTimedAnswer(int kind, int table, int multiplier, qint64 userKey, qint64 sessionKey,
-                                    bool correct, int reactionMs) {
+mm::RecordWrite ResultStore::timedAnswerRecord(int kind, int table, int multiplier, qint64 userKey,
+                                               qint64 sessionKey, bool correct, int reactionMs) const {
     ttableanswer r;
     r.userKey = userKey;
     r.timestamp = now();
@@ -250,11 +319,11 @@ bool ResultStore::AppendTimedAnswer(int kind, int table, int multiplier, qint64 
     r.multiplier = quint8(multiplier);
     r.correct = correct;
     r.reactionMs = reactionMs;
-    return AppendRecord(WritableDataFolder() + UserFileName(userKey, QStringLiteral(".tdw")), r.encode());
+    return RecordFor(WritableDataFolder() + UserFileName(userKey, QStringLiteral(".tdw")), r.encode());
 }
 
-bool ResultStore::AppendAnswer(int kind, int first, int second, qint64 userKey, qint64 sessionKey,
-                               bool correct, const std::array<quint8, 5>& further) {
+mm::RecordWrite ResultStore::answerRecord(int kind, int first, int second, qint64 userKey, qint64 sessionKey,
+                                          bool correct, const std::array<quint8, 5>& further) const {
     tanswer r;
     r.userKey = userKey;
     r.timestamp = now();
@@ -264,7 +333,24 @@ bool ResultStore::AppendAnswer(int kind, int first, int second, qint64 userKey, 
     r.second = quint8(second);
     r.correct = correct;
     r.further = further;
-    return AppendRecord(WritableDataFolder() + UserFileName(userKey, QStringLiteral(".tda")), r.encode());
+    return RecordFor(WritableDataFolder() + UserFileName(userKey, QStringLiteral(".tda")), r.encode());
+}
+
+bool ResultStore::AppendSession(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey,
+                                int difficulty, int reactionMs, int score) {
+    return bool(AppendRecord(
+        sessionRecord(kind, correct, wrong, userKey, sessionKey, difficulty, reactionMs, score)));
+}
+
+bool ResultStore::AppendTimedAnswer(int kind, int table, int multiplier, qint64 userKey, qint64 sessionKey,
+                                    bool correct, int reactionMs) {
+    return bool(
+        AppendRecord(timedAnswerRecord(kind, table, multiplier, userKey, sessionKey, correct, reactionMs)));
+}
+
+bool ResultStore::AppendAnswer(int kind, int first, int second, qint64 userKey, qint64 sessionKey,
+                               bool correct, const std::array<quint8, 5>& further) {
+    return bool(AppendRecord(answerRecord(kind, first, second, userKey, sessionKey, correct, further)));
 }
 
 } // namespace store

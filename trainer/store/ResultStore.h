@@ -1,13 +1,20 @@
 #pragma once
 
 #include "Records.h"
+#include "StoreFiles.h"
 #include "UserNames.h"
+#include "common/PendingRecords.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <future>
 #include <vector>
+
+namespace mm {
+class RetryingAppender;
+}
 
 namespace store {
 
@@ -24,7 +31,7 @@ public:
 
     static constexpr int kUserSlots = 1000;
     // A user file with more records than this is damaged: it is reported, never loaded.
-    static constexpr int kMaxUserRecords = 100000;
+    static constexpr int kMaxUserRecords = int(tstudent::kMaxRecords);
     static constexpr int kDayFlags = 100000;
 
     struct TableCount {
@@ -42,8 +49,10 @@ public:
     // Registers the name unless a user of that name exists; returns the user's key and replaces the
     // name by its display form. *saved (when given) tells whether a new user could be written. With a
     // damaged user file, or one holding kMaxUserRecords records, nobody new is registered: the result
-    // is -1 and *saved false.
-    qint64 RegisterUser(QString& name, bool* saved = nullptr);
+    // is -1 and *saved false. While another holder keeps the data folder's lock the new user's record
+    // goes to `later` (when given), which appends it, and the results submitted after it, once the lock
+    // comes free; *saved is then true.
+    qint64 RegisterUser(QString& name, bool* saved = nullptr, mm::RetryingAppender* later = nullptr);
     // The key of the first user with that (normalised) name, or -1 (also for a damaged user file).
     qint64 FindUserKey(const QString& name) const;
     // Fills the user table with the first 1000 users, sorted by rest of name + first name; returns the
@@ -56,18 +65,38 @@ public:
     // Removes the user, their session records and their ".tda" file (the ".tdw" file stays). The same
     // rewrite clears what an interrupted removal or a late outside game left behind: session records
     // and ".tda" files of keys that have no user, records that cannot be real and left-over temporary
-    // files. False when there is no user file, it is damaged or it cannot be rewritten.
-    bool RemoveUser(const QString& displayName);
-    // RemoveUser on a thread of its own, so that a rewrite of huge files leaves the window responsive;
+    // files. Removed once the user file no longer holds the user, even when the rest could not be
+    // cleared (the next removal clears it); Busy when another holder kept the data folder's lock for
+    // the whole wait; Failed when there is no user file, it is damaged or it cannot be rewritten.
+    enum class Removal { Removed, Busy, Failed };
+    Removal RemoveUser(const QString& displayName);
+    // RemoveUser on a thread of its own, so that a rewrite of large files leaves the window responsive;
     // the result comes through the future. Touches no state of this store.
-    static std::future<bool> startRemoveUser(const QString& displayName);
+    static std::future<Removal> startRemoveUser(const QString& displayName);
+    // Repairs a damaged user file: every record that can be real is kept, once per name and key (a
+    // login only ever finds the first), the rest is dropped; the old file stays as kUserBackup. Repaired
+    // when the new file is in place; NotDamaged when the file is not damaged; Busy when someone else
+    // kept the lock for the whole wait; Failed when it cannot be read or written, is larger than
+    // kMaxRepairRecords records or keeps more names than a user file may hold.
+    enum class Repair { Repaired, NotDamaged, Busy, Failed };
+    static constexpr qint64 kMaxRepairRecords = 10 * tstudent::kMaxRecords;
+    Repair RepairUserFile();
     // Removes every session record of the user; false when the session file cannot be rewritten.
     bool RemoveUserSessions(qint64 userKey);
 
     qint64 NewSessionKey();
     qint64 NewUserKey();
 
-    // Appends, stamped with the clock. False when the record could not be written.
+    // Records stamped with the clock, to append (AppendRecord) or to hand to an mm::RetryingAppender.
+
+    mm::RecordWrite sessionRecord(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey,
+                                  int difficulty, int reactionMs, int score) const;
+    mm::RecordWrite timedAnswerRecord(int kind, int table, int multiplier, qint64 userKey, qint64 sessionKey,
+                                      bool correct, int reactionMs) const;
+    mm::RecordWrite answerRecord(int kind, int first, int second, qint64 userKey, qint64 sessionKey,
+                                 bool correct, const std::array<quint8, 5>& further = {}) const;
+
+    // The same records appended at once. False when the record could not be written.
 
     bool AppendSession(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey, int difficulty,
                        int reactionMs, int score);
@@ -101,8 +130,14 @@ public:
     bool LoadSessionAnswers(int kind, qint64 userKey, const QDateTime& day, qint64 sessionKey);
     const std::vector<tanswer>& sessionAnswers() const { return sessionAnswers_; }
 
+    // The files the queries since the last call left unread because they are too large to be real
+    // (Records.h); the rest of the report goes on without them.
+    QStringList takeDamagedFiles();
+
 private:
     double now() const;
+    // Notes a file too large to read; true when the file was read.
+    bool noteRead(FileRead read, const QString& path);
 
     Random random_;
     Clock clock_;
@@ -113,6 +148,7 @@ private:
     std::array<TableCount, 12> tableTally_{};
     std::vector<ttableanswer> tableHistory_;
     std::vector<tanswer> sessionAnswers_;
+    QStringList damagedFiles_;
 };
 
 } // namespace store

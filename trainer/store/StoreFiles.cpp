@@ -15,8 +15,8 @@ constexpr qsizetype kReadAhead = 256 * 1024;
 
 } // namespace
 
-RecordReader::RecordReader(int recordSize, int blockRecords)
-    : recordSize_(recordSize), blockRecords_(blockRecords) {}
+RecordReader::RecordReader(int recordSize, int blockRecords, qint64 maxRecords)
+    : recordSize_(recordSize), blockRecords_(blockRecords), maxRecords_(maxRecords) {}
 
 RecordReader::~RecordReader() = default;
 
@@ -26,6 +26,11 @@ bool RecordReader::open(const QString& path) {
     failed_ = false;
     block_ = next_ = filled_ = 0;
     size_ = file_ ? file_->size() : 0;
+    tooLarge_ = size_ / recordSize_ > maxRecords_;
+    if (tooLarge_) {
+        file_.reset();
+        done_ = true;
+    }
     if (file_) {
         const qsizetype blockBytes = qsizetype(recordSize_) * blockRecords_;
         buffer_.resize(blockBytes * qMax<qsizetype>(1, kReadAhead / blockBytes));
@@ -57,13 +62,17 @@ int RecordReader::readBlock() {
     return int(size / recordSize_);
 }
 
-bool AppendRecord(const QString& path, const QByteArray& record) {
-    return mm::appendRecord(path, record, QFileInfo(path).path() + QLatin1Char('/') + kLockFile);
+mm::RecordWrite RecordFor(const QString& path, const QByteArray& record) {
+    return {path, record, QFileInfo(path).path() + QLatin1Char('/') + kLockFile};
+}
+
+mm::Appended AppendRecord(const mm::RecordWrite& write) {
+    return mm::appendRecord(write.path, write.record, write.lockPath, write.links);
 }
 
 bool ReplaceFile(const QString& target, const QString& temporary, int recordSize, int blockRecords,
-                 const std::function<bool(const char* record)>& keep) {
-    RecordReader reader(recordSize, blockRecords);
+                 qint64 maxRecords, const std::function<bool(const char* record)>& keep) {
+    RecordReader reader(recordSize, blockRecords, maxRecords);
     if (!reader.open(target)) return false;
     AtomicFile out(target, temporary);
     if (!out.open()) return false;

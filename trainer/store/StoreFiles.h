@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PendingRecords.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -14,6 +16,8 @@ inline const QString kUserFile = QStringLiteral("times_tables.stu");
 inline const QString kSessionFile = QStringLiteral("times_tables.pro");
 inline const QString kUserTemporary = QStringLiteral("tempstudents.tmp");
 inline const QString kSessionTemporary = QStringLiteral("tempresults.tmp");
+// The user file as it was before its last repair.
+inline const QString kUserBackup = QStringLiteral("times_tables.stu.bak");
 // The advisory lock of the data folder's files: appenders (the trainer and the outside games) hold it
 // shared, rewrites and deletions hold it exclusive.
 inline const QString kLockFile = QStringLiteral("times_tables.lock");
@@ -24,13 +28,16 @@ inline constexpr int kResultBlock = 257;
 
 // Reads a file of fixed-size records from its start in blocks of whole records. A trailing partial
 // record is ignored; reading stops at the first short block. Only a regular file is read, never through
-// a symbolic link. Several blocks are fetched from the file at a time, which keeps large files fast.
+// a symbolic link, and only when it holds at most maxRecords records (a larger one is damaged: a real
+// school never makes it, and reading it would take hours). Several blocks are fetched from the file at
+// a time, which keeps large files fast.
 class RecordReader {
 public:
-    RecordReader(int recordSize, int blockRecords);
+    RecordReader(int recordSize, int blockRecords, qint64 maxRecords);
     ~RecordReader();
-    // False when the file is missing, not a regular file or cannot be opened.
+    // False when the file is missing, not a regular file, cannot be opened or is too large (tooLarge).
     bool open(const QString& path);
+    bool tooLarge() const { return tooLarge_; }
     // The file's size when it was opened.
     qint64 size() const { return size_; }
     // Reads the next block; returns its number of whole records, 0 at the end.
@@ -44,6 +51,8 @@ public:
 private:
     int recordSize_;
     int blockRecords_;
+    qint64 maxRecords_;
+    bool tooLarge_ = false;
     bool done_ = false;
     bool failed_ = false;
     QByteArray buffer_;
@@ -54,34 +63,41 @@ private:
     std::unique_ptr<QFile> file_;
 };
 
-// Calls each(const char* record) for every whole record of the file; false when it cannot be opened.
-template <class Each> bool ForEachRecord(const QString& path, int recordSize, int blockRecords, Each&& each) {
-    RecordReader reader(recordSize, blockRecords);
-    if (!reader.open(path)) return false;
+// What became of reading a file: missing (or not a regular file), read, or not read for its size.
+enum class FileRead { Missing, Read, TooLarge };
+
+// Calls each(const char* record) for every whole record of a file of at most maxRecords records.
+template <class Each>
+FileRead ForEachRecord(const QString& path, int recordSize, int blockRecords, qint64 maxRecords,
+                       Each&& each) {
+    RecordReader reader(recordSize, blockRecords, maxRecords);
+    if (!reader.open(path)) return reader.tooLarge() ? FileRead::TooLarge : FileRead::Missing;
     while (const int n = reader.readBlock())
         for (int i = 0; i < n; ++i)
             each(reader.record(i));
-    return true;
+    return FileRead::Read;
 }
 
-// ForEachRecord over the records of one kind that can be real (Record::isReal); the others are skipped.
-template <class Record, class Each> bool ForEachReal(const QString& path, int blockRecords, Each&& each) {
-    return ForEachRecord(path, Record::kSize, blockRecords, [&](const char* r) {
+// ForEachRecord over the records of one kind that can be real (Record::isReal), in a file of at most
+// Record::kMaxRecords records; the others are skipped.
+template <class Record, class Each> FileRead ForEachReal(const QString& path, int blockRecords, Each&& each) {
+    return ForEachRecord(path, Record::kSize, blockRecords, Record::kMaxRecords, [&](const char* r) {
         if (Record::isReal(r)) each(r);
     });
 }
 
-// Appends one record with mm::appendRecord under the shared lock of the file's folder (kLockFile): one
-// write to the file opened for appending (created when missing), after restoring the record boundary
-// of a file with a stray tail; a short write takes itself out again. False when it cannot be written
-// whole.
-bool AppendRecord(const QString& path, const QByteArray& record);
+// One record for the file at path, appended under the shared lock of the file's folder (kLockFile).
+mm::RecordWrite RecordFor(const QString& path, const QByteArray& record);
+// Appends it with mm::appendRecord: one write to the file opened for appending (created when missing),
+// after restoring the record boundary of a file with a stray tail; a short write takes itself out
+// again. Busy when another holder keeps the lock for the whole wait (mm::kLockWait).
+mm::Appended AppendRecord(const mm::RecordWrite& write);
 
 // Rewrites target through the temporary file (both full paths), keeping the records for which keep()
 // is true; the temporary file then replaces the target atomically. A partial record at the end is not
 // kept. The caller holds the folder's lock exclusive. False, leaving the target as it was, when the
-// target cannot be read or the new file cannot be written.
+// target cannot be read, holds more than maxRecords records or the new file cannot be written.
 bool ReplaceFile(const QString& target, const QString& temporary, int recordSize, int blockRecords,
-                 const std::function<bool(const char* record)>& keep);
+                 qint64 maxRecords, const std::function<bool(const char* record)>& keep);
 
 } // namespace store

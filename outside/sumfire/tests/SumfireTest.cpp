@@ -3,7 +3,9 @@
 #include "trainer/store/AdminClear.h"
 #include "trainer/store/ResultStore.h"
 
+#include "trainer/store/StoreFiles.h"
 #include <QDateTime>
+
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -122,7 +124,8 @@ TEST(SumfirePlayer, ARoundIsStoredForTheReportsAndTheNameIsFound) {
     }
     ASSERT_TRUE(round.finished());
     const QDateTime before = QDateTime::currentDateTime().addSecs(-5);
-    ASSERT_TRUE(saveRound(results, key, round));
+    for (const mm::RecordWrite& w : roundRecords(results, key, round))
+        ASSERT_TRUE(store::AppendRecord(w));
 
     results.LoadSessions(key, before, QDateTime::currentDateTime().addSecs(5));
     ASSERT_EQ(results.sessions().size(), 1u);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/RetryingAppender.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/store/Settings.h"
 
+#include <memory>
 #include <vector>
 
 namespace host {
@@ -21,6 +23,7 @@ public:
     QString programFolder() const override { return folder; }
     QWidget* mainWindow() override { return main; }
     int openScreen(QDialog& screen) override;
+    mm::RetryingAppender& resultWriter() override { return *writer; }
     void PlaySound(Sound sound) override { sounds.push_back(sound); }
     void pauseMusic() override { ++musicPauses; }
     void stopMusic() override { ++musicStops; }
@@ -36,6 +39,8 @@ public:
     // Not owned; null for a screen without a main window.
     QWidget* main = nullptr;
     Screens screens = Screens::Exec;
+    // Without a pending file: what still waits when a test ends is gone with it.
+    std::unique_ptr<mm::RetryingAppender> writer = std::make_unique<mm::RetryingAppender>(QString());
 
     std::vector<Sound> sounds;
     int musicPauses = 0, musicStops = 0, musicRewinds = 0, musicResumes = 0;

@@ -92,22 +92,26 @@ TEST_F(GamesMenuLink, BadPeersAreDroppedWhileOthersAreServed) {
         EXPECT_TRUE(dropped(*peer)) << bytes.toHex().constData();
     }
     EXPECT_EQ(focussed.count() + closing.count(), 0);
+    // Silence holds no place: the connection goes when its first frame does not come in time.
+    EXPECT_TRUE(dropped(*silent));
 
-    // At most MaxClients at once: with the silent one and three more, a fifth is refused.
-    std::vector<std::unique_ptr<QLocalSocket>> more;
-    for (int i = 0; i < GamesMenuServer::MaxClients - 1; ++i)
-        more.push_back(connectClient());
-    QTest::qWait(50);
+    // At most MaxClients at once; games that have spoken keep their place however long they are quiet.
+    std::vector<std::unique_ptr<QLocalSocket>> games;
+    for (int i = 0; i < GamesMenuServer::MaxClients; ++i) {
+        games.push_back(connectClient());
+        games.back()->write(encodeFrame("bye"));
+        EXPECT_EQ(receive(*games.back(), 4), encodeResult(0));
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(server.connectionCount(), GamesMenuServer::MaxClients);
     auto fifth = connectClient();
     EXPECT_TRUE(dropped(*fifth));
-    EXPECT_EQ(server.connectionCount(), GamesMenuServer::MaxClients);
 
-    more.back()->write(encodeFrame("closed"));
-    EXPECT_EQ(receive(*more.back(), 4), encodeResult(400));
-    EXPECT_EQ(silent->state(), QLocalSocket::ConnectedState);
+    games.back()->write(encodeFrame("closed"));
+    EXPECT_EQ(receive(*games.back(), 4), encodeResult(400));
 
     server.close();
-    EXPECT_TRUE(dropped(*silent));
+    EXPECT_TRUE(dropped(*games.front()));
 }
 
 TEST(GamesMenuClient, TalksToTheMenuNamedInItsEnvironment) {

@@ -5,6 +5,7 @@
 #include "common/FontSize.h"
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
+#include "common/RetryingAppender.h"
 #include "trainer/host/TrainerHost.h"
 
 #include <QComboBox>
@@ -101,6 +102,11 @@ Twbform::Twbform(TrainerHost& host, QWidget* parent)
 
     buildControls();
     setTexts();
+    // Results held while someone else saves: the child sees it, and the window stays usable (the main
+    // menu tells of a later failure).
+    mm::RetryingAppender& writer = host_.resultWriter();
+    savinglabel_->setVisible(writer.waiting());
+    connect(&writer, &mm::RetryingAppender::waitingChanged, savinglabel_, &QWidget::setVisible);
     ordercombo_->setCurrentIndex(0);
     timelimitcombo_->setCurrentIndex(0);
     beginbut_->setEnabled(false);
@@ -210,6 +216,11 @@ void Twbform::buildControls() {
     connect(okbut_, &QAbstractButton::clicked, this, &Twbform::okbutClick);
     resultpanel_->hide();
 
+    savinglabel_ = textLabel(this, "savinglabel", QRect(72, 446, 313, 44), 13, true);
+    savinglabel_->setWordWrap(true);
+    savinglabel_->setAlignment(Qt::AlignCenter);
+    setTextColour(savinglabel_, QColor(0x9c, 0x1c, 0x1c));
+
     timer1_ = new QTimer(this);
     timer1_->setObjectName("timer1");
     timer1_->setInterval(50);
@@ -244,6 +255,8 @@ void Twbform::setTexts() {
     pencil_->setAccessibleName(tr("Pencil"));
     board_->setAccessibleName(tr("Questions"));
     resultpanel_->setAccessibleName(tr("Your results"));
+    savinglabel_->setText(tr("Someone else is saving — trying again…"));
+    savinglabel_->setAccessibleName(savinglabel_->text());
 
     instruct1_->setText(tr("In order to test and monitor the progress for each times table with regards to "
                            "accuracy and reaction time, you will be given 20 questions to complete as "
@@ -388,7 +401,12 @@ bool Twbform::eventFilter(QObject* watched, QEvent* event) {
 
 void Twbform::markRun() {
     const Marks marks = run_.mark();
-    const bool stored = storeRun(*results_, run_, marks, userKey_);
+    // Without a user (a damaged user file, as the child was told at login) nothing is written: results
+    // under no key would mix with every other such child's. The run stays on the screen.
+    const mm::RetryingAppender::Outcome saved =
+        userKey_ == store::kNoUser
+            ? mm::RetryingAppender::Outcome::Saved
+            : host_.resultWriter().submit(runRecords(*results_, run_, marks, userKey_));
     host_.PlaySound(Sound::Tada);
     if (marks.correct == QuestionCount) host_.PlaySound(Sound::Applause);
 
@@ -402,7 +420,7 @@ void Twbform::markRun() {
     pencil_->show();
     resultpanel_->show();
     okbut_->setFocus();
-    if (!stored)
+    if (saved == mm::RetryingAppender::Outcome::Failed)
         QMessageBox::warning(this, windowTitle(),
                              tr("Your results could not be saved. Please tell your teacher."));
 }

@@ -115,6 +115,7 @@ private:
     QLabel* timelabel_ = nullptr;  // total time of the run
     QLabel* rtimelabel_ = nullptr; // average reaction time per right answer
     mm::PictureButton* okbut_ = nullptr;
+    QLabel* savinglabel_ = nullptr; // shown while results wait for someone else's save
 
     QTimer* timer1_ = nullptr;     // 50 ms: the stopwatch, and the time limit
     QTimer* curtimer_ = nullptr;   // 333 ms: blinks the current answer box

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "WorksheetRun.h"
+#include "common/PendingRecords.h"
+
+#include <vector>
 
 namespace store {
 class ResultStore;
@@ -11,8 +14,8 @@ namespace worksheet {
 // The activity kind of the worksheet in the result files.
 constexpr int WorksheetKind = 6;
 
-// Appends a marked run: per question a timed answer and an answer, then the session. False when any
-// record could not be written (the others are still tried).
-bool storeRun(store::ResultStore& results, const WorksheetRun& run, const Marks& marks, qint64 userKey);
+// The records of a marked run, stamped now: per question a timed answer and an answer, then the session.
+std::vector<mm::RecordWrite> runRecords(const store::ResultStore& results, const WorksheetRun& run,
+                                        const Marks& marks, qint64 userKey);
 
 } // namespace worksheet

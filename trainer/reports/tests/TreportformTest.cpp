@@ -11,15 +11,19 @@
 #include "trainer/reports/SummaryPictures.h"
 #include "trainer/store/DataFolders.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -438,4 +442,37 @@ TEST_F(ReportScreen, AfrikaansTexts) {
     EXPECT_EQ(chart("Chart2")->title(), "Uitslag: Erts-Soek (5/3 - 5/3)");
     EXPECT_EQ(text("NApanel"), "Reaksie-tyd N.V.T.");
     EXPECT_EQ(text("titlelabel"), "Vorderingsgrafiek: Erts-Soek");
+}
+
+TEST_F(ReportScreen, AFileTooLargeToBeRealIsToldOnceAndTheRestIsShown) {
+    // A classmate's `truncate -s 15T` on the session file: nothing on the disk, hours to read.
+    WorksheetWriter w;
+    w.answer(annaKey, at(2024, 5, 3, 9), 7, true, 1000);
+    {
+        QFile sessions(store::WritableDataFolder() + store::kSessionFile);
+        ASSERT_TRUE(sessions.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sessions.resize(qint64(15) << 40));
+    }
+    QStringList told;
+    const auto answerBoxes = [&told] {
+        QTimer::singleShot(0, [&told] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told << box->text();
+                box->accept();
+            }
+        });
+    };
+    answerBoxes();
+    QElapsedTimer clock;
+    clock.start();
+    open();
+    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0],
+              "Some results could not be read because a file is damaged (times_tables.pro). Please tell "
+              "your teacher.");
+    // The worksheet answers are there; the log, which needs the session file, is empty without a second box.
+    EXPECT_EQ(form->TableTally()[6].correct, 1);
+    form->gamelogbutClick();
+    EXPECT_EQ(told.size(), 1);
 }

@@ -32,6 +32,9 @@ TEST_F(AdminTexts, QuestionsInBothLanguages) {
     EXPECT_EQ(shell::clearFailedText(),
               "Dit kon nie gewis word nie. Maak asseblief seker dat daar in die datavouer geskryf kan word.");
     EXPECT_EQ(shell::removeFailedText("100% Anna"),
-              "100% Anna kon nie heeltemal verwyder word nie. Maak "
+              "100% Anna kon nie verwyder word nie. Maak "
               "asseblief seker dat daar in die datavouer geskryf kan word.");
+    EXPECT_EQ(
+        shell::removeBusyText("Anna"),
+        "Iemand anders stoor nou, dus kon Anna nog nie verwyder word nie. Probeer asseblief nou-nou weer.");
 }

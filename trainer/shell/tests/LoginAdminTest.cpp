@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -438,7 +439,7 @@ TEST_F(LoginAdminScreen, RemovingNamesOneAfterAnother) {
     click("okbut");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].first,
-              "Bob could not be removed completely. Please check that the data folder can be written to.");
+              "Bob could not be removed. Please check that the data folder can be written to.");
     EXPECT_EQ(host.messages[0].second, shell::MessageKind::Warning);
     EXPECT_EQ(admin.flow().view(), AdminView::RemoveName);
     EXPECT_TRUE(child("removenamepanel")->isVisible());
@@ -537,4 +538,61 @@ TEST_F(LoginAdminScreen, TheWindowStaysLiveWhileANameIsRemoved) {
     EXPECT_EQ(store::ResultStore().FindUserKey("Bob"), -1);
     EXPECT_EQ(host.question(), "Bob has been removed from the database. Do you want to remove another?");
     EXPECT_TRUE(child("removenamepanel")->isEnabled());
+}
+
+TEST_F(LoginAdminScreen, AHeldLockNeitherFreezesRegisteringNorLosesTheNewName) {
+    // A classmate holds the data folder's lock: the new child is logged in at once and the name is
+    // written when the lock comes free; a removal meanwhile says why it could not be done.
+    login("zoe");
+    admin.Logout();
+    auto held = std::make_unique<mm::FileLock>();
+    ASSERT_TRUE(held->lock(store::WritableDataFolder() + store::kLockFile, mm::FileLock::Exclusive));
+    login("bob");
+    EXPECT_EQ(host.userName(), "Bob");
+    const qint64 bob = host.userKey();
+    EXPECT_NE(bob, store::kNoUser);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.resultWriter().waiting());
+    EXPECT_EQ(store::ResultStore().FindUserKey("bob"), store::kNoUser);
+
+    login("keeperbox");
+    admin.ShowSettings();
+    click("option4");
+    child<QComboBox>("rnamecombo")->setCurrentText("Zoe");
+    click("okbut");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].first,
+              "Someone else is saving, so Zoe could not be removed yet. Please try again in a moment.");
+    EXPECT_NE(store::ResultStore().FindUserKey("zoe"), store::kNoUser);
+
+    held.reset();
+    host.resultWriter().retryTimer();
+    EXPECT_FALSE(host.resultWriter().waiting());
+    EXPECT_EQ(store::ResultStore().FindUserKey("bob"), bob);
+}
+
+TEST_F(LoginAdminScreen, TheAdminIsOfferedTheRepairOfADamagedListOfNames) {
+    login("zoe");
+    admin.Logout();
+    const QByteArray zoe = mmtest::readFile(dataFile(store::kUserFile));
+    ASSERT_TRUE(mmtest::writeFile(dataFile(store::kUserFile),
+                                  zoe + QByteArray(int(store::tstudent::kSize) * 100001, '\xff')));
+    // A child who comes now is told once that nothing will be kept, and nothing is.
+    login("bob");
+    EXPECT_EQ(host.userKey(), store::kNoUser);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].first,
+              "Your name could not be saved, so your results will not be kept. Please tell your teacher.");
+
+    login("keeperbox");
+    admin.ShowSettings();
+    EXPECT_EQ(admin.flow().confirmMode(), 5);
+    EXPECT_EQ(host.question(),
+              "The list of names is damaged. Do you want to repair it now? Every name that can "
+              "be read is kept, and a copy of the old list is saved.");
+    admin.yesbutClick();
+    EXPECT_EQ(admin.flow().view(), AdminView::Closed);
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(loginList(), QStringList{"Zoe"});
+    EXPECT_TRUE(QFileInfo::exists(dataFile(store::kUserBackup)));
 }

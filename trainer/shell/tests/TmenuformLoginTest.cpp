@@ -1,5 +1,6 @@
 // The login, settings and admin panels on the real main window.
 #include "common/BoardView.h"
+#include "common/FileLock.h"
 #include "common/Language.h"
 #include "common/PictureButton.h"
 #include "testsupport/TestFolders.h"
@@ -10,9 +11,11 @@
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
 #include "trainer/store/Settings.h"
+#include "trainer/store/StoreFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -129,4 +132,27 @@ TEST_F(MenuLoginTest, FullscreenFromTheSettingsAndBack) {
     EXPECT_EQ(menu->size(), QSize(800, 600));
     EXPECT_EQ(mmtest::readFile(store::AllUsersDocumentsFolder() + "tables_settings.dat"),
               QByteArray(3, '\0'));
+}
+
+TEST_F(MenuLoginTest, ANameWaitingForAHeldLockIsShownKeptOverARestartAndWrittenAfterIt) {
+    auto held = std::make_unique<mm::FileLock>();
+    ASSERT_TRUE(held->lock(store::WritableDataFolder() + store::kLockFile, mm::FileLock::Exclusive));
+    typeAndEnter("Nomsa");
+    EXPECT_EQ(menu->userName(), "Nomsa");
+    EXPECT_TRUE(shows("savinglabel"));
+    EXPECT_EQ(child<QLabel>("savinglabel")->text(), "Someone else is saving — trying again…");
+    const qint64 key = menu->userKey();
+    // Out and in again while the lock is still held: the same child, the same key.
+    clickBoard(userBox);
+    typeAndEnter("nomsa");
+    EXPECT_EQ(menu->userKey(), key);
+
+    // The trainer is closed while the lock is still held: the name waits in the pending file.
+    menu.reset();
+    EXPECT_EQ(store::ResultStore().FindUserKey("nomsa"), store::kNoUser);
+    held.reset();
+    menu = std::make_unique<Tmenuform>(mmtest::scratchDir() + "/tables/");
+    EXPECT_FALSE(shows("savinglabel"));
+    EXPECT_EQ(store::ResultStore().FindUserKey("nomsa"), key);
+    EXPECT_FALSE(QFile::exists(mm::pendingRecordsFile("tables")));
 }

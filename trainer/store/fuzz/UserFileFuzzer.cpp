@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A new user record lands whole on a record boundary.
     if (sizeOf(file) != before) require(sizeOf(file) % store::tstudent::kSize == 0);
     // Every other input also rewrites the file without that user.
-    if (size % 2 == 1 && store.RemoveUser(name)) {
+    if (size % 2 == 1 && store.RemoveUser(name) == store::ResultStore::Removal::Removed) {
         store.LoadUsers();
         for (const store::tstudent& user : store.users())
             require(user.key != key || key == store::kNoUser);

@@ -1,6 +1,7 @@
 // Appends <count> session records for user <key> to the data folder of $MM_SHARED_DIR, as an outside
 // game would; used to check appends from two processes at once.
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/StoreFiles.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -13,7 +14,13 @@ int main(int argc, char** argv) {
     store::ResultStore store;
     for (int i = 0; i < count; ++i) {
         const int correct = i % 21;
-        if (!store.AppendSession(1, correct, 20 - correct, key, i, 2, 1000 + i, i * 3)) {
+        // Like the programs' RetryingAppender: a record whose lock stays busy is tried again.
+        const mm::RecordWrite record =
+            store.sessionRecord(1, correct, 20 - correct, key, i, 2, 1000 + i, i * 3);
+        mm::Appended done{mm::Appended::Busy};
+        while (done.outcome == mm::Appended::Busy)
+            done = store::AppendRecord(record);
+        if (!done) {
             std::fprintf(stderr, "append %d failed\n", i);
             return 1;
         }

@@ -106,13 +106,16 @@ TEST(Append, TwoProcessesAppendingAtOnceNeverTearRecords) {
     }
     std::map<qint64, std::vector<qint64>> seen;
     int total = 0;
-    ASSERT_TRUE(ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, [&](const char* r) {
-        const tprogress p = tprogress::decode(r);
-        ++total;
-        // Every field of a writer's record is derived from its session key.
-        if (p.correct == p.sessionKey % 21 && p.wrong == 20 - p.correct && p.score == p.sessionKey * 3)
-            seen[p.userKey].push_back(p.sessionKey);
-    }));
+    ASSERT_EQ(ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, tprogress::kMaxRecords,
+                            [&](const char* r) {
+                                const tprogress p = tprogress::decode(r);
+                                ++total;
+                                // Every field of a writer's record is derived from its session key.
+                                if (p.correct == p.sessionKey % 21 && p.wrong == 20 - p.correct &&
+                                    p.score == p.sessionKey * 3)
+                                    seen[p.userKey].push_back(p.sessionKey);
+                            }),
+              FileRead::Read);
     EXPECT_EQ(total, 2 * kEach);
     std::vector<qint64> expected(kEach);
     std::iota(expected.begin(), expected.end(), 0);
@@ -261,7 +264,12 @@ TEST(Append, SixAppendersLoseNothingWhileUsersAreRemoved) {
         const qint64 key = store.RegisterUser(victim);
         for (int i = 0; i < 20; ++i)
             ASSERT_TRUE(store.AppendSession(6, 20, 0, key, i, 0, 700, 0));
-        ASSERT_TRUE(store.RemoveUser(victim));
+        // Six appenders at full speed may keep the lock shared for a whole wait: then the removal is
+        // tried again, as the admin would.
+        ResultStore::Removal removal;
+        while ((removal = store.RemoveUser(victim)) == ResultStore::Removal::Busy)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(removal, ResultStore::Removal::Removed);
         ++removals;
         QCoreApplication::processEvents();
     }
@@ -272,13 +280,16 @@ TEST(Append, SixAppendersLoseNothingWhileUsersAreRemoved) {
     }
     std::map<qint64, std::vector<qint64>> seen;
     int garbled = 0;
-    ASSERT_TRUE(ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, [&](const char* r) {
-        const tprogress p = tprogress::decode(r);
-        if (p.correct == p.sessionKey % 21 && p.wrong == 20 - p.correct && p.score == p.sessionKey * 3)
-            seen[p.userKey].push_back(p.sessionKey);
-        else
-            ++garbled;
-    }));
+    ASSERT_EQ(ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, tprogress::kMaxRecords,
+                            [&](const char* r) {
+                                const tprogress p = tprogress::decode(r);
+                                if (p.correct == p.sessionKey % 21 && p.wrong == 20 - p.correct &&
+                                    p.score == p.sessionKey * 3)
+                                    seen[p.userKey].push_back(p.sessionKey);
+                                else
+                                    ++garbled;
+                            }),
+              FileRead::Read);
     std::vector<qint64> expected(static_cast<size_t>(each));
     std::iota(expected.begin(), expected.end(), 0);
     for (qint64 key = 1; key <= kAppenders; ++key)

@@ -87,7 +87,7 @@ TEST(DataFolders, WhatTheStoreCreatesInAGroupSharedFolderIsGroupWritable) {
     ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 02770), 0);
     const QString data = WritableDataFolder();
     ASSERT_EQ(data, shared + "/TABLESDATA/");
-    ASSERT_TRUE(AppendRecord(data + "times_tables.pro", QByteArray(56, 'r')));
+    ASSERT_TRUE(AppendRecord(RecordFor(data + "times_tables.pro", QByteArray(56, 'r'))));
     ASSERT_TRUE(WriteFileAtomically(shared + "/tables_settings.dat", shared + "/tables_settings.tmp", "abc"));
     const auto mode = [](const QString& path) {
         struct stat st {};

@@ -49,7 +49,7 @@ TEST(SpecialFiles, AFifoInPlaceOfAnyFileCountsAsMissing) {
              bool saved = true;
              store.RegisterUser(name, &saved);
              EXPECT_FALSE(saved);
-             EXPECT_FALSE(store.RemoveUser("Anna"));
+             EXPECT_EQ(store.RemoveUser("Anna"), ResultStore::Removal::Failed);
          }},
         {data("times_tables.pro"),
          [&](ResultStore& store) {
@@ -79,13 +79,13 @@ TEST(SpecialFiles, AFifoInPlaceOfAnyFileCountsAsMissing) {
              store.RegisterUser(name, &saved);
              EXPECT_TRUE(saved);
              EXPECT_TRUE(store.AppendSession(6, 20, 0, kKid, 1, 0, 500, 0));
-             EXPECT_FALSE(store.RemoveUser("Anna"));
+             EXPECT_EQ(store.RemoveUser("Anna"), ResultStore::Removal::Failed);
          }},
         {data("tempstudents.tmp"),
          [&](ResultStore& store) {
              QString name = "anna";
              store.RegisterUser(name);
-             EXPECT_TRUE(store.RemoveUser("Anna"));
+             EXPECT_TRUE(store.RemoveUser("Anna") == ResultStore::Removal::Removed);
          }},
     };
     for (const Case& c : cases) {

@@ -17,10 +17,13 @@ QByteArray tenRecordsAndAHalf() {
     return bytes + "xy";
 }
 
-QByteArray readAll(const QString& path, int blockRecords) {
+QByteArray readAll(const QString& path, int blockRecords, qint64 maxRecords = 10) {
     QByteArray seen;
-    const bool opened = ForEachRecord(path, 4, blockRecords, [&](const char* r) { seen.append(r, 4); });
-    return opened ? seen : QByteArray("missing");
+    const FileRead read =
+        ForEachRecord(path, 4, blockRecords, maxRecords, [&](const char* r) { seen.append(r, 4); });
+    return read == FileRead::Read      ? seen
+           : read == FileRead::Missing ? QByteArray("missing")
+                                       : QByteArray("too large");
 }
 
 } // namespace
@@ -34,6 +37,8 @@ TEST(StoreFiles, ReadsWholeRecordsAcrossBlocksAndIgnoresATrailingPart) {
     EXPECT_EQ(readAll(mmtest::scratchDir() + "/none.dat", 3), "missing");
     ASSERT_TRUE(QFile::link(path, mmtest::scratchDir() + "/link.dat"));
     EXPECT_EQ(readAll(mmtest::scratchDir() + "/link.dat", 3), "missing");
+    // Ten whole records and a part: over a limit of nine the file is not read at all.
+    EXPECT_EQ(readAll(path, 3, 9), "too large");
 }
 
 TEST(StoreFiles, ReplaceKeepsChosenRecordsAndTakesThePlaceOfTheTarget) {
@@ -41,7 +46,7 @@ TEST(StoreFiles, ReplaceKeepsChosenRecordsAndTakesThePlaceOfTheTarget) {
     ASSERT_TRUE(mmtest::writeFile(dir + "data.dat", tenRecordsAndAHalf()));
     ASSERT_TRUE(mmtest::writeFile(dir + "temp.tmp", "left over from a crash"));
     ASSERT_TRUE(
-        ReplaceFile(dir + "data.dat", dir + "temp.tmp", 4, 3, [](const char* r) { return r[1] % 2; }));
+        ReplaceFile(dir + "data.dat", dir + "temp.tmp", 4, 3, 10, [](const char* r) { return r[1] % 2; }));
     EXPECT_EQ(mmtest::readFile(dir + "data.dat"), "r1..r3..r5..r7..r9..");
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"data.dat"});
 }
@@ -49,21 +54,26 @@ TEST(StoreFiles, ReplaceKeepsChosenRecordsAndTakesThePlaceOfTheTarget) {
 TEST(StoreFiles, ReplaceLeavesTheTargetAloneWhenItCannotBeDone) {
     const QString dir = mmtest::scratchDir() + "/";
     auto keepAll = [](const char*) { return true; };
-    EXPECT_FALSE(ReplaceFile(dir + "none.dat", dir + "temp.tmp", 4, 3, keepAll));
+    EXPECT_FALSE(ReplaceFile(dir + "none.dat", dir + "temp.tmp", 4, 3, 10, keepAll));
     EXPECT_FALSE(QFileInfo::exists(dir + "none.dat"));
     // The temporary name is taken by a folder: the new file cannot be made.
     ASSERT_TRUE(mmtest::writeFile(dir + "data.dat", "r0.."));
     ASSERT_TRUE(QDir(dir).mkdir("temp.tmp"));
-    EXPECT_FALSE(ReplaceFile(dir + "data.dat", dir + "temp.tmp", 4, 3, [](const char*) { return false; }));
+    EXPECT_FALSE(
+        ReplaceFile(dir + "data.dat", dir + "temp.tmp", 4, 3, 10, [](const char*) { return false; }));
+    EXPECT_EQ(mmtest::readFile(dir + "data.dat"), "r0..");
+    // A file over the limit is never rewritten (nor read for hours).
+    QDir(dir).rmdir("temp.tmp");
+    EXPECT_FALSE(ReplaceFile(dir + "data.dat", dir + "temp.tmp", 4, 3, 0, keepAll));
     EXPECT_EQ(mmtest::readFile(dir + "data.dat"), "r0..");
 }
 
 TEST(StoreFiles, AppendAddsOneRecordAndReportsFailure) {
     const QString path = mmtest::scratchDir() + "/log.dat";
-    ASSERT_TRUE(AppendRecord(path, "r0.."));
-    ASSERT_TRUE(AppendRecord(path, "r1.."));
+    ASSERT_TRUE(AppendRecord(RecordFor(path, "r0..")));
+    ASSERT_TRUE(AppendRecord(RecordFor(path, "r1..")));
     EXPECT_EQ(mmtest::readFile(path), "r0..r1..");
     ASSERT_TRUE(QDir(mmtest::scratchDir()).mkdir("folder.dat"));
-    EXPECT_FALSE(AppendRecord(mmtest::scratchDir() + "/folder.dat", "r0.."));
-    EXPECT_FALSE(AppendRecord(mmtest::scratchDir() + "/no/such/folder.dat", "r0.."));
+    EXPECT_FALSE(AppendRecord(RecordFor(mmtest::scratchDir() + "/folder.dat", "r0..")));
+    EXPECT_FALSE(AppendRecord(RecordFor(mmtest::scratchDir() + "/no/such/folder.dat", "r0..")));
 }

@@ -156,7 +156,7 @@ TEST(Users, RemoveUserTakesTheirSessionsAndAnswersButKeepsTimedAnswers) {
         ASSERT_TRUE(store.AppendAnswer(6, 3, 4, key, 1, true));
         ASSERT_TRUE(store.AppendTimedAnswer(6, 3, 4, key, 1, true, 900));
     }
-    EXPECT_TRUE(store.RemoveUser("Anna"));
+    EXPECT_TRUE(store.RemoveUser("Anna") == ResultStore::Removal::Removed);
     EXPECT_EQ(store.FindUserKey("anna"), kNoUser);
     EXPECT_EQ(store.FindUserKey("ben"), ben);
     EXPECT_EQ(store.LoadUsers(), 1);
@@ -171,7 +171,7 @@ TEST(Users, RemoveUserTakesTheirSessionsAndAnswersButKeepsTimedAnswers) {
 
 TEST(Users, RemoveUserWithoutUserFileFails) {
     ResultStore store;
-    EXPECT_FALSE(store.RemoveUser("Anna"));
+    EXPECT_EQ(store.RemoveUser("Anna"), ResultStore::Removal::Failed);
 }
 
 TEST(Users, ARemovalClearsWhatAnInterruptedOneLeftBehind) {
@@ -191,12 +191,12 @@ TEST(Users, ARemovalClearsWhatAnInterruptedOneLeftBehind) {
     ASSERT_TRUE(mmtest::writeFile(data("tempresults.tmp"), "half"));
     ASSERT_TRUE(mmtest::writeFile(data("tables_dead.tda"), "not a name the store writes"));
 
-    std::future<bool> removal = ResultStore::startRemoveUser("Ben");
-    ASSERT_TRUE(removal.get());
+    std::future<ResultStore::Removal> removal = ResultStore::startRemoveUser("Ben");
+    ASSERT_EQ(removal.get(), ResultStore::Removal::Removed);
     EXPECT_EQ(store.LoadUsers(), 1);
     EXPECT_EQ(store.users()[0].key, anna);
     std::set<qint64> sessionKeys;
-    ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock,
+    ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, tprogress::kMaxRecords,
                   [&](const char* r) { sessionKeys.insert(RecordUserKey(r)); });
     EXPECT_EQ(sessionKeys, std::set<qint64>{anna});
     const QStringList left = QDir(data("")).entryList(QDir::Files, QDir::Name);
@@ -223,7 +223,35 @@ TEST(Users, AnAbsurdlyLargeUserFileIsReportedAndNeverLoaded) {
         EXPECT_FALSE(saved);
         EXPECT_EQ(name, "Anna");
         EXPECT_EQ(store.FindUserKey("anna"), kNoUser);
-        EXPECT_EQ(store.RemoveUser("Anna"), !damaged); // a full file is rewritten, a damaged one never
+        EXPECT_EQ(store.RemoveUser("Anna") == ResultStore::Removal::Removed,
+                  !damaged); // a full file is rewritten, a damaged one never
         EXPECT_EQ(QFileInfo(path).size(), damaged ? records * tstudent::kSize : 0);
     }
+}
+
+TEST(Users, ADamagedUserFileIsRepairedKeepingEveryReadableNameAndABackup) {
+    // Junk past the limit, between two real users and a second record of a name (logins use the first).
+    const QByteArray junk(int((ResultStore::kMaxUserRecords + 5) * tstudent::kSize), '\0');
+    writeUsers({{11, "Anna", ""}, {12, "Anna", ""}}, junk + tstudent{13, "Ben", "Botha"}.encode());
+    const qint64 damagedSize = QFileInfo(data("times_tables.stu")).size();
+    ResultStore store;
+    EXPECT_EQ(store.LoadUsers(), 0);
+    EXPECT_TRUE(store.userFileDamaged());
+
+    EXPECT_EQ(store.RepairUserFile(), ResultStore::Repair::Repaired);
+    EXPECT_EQ(store.LoadUsers(), 2);
+    EXPECT_FALSE(store.userFileDamaged());
+    EXPECT_EQ(store.FindUserKey("anna"), 11);
+    EXPECT_EQ(store.FindUserKey("ben botha"), 13);
+    EXPECT_EQ(QFileInfo(data("times_tables.stu.bak")).size(), damagedSize);
+    QString cara = "cara";
+    bool saved = false;
+    EXPECT_NE(store.RegisterUser(cara, &saved), kNoUser);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(store.RepairUserFile(), ResultStore::Repair::NotDamaged);
+
+    // Beyond what a repair reads: told, and nothing is touched.
+    ASSERT_TRUE(QFile(data("times_tables.stu")).resize(qint64(15) << 40));
+    EXPECT_EQ(store.RepairUserFile(), ResultStore::Repair::Failed);
+    EXPECT_EQ(QFileInfo(data("times_tables.stu")).size(), qint64(15) << 40);
 }

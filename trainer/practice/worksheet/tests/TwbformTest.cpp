@@ -2,6 +2,7 @@
 
 #include "common/BoardView.h"
 #include "common/DelphiDateTime.h"
+#include "common/FileLock.h"
 #include "common/Language.h"
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
@@ -15,6 +16,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -441,4 +444,54 @@ TEST_F(Worksheet, ResultsThatCannotBeStoredAreReported) {
     EXPECT_EQ(message, "Your results could not be saved. Please tell your teacher.");
     EXPECT_TRUE(child<QWidget>("resultpanel")->isVisibleTo(&form));
     EXPECT_EQ(text("qcorrectlabel"), "20");
+}
+
+TEST_F(Worksheet, AHeldLockKeepsTheWindowLiveAndTheResultsArriveAfterIt) {
+    // A classmate holds the data folder's lock as long as they like.
+    auto held = std::make_unique<mm::FileLock>();
+    ASSERT_TRUE(held->lock(store::WritableDataFolder() + store::kLockFile, mm::FileLock::Exclusive));
+    tickTables({9});
+    click("beginbut");
+    QElapsedTimer saving;
+    saving.start();
+    for (int i = 1; i <= 20; ++i)
+        answer(true, 100000 + 1000 * i);
+    EXPECT_LT(saving.elapsed(), 2000); // one short try on the window's thread, not a wait without end
+    EXPECT_TRUE(child<QWidget>("resultpanel")->isVisibleTo(&form));
+    EXPECT_TRUE(child<QWidget>("savinglabel")->isVisibleTo(&form));
+    EXPECT_EQ(text("savinglabel"), "Someone else is saving — trying again…");
+    EXPECT_FALSE(QFileInfo::exists(store::DataFolder() + store::kSessionFile));
+    click("okbut"); // the child goes on meanwhile
+    EXPECT_TRUE(child<QWidget>("beginbut")->isEnabled());
+
+    held.reset();
+    host.resultWriter().retryTimer();
+    EXPECT_FALSE(child<QWidget>("savinglabel")->isVisibleTo(&form));
+    store::ResultStore results;
+    results.LoadSessions(host.key, QDateTime::currentDateTime().addDays(-1),
+                         QDateTime::currentDateTime().addDays(1));
+    ASSERT_EQ(results.sessions().size(), 1u);
+    EXPECT_EQ(results.sessions()[0].correct, 20);
+    EXPECT_EQ(QFileInfo(store::DataFolder() + store::UserFileName(host.key, ".tdw")).size(),
+              20 * store::ttableanswer::kSize);
+}
+
+TEST_F(Worksheet, WithoutAUserNothingIsWrittenUnderAKeyOthersShare) {
+    // A damaged user file gives no key: the child was told at login that results are not kept.
+    host::FakeTrainerHost nobody = annaHost();
+    nobody.key = store::kNoUser;
+    Twbform other(nobody);
+    other.setTickSource([this] { return tick; });
+    QTest::mouseClick(other.findChild<QWidget*>("frame4"), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(other.findChild<QWidget*>("beginbut"), Qt::LeftButton, {}, QPoint(10, 10));
+    for (int i = 1; i <= 20; ++i) {
+        const tquestion& q = other.run().questions()[other.run().current() - 1];
+        for (QChar c : QString::number(q.product))
+            QTest::keyClick(&other, Qt::Key(Qt::Key_0 + c.digitValue()));
+        QTest::keyClick(&other, Qt::Key_Return);
+    }
+    EXPECT_TRUE(other.findChild<QWidget*>("resultpanel")->isVisibleTo(&other));
+    EXPECT_EQ(other.findChild<QLabel*>("qcorrectlabel")->text(), "20");
+    EXPECT_TRUE(QDir(store::DataFolder()).entryList(QDir::Files).filter("tables_").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(store::DataFolder() + store::kSessionFile));
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "RecordAppend.h"
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+#include <deque>
+
+namespace mm {
+
+// One record to append to a shared record file (appendRecord's arguments).
+struct RecordWrite {
+    QString path;
+    QByteArray record;
+    QString lockPath;
+    Links links = Links::NoFollow;
+};
+
+// Records a program has made and not yet appended, kept in the order they were made: while another
+// holder keeps a lock they wait here, never dropped. Those still waiting when the program ends go to a
+// per-user pending file, which the next start takes up again.
+class PendingRecords {
+public:
+    // A pending file larger than this is not one of ours: a child's longest run of unsaved work (a
+    // day of worksheets, about 2,500 records of at most 100 bytes with their paths) is far below it.
+    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
+    void add(RecordWrite write) { records_.push_back(std::move(write)); }
+    bool empty() const { return records_.empty(); }
+    const std::deque<RecordWrite>& records() const { return records_; }
+    size_t size() const { return records_.size(); }
+
+    // Appends the records in order, each waiting up to `wait` for its lock, and stops at the first
+    // whose lock is busy (it stays, with those after it). A record that fails for good (no room, no
+    // access) is dropped and counted. True when nothing is left waiting.
+    bool flush(std::chrono::milliseconds wait);
+    // The number of records dropped by failures since the last call.
+    int takeFailures();
+
+    // Adds the records of the pending file to those of this list, writes them all there (replacing the
+    // file atomically) and empties this list. False, keeping the list, when it cannot be written.
+    bool saveTo(const QString& file);
+    // Takes up the records of the pending file (after those held) and removes the file. A file that is
+    // missing, too large or damaged adds nothing; a damaged one is left in place for a person to see.
+    void loadFrom(const QString& file);
+
+private:
+    std::deque<RecordWrite> records_;
+    int failures_ = 0;
+};
+
+// The pending file of the program for the current account, in its private data folder
+// ($XDG_DATA_HOME/multiply-meadow, 0700); empty when that folder cannot be made.
+QString pendingRecordsFile(const QString& program);
+
+} // namespace mm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "PendingRecords.h"
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+class QTimer;
+
+namespace mm {
+
+// Appends a program's records without ever waiting long on the window's thread. A record whose lock
+// another holder keeps is held in memory and tried again on a timer until the lock comes free; the
+// program's windows tell the child meanwhile (waitingChanged). What is still waiting when the appender
+// is destroyed goes to the pending file, and an appender made with that file appends it first.
+class RetryingAppender : public QObject {
+    Q_OBJECT
+
+public:
+    // How long the first try waits for a lock on the window's thread, how long each later try waits
+    // (the window must not stutter while a lock is held for minutes) and how often it is tried.
+    static constexpr std::chrono::milliseconds kTryWait{200};
+    static constexpr std::chrono::milliseconds kRetryWait{10};
+    static constexpr int kRetryMs = 1000;
+
+    enum class Outcome { Saved, Waiting, Failed };
+
+    // pendingFile may be empty: then records still waiting at the end are lost with the program.
+    explicit RetryingAppender(QString pendingFile, QObject* parent = nullptr);
+    ~RetryingAppender() override;
+
+    // Holds the records (after any still waiting) and tries them at once. Waiting: the records are
+    // held and the timer tries again; Failed: at least one could not be written for good.
+    Outcome submit(const std::vector<RecordWrite>& writes);
+    bool waiting() const { return !pending_.empty(); }
+    // The records waiting, oldest first.
+    const std::deque<RecordWrite>& pending() const { return pending_.records(); }
+
+    // The retry timer's handler: tries the held records again.
+    void retryTimer();
+
+signals:
+    // The appender started or stopped waiting for a lock.
+    void waitingChanged(bool waiting);
+    // Records tried again after a wait could not be written for good.
+    void failed();
+
+private:
+    Outcome tryNow(std::chrono::milliseconds wait);
+
+    QString pendingFile_;
+    PendingRecords pending_;
+    QTimer* timer_ = nullptr;
+};
+
+} // namespace mm

@@ -1,0 +1,95 @@
+#include "common/RetryingAppender.h"
+#include "common/FileLock.h"
+#include "testsupport/TestFolders.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kSize = 8;
+
+struct Files {
+    QString data = mmtest::scratchDir() + "/records.dat";
+    QString lock = mmtest::scratchDir() + "/records.lock";
+    QString pending = mmtest::scratchDir() + "/records.pending";
+
+    std::vector<mm::RecordWrite> writes(const char* letters) const {
+        std::vector<mm::RecordWrite> out;
+        for (const char* c = letters; *c; ++c)
+            out.push_back({data, QByteArray(kSize, *c), lock});
+        return out;
+    }
+};
+
+TEST(RetryingAppender, RecordsWaitInMemoryWhileTheLockIsHeldAndArriveInOrderAfterIt) {
+    const Files f;
+    auto held = std::make_unique<mm::FileLock>(); // as a classmate's `flock -x` on the folder's lock
+    ASSERT_TRUE(held->lock(f.lock, mm::FileLock::Exclusive));
+    mm::RetryingAppender writer(f.pending);
+    QSignalSpy waiting(&writer, &mm::RetryingAppender::waitingChanged);
+
+    EXPECT_EQ(writer.submit(f.writes("ab")), mm::RetryingAppender::Outcome::Waiting);
+    EXPECT_EQ(writer.submit(f.writes("c")), mm::RetryingAppender::Outcome::Waiting);
+    writer.retryTimer();
+    EXPECT_TRUE(writer.waiting());
+    EXPECT_EQ(mmtest::readFile(f.data), QByteArray());
+    ASSERT_EQ(waiting.count(), 1);
+    EXPECT_TRUE(waiting.at(0).at(0).toBool());
+
+    held.reset();
+    writer.retryTimer();
+    EXPECT_FALSE(writer.waiting());
+    EXPECT_EQ(mmtest::readFile(f.data),
+              QByteArray(kSize, 'a') + QByteArray(kSize, 'b') + QByteArray(kSize, 'c'));
+    ASSERT_EQ(waiting.count(), 2);
+    EXPECT_FALSE(waiting.at(1).at(0).toBool());
+    EXPECT_FALSE(QFile::exists(f.pending));
+}
+
+TEST(RetryingAppender, WhatStillWaitsAtTheEndIsAppendedAtTheNextStart) {
+    const Files f;
+    {
+        mm::FileLock held;
+        ASSERT_TRUE(held.lock(f.lock, mm::FileLock::Exclusive));
+        mm::RetryingAppender first(f.pending);
+        first.submit(f.writes("xy"));
+        mm::RetryingAppender second(f.pending); // a second program closed while waiting
+        second.submit(f.writes("z"));
+    }
+    EXPECT_EQ(mmtest::readFile(f.data), QByteArray());
+    ASSERT_TRUE(QFile::exists(f.pending));
+    const mm::RetryingAppender next(f.pending);
+    EXPECT_FALSE(next.waiting());
+    // The later program's records were added to those the earlier one kept.
+    EXPECT_EQ(mmtest::readFile(f.data).size(), 3 * kSize);
+    EXPECT_EQ(mmtest::readFile(f.data).count('z'), kSize);
+    EXPECT_FALSE(QFile::exists(f.pending));
+}
+
+TEST(RetryingAppender, ARecordThatCannotBeWrittenIsReportedAndTheRestGoOn) {
+    const Files f;
+    mm::RetryingAppender writer(f.pending);
+    std::vector<mm::RecordWrite> writes = f.writes("a");
+    writes.push_back({mmtest::scratchDir() + "/no/such/folder.dat", QByteArray(kSize, 'n'), f.lock});
+    writes.push_back(f.writes("b").front());
+    EXPECT_EQ(writer.submit(writes), mm::RetryingAppender::Outcome::Failed);
+    EXPECT_FALSE(writer.waiting());
+    EXPECT_EQ(mmtest::readFile(f.data), QByteArray(kSize, 'a') + QByteArray(kSize, 'b'));
+}
+
+TEST(RetryingAppender, PendingFilesThatAreNotOursAddNothing) {
+    const Files f;
+    const QByteArray cases[] = {"junk", QByteArray(int(mm::PendingRecords::kMaxFileBytes) + 1, 'x'),
+                                QByteArray::fromHex("4d4d50520000000100000005")}; // says 5, holds none
+    for (const QByteArray& bytes : cases) {
+        ASSERT_TRUE(mmtest::writeFile(f.pending, bytes));
+        mm::PendingRecords records;
+        records.loadFrom(f.pending);
+        EXPECT_TRUE(records.empty());
+        EXPECT_TRUE(QFile::exists(f.pending)); // left for a person to look at
+    }
+}
+
+} // namespace
