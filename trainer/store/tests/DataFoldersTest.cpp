@@ -130,7 +130,7 @@ TEST(DataFolders, ALinkInPlaceOfTheDataFolderIsNotFollowed) {
     EXPECT_EQ(WritableDataFolder(), mmtest::sharedDir() + "/");
     EXPECT_TRUE(store.AppendAnswer(1, 2, 3, 1, 5, true));
     EXPECT_TRUE(QFileInfo::exists(mmtest::sharedDir() + "/tables_00000001.tda"));
-    EXPECT_FALSE(store.RemoveUser("anyone"));
+    EXPECT_EQ(store.RemoveUser("anyone"), ResultStore::Removal::Failed);
     EXPECT_EQ(ClearResultHistory(), ClearOutcome::NothingToClear);
     EXPECT_EQ(ClearAllUsers(), ClearOutcome::NothingToClear);
     EXPECT_EQ(snapshot(own), before);

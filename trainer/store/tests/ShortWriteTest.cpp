@@ -55,7 +55,7 @@ TEST(ShortWrite, AFailedWriteLeavesNothingBehind) {
         bool appended = true, rewritten = true;
         {
             const FileSizeLimit limit(c.limit);
-            appended = AppendRecord(path, QByteArray(56, 'n'));
+            appended = bool(AppendRecord(RecordFor(path, QByteArray(56, 'n'))));
             rewritten = WriteFileAtomically(data + "tables_settings.dat", data + "tables_settings.tmp",
                                             QByteArray(int(c.limit) + 1, 'n'));
         }
@@ -65,7 +65,7 @@ TEST(ShortWrite, AFailedWriteLeavesNothingBehind) {
         EXPECT_EQ(mmtest::readFile(data + "tables_settings.dat"), "old");
         EXPECT_FALSE(QFileInfo::exists(data + "tables_settings.tmp"));
         // Once there is room again the next record follows the old ones directly.
-        EXPECT_TRUE(AppendRecord(path, QByteArray(56, 'n')));
+        EXPECT_TRUE(AppendRecord(RecordFor(path, QByteArray(56, 'n'))));
         EXPECT_EQ(mmtest::readFile(path), before + QByteArray(56, 'n'));
     }
 }
