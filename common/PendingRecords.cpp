@@ -1,8 +1,12 @@
 #include "PendingRecords.h"
 
+#include "FileLock.h"
+#include "RegularFile.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -52,33 +56,82 @@ bool PendingRecords::flush(std::chrono::milliseconds wait) {
     return true;
 }
 
+namespace {
+
+// The pending file's lock: the account's programs that share the file take turns.
+bool lockPendingFile(FileLock& lock, const QString& file, std::chrono::milliseconds wait) {
+    return lock.lock(file + QStringLiteral(".lock"), FileLock::Exclusive, wait);
+}
+
+// Reads the pending file's records into out. False when the file is there but is not a whole one of
+// ours (too large, unreadable or damaged).
+bool readPendingFile(const QString& file, std::deque<RecordWrite>& out) {
+    if (!QFileInfo::exists(file)) return true;
+    const std::optional<QByteArray> bytes = readRegularFile(file, PendingRecords::kMaxFileBytes + 1);
+    return bytes && bytes->size() <= PendingRecords::kMaxFileBytes && parse(*bytes, out);
+}
+
+bool writePendingFile(const QString& file, const std::deque<RecordWrite>& records) {
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    QDataStream stream(&out);
+    stream.setVersion(QDataStream::Qt_6_0);
+    stream << kMagic << kVersion << quint32(records.size());
+    for (const RecordWrite& w : records)
+        stream << w.path << w.record << w.lockPath << quint8(w.links == Links::Follow);
+    return stream.status() == QDataStream::Ok && out.commit();
+}
+
+} // namespace
+
+bool PendingRecords::flushThrough(const QString& file, std::chrono::milliseconds wait) {
+    FileLock lock;
+    if (file.isEmpty() || !lockPendingFile(lock, file, wait)) return flush(wait);
+    std::deque<RecordWrite> queued;
+    if (!readPendingFile(file, queued)) return flush(wait);
+    const size_t fromFile = queued.size();
+    const size_t total = fromFile + records_.size();
+    for (RecordWrite& w : records_)
+        queued.push_back(std::move(w));
+    records_ = std::move(queued);
+    const bool done = flush(wait);
+    if (done) {
+        QFile::remove(file);
+        return true;
+    }
+    if (writePendingFile(file, records_)) {
+        records_.clear();
+    } else if (fromFile > 0 && !QFile::remove(file)) {
+        // The file keeps its records and cannot be changed: hold only this program's own in memory,
+        // so that none is appended twice.
+        const size_t flushed = total - records_.size();
+        const size_t fileLeft = fromFile > flushed ? fromFile - flushed : 0;
+        records_.erase(records_.begin(), records_.begin() + fileLeft);
+    }
+    return false;
+}
+
+std::deque<RecordWrite> PendingRecords::waitingWith(const QString& file) const {
+    std::deque<RecordWrite> all;
+    if (!file.isEmpty()) readPendingFile(file, all);
+    all.insert(all.end(), records_.begin(), records_.end());
+    return all;
+}
+
 int PendingRecords::takeFailures() {
     return std::exchange(failures_, 0);
 }
 
 bool PendingRecords::saveTo(const QString& file) {
-    if (file.isEmpty()) return false;
+    FileLock lock;
+    if (file.isEmpty() || !lockPendingFile(lock, file, kLockWait)) return false;
     std::deque<RecordWrite> all;
-    if (const std::optional<QByteArray> old = readRegularFile(file, kMaxFileBytes)) parse(*old, all);
+    readPendingFile(file, all);
     for (const RecordWrite& w : records_)
         all.push_back(w);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    QDataStream stream(&out);
-    stream.setVersion(QDataStream::Qt_6_0);
-    stream << kMagic << kVersion << quint32(all.size());
-    for (const RecordWrite& w : all)
-        stream << w.path << w.record << w.lockPath << quint8(w.links == Links::Follow);
-    if (stream.status() != QDataStream::Ok || !out.commit()) return false;
+    if (!writePendingFile(file, all)) return false;
     records_.clear();
     return true;
-}
-
-void PendingRecords::loadFrom(const QString& file) {
-    if (file.isEmpty()) return;
-    const std::optional<QByteArray> bytes = readRegularFile(file, kMaxFileBytes + 1);
-    if (!bytes || bytes->size() > kMaxFileBytes || !parse(*bytes, records_)) return;
-    QFile::remove(file);
 }
 
 QString pendingRecordsFile(const QString& program) {

@@ -18,8 +18,9 @@ struct RecordWrite {
 };
 
 // Records a program has made and not yet appended, kept in the order they were made: while another
-// holder keeps a lock they wait here, never dropped. Those still waiting when the program ends go to a
-// per-user pending file, which the next start takes up again.
+// holder keeps a lock they wait, never dropped. Records that wait are kept in a per-user pending file
+// as soon as they wait, so a program that is killed loses none; the next try of any program of the
+// account that shares the file (or its next start) appends them.
 class PendingRecords {
 public:
     // A pending file larger than this is not one of ours: a child's longest run of unsaved work (a
@@ -35,15 +36,20 @@ public:
     // whose lock is busy (it stays, with those after it). A record that fails for good (no room, no
     // access) is dropped and counted. True when nothing is left waiting.
     bool flush(std::chrono::milliseconds wait);
+    // As flush, for the records of the pending file followed by these, under the file's own lock (so
+    // the account's programs sharing it neither lose nor repeat a record). What is left waiting is
+    // written back to the file and this list emptied; nothing left removes the file. When the file
+    // cannot be locked or written, the records stay in this list. A file that is too large or damaged
+    // adds nothing and is left in place for a person to see. True when nothing is left waiting.
+    bool flushThrough(const QString& file, std::chrono::milliseconds wait);
+    // The records of the pending file followed by these: all that wait, oldest first.
+    std::deque<RecordWrite> waitingWith(const QString& file) const;
     // The number of records dropped by failures since the last call.
     int takeFailures();
 
-    // Adds the records of the pending file to those of this list, writes them all there (replacing the
-    // file atomically) and empties this list. False, keeping the list, when it cannot be written.
+    // Adds these records after those of the pending file (replacing the file atomically) and empties
+    // this list. False, keeping the list, when it cannot be written.
     bool saveTo(const QString& file);
-    // Takes up the records of the pending file (after those held) and removes the file. A file that is
-    // missing, too large or damaged adds nothing; a damaged one is left in place for a person to see.
-    void loadFrom(const QString& file);
 
 private:
     std::deque<RecordWrite> records_;

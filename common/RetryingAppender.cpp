@@ -1,5 +1,6 @@
 #include "RetryingAppender.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 namespace mm {
@@ -8,8 +9,7 @@ RetryingAppender::RetryingAppender(QString pendingFile, QObject* parent)
     : QObject(parent), pendingFile_(std::move(pendingFile)), timer_(new QTimer(this)) {
     timer_->setInterval(kRetryMs);
     connect(timer_, &QTimer::timeout, this, &RetryingAppender::retryTimer);
-    pending_.loadFrom(pendingFile_);
-    if (!pending_.empty()) tryNow(kTryWait);
+    if (!pendingFile_.isEmpty() && QFileInfo::exists(pendingFile_)) tryNow(kTryWait);
 }
 
 RetryingAppender::~RetryingAppender() {
@@ -27,12 +27,13 @@ void RetryingAppender::retryTimer() {
 }
 
 RetryingAppender::Outcome RetryingAppender::tryNow(std::chrono::milliseconds wait) {
-    const bool wasWaiting = timer_->isActive();
-    const bool done = pending_.flush(wait);
+    const bool wasWaiting = waiting_;
+    const bool done = pending_.flushThrough(pendingFile_, wait);
     const bool failures = pending_.takeFailures() > 0;
+    waiting_ = !done;
     if (done)
         timer_->stop();
-    else if (!wasWaiting)
+    else if (!timer_->isActive())
         timer_->start();
     if (done == wasWaiting) emit waitingChanged(!done);
     if (failures) return Outcome::Failed;

@@ -11,9 +11,10 @@ class QTimer;
 namespace mm {
 
 // Appends a program's records without ever waiting long on the window's thread. A record whose lock
-// another holder keeps is held in memory and tried again on a timer until the lock comes free; the
-// program's windows tell the child meanwhile (waitingChanged). What is still waiting when the appender
-// is destroyed goes to the pending file, and an appender made with that file appends it first.
+// another holder keeps waits in the pending file (in memory when there is none) and is tried again on a
+// timer until the lock comes free; the program's windows tell the child meanwhile (waitingChanged). An
+// appender made with a pending file that holds records (a program closed or killed while waiting)
+// appends them first.
 class RetryingAppender : public QObject {
     Q_OBJECT
 
@@ -33,9 +34,9 @@ public:
     // Holds the records (after any still waiting) and tries them at once. Waiting: the records are
     // held and the timer tries again; Failed: at least one could not be written for good.
     Outcome submit(const std::vector<RecordWrite>& writes);
-    bool waiting() const { return !pending_.empty(); }
+    bool waiting() const { return waiting_; }
     // The records waiting, oldest first.
-    const std::deque<RecordWrite>& pending() const { return pending_.records(); }
+    std::deque<RecordWrite> pending() const { return pending_.waitingWith(pendingFile_); }
 
     // The retry timer's handler: tries the held records again.
     void retryTimer();
@@ -51,6 +52,7 @@ private:
 
     QString pendingFile_;
     PendingRecords pending_;
+    bool waiting_ = false;
     QTimer* timer_ = nullptr;
 };
 

@@ -23,7 +23,7 @@ struct Files {
     }
 };
 
-TEST(RetryingAppender, RecordsWaitInMemoryWhileTheLockIsHeldAndArriveInOrderAfterIt) {
+TEST(RetryingAppender, RecordsWaitWhileTheLockIsHeldAndArriveInOrderAfterIt) {
     const Files f;
     auto held = std::make_unique<mm::FileLock>(); // as a classmate's `flock -x` on the folder's lock
     ASSERT_TRUE(held->lock(f.lock, mm::FileLock::Exclusive));
@@ -68,6 +68,24 @@ TEST(RetryingAppender, WhatStillWaitsAtTheEndIsAppendedAtTheNextStart) {
     EXPECT_FALSE(QFile::exists(f.pending));
 }
 
+TEST(RetryingAppender, RecordsThatWaitAreInThePendingFileAtOnceAndAppendedOnlyOnce) {
+    const Files f;
+    auto held = std::make_unique<mm::FileLock>();
+    ASSERT_TRUE(held->lock(f.lock, mm::FileLock::Exclusive));
+    mm::RetryingAppender killedLater(f.pending);
+    EXPECT_EQ(killedLater.submit(f.writes("ab")), mm::RetryingAppender::Outcome::Waiting);
+    // Were the program killed now, its records would be in the pending file, not only in memory.
+    EXPECT_GT(mmtest::readFile(f.pending).count(QByteArray(kSize, 'b')), 0);
+
+    held.reset();
+    const mm::RetryingAppender nextStart(f.pending);
+    EXPECT_FALSE(nextStart.waiting());
+    killedLater.retryTimer(); // the first program finds its records already appended
+    EXPECT_FALSE(killedLater.waiting());
+    EXPECT_EQ(mmtest::readFile(f.data), QByteArray(kSize, 'a') + QByteArray(kSize, 'b'));
+    EXPECT_FALSE(QFile::exists(f.pending));
+}
+
 TEST(RetryingAppender, ARecordThatCannotBeWrittenIsReportedAndTheRestGoOn) {
     const Files f;
     mm::RetryingAppender writer(f.pending);
@@ -86,7 +104,7 @@ TEST(RetryingAppender, PendingFilesThatAreNotOursAddNothing) {
     for (const QByteArray& bytes : cases) {
         ASSERT_TRUE(mmtest::writeFile(f.pending, bytes));
         mm::PendingRecords records;
-        records.loadFrom(f.pending);
+        EXPECT_TRUE(records.flushThrough(f.pending, mm::RetryingAppender::kRetryWait));
         EXPECT_TRUE(records.empty());
         EXPECT_TRUE(QFile::exists(f.pending)); // left for a person to look at
     }

@@ -46,7 +46,9 @@ TEST(WordListFile, HostileListsAreRefusedAndRealOnesRead) {
         std::optional<QByteArray> got;
         EXPECT_TRUE(mmtest::finishesDespiteFifos({path}, [&] { got = mm::readWordListFile(path); }));
         EXPECT_EQ(got.has_value(), c.read);
-        if (got) EXPECT_EQ(*got, mmtest::readFile(path));
+        if (got) {
+            EXPECT_EQ(*got, mmtest::readFile(path));
+        }
     }
 }
 
