@@ -1,4 +1,5 @@
-# The two entry points: `make run` builds and starts the trainer, `make test` builds and runs the tests.
+# The two entry points: `make run` builds the programs (no tests or benchmarks) and starts the trainer,
+# `make test` builds everything and runs the tests.
 # `make test-asan` builds the sanitizer preset (clang: address, undefined behaviour, leaks, with the
 # fuzz targets) into build-asan/ and runs the whole suite there.
 # `make package` builds the Debian package build/multiply-meadow_<version>_<arch>.deb.
@@ -6,7 +7,7 @@ BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan build package setup configure format-check clean
+.PHONY: run test test-asan build programs package setup configure format-check clean
 
 setup:
 	@scripts/setup.sh
@@ -17,7 +18,11 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+programs: configure
+	@echo "Building the programs: a first build takes about 10 CPU minutes (5 on two free cores); later ones only redo what changed."
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target programs
+
+run: programs
 	@scripts/run-tables.sh $(BUILD_DIR)
 
 test: build

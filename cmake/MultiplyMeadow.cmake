@@ -147,6 +147,34 @@ function(mm_add_benchmark target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
+# mm_add_programs_target(): the target `programs`, every executable built into a program folder with the
+# data and pictures of the program folders, and none of the tests, benchmarks and fuzz targets (what
+# `make run` builds). Call it once, after every folder is added: it collects the default build's targets.
+function(mm_add_programs_target)
+  set(parts)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+      if(type STREQUAL "UTILITY" AND NOT excluded AND NOT target MATCHES "(_autogen|fuzz)")
+        list(APPEND parts ${target})
+      elseif(type STREQUAL "EXECUTABLE")
+        get_target_property(out ${target} RUNTIME_OUTPUT_DIRECTORY)
+        if(out MATCHES "^${MM_PROGRAMS_DIR}/")
+          list(APPEND parts ${target})
+        endif()
+      endif()
+    endforeach()
+  endwhile()
+  add_custom_target(programs)
+  add_dependencies(programs ${parts})
+endfunction()
+
 # format-check: fails when a C++ file of the project differs from .clang-format's layout.
 function(mm_add_format_check)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
