@@ -72,8 +72,9 @@ struct ReportScreen : testing::Test {
     std::unique_ptr<Treportform> form;
 };
 
+// A day's point sits in the middle of its day.
 QPointF point(int day, double value) {
-    return {qreal(reports::dayStart(day).toMSecsSinceEpoch()), value};
+    return {day + 0.5, value};
 }
 
 } // namespace
@@ -209,7 +210,7 @@ TEST_F(ReportScreen, TableButtonsShowTheTablesProgressOverTheWholeHistory) {
     EXPECT_EQ(chart("Chart4")->points(0), (QList<QPointF>{point(d10, 2000)}));
     EXPECT_EQ(chart("Chart1")->title(), "7x Table: Results (6/10 - 6/12)");
     EXPECT_EQ(chart("Chart4")->title(), "7x Table: Reaction Time (6/10 - 6/12)");
-    EXPECT_EQ(chart("Chart1")->firstShownDay(), reports::dayStart(d10));
+    EXPECT_EQ(chart("Chart1")->firstShownDay(), d10);
     EXPECT_EQ(chart("Chart1")->valueMinimum(), 0);
     EXPECT_EQ(chart("Chart1")->valueMaximum(), 104);
     EXPECT_GE(chart("Chart4")->valueMaximum(), 2000);
@@ -224,7 +225,7 @@ TEST_F(ReportScreen, TableButtonsShowTheTablesProgressOverTheWholeHistory) {
     EXPECT_GT(chart("Chart4")->valueMaximum(), 0);
     // One day alone still spans a day.
     combo("datecombo1")->setCurrentIndex(1);
-    EXPECT_LT(chart("Chart1")->firstShownDay(), chart("Chart1")->lastShownDay());
+    EXPECT_EQ(chart("Chart1")->endShownDay(), chart("Chart1")->firstShownDay() + 1);
 
     // Escape goes back to the summary of the latest day, then leaves the window.
     host.sounds.clear();
@@ -238,6 +239,38 @@ TEST_F(ReportScreen, TableButtonsShowTheTablesProgressOverTheWholeHistory) {
     EXPECT_EQ(host.sounds.back(), Sound::Close);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
+TEST_F(ReportScreen, ProgressChartsLabelTheirMidnightsAndKeepTheirAxesBetweenVisits) {
+    WorksheetWriter w;
+    w.answer(annaKey, at(2026, 12, 8, 9, 0), 7, true, 2727);
+    w.answer(annaKey, at(2026, 12, 11, 9, 0), 7, true, 1200);
+    w.answer(annaKey, at(2026, 12, 13, 9, 0), 7, true, 900);
+    const int dec8 = dayOf(at(2026, 12, 8)), dec11 = dayOf(at(2026, 12, 11));
+    open();
+    form->t2xClick(7);
+
+    const QStringList labels{"12/08", "12/09", "12/10", "12/11", "12/12", "12/13", "12/14"};
+    for (const QString name : {"Chart1", "Chart4"}) {
+        SCOPED_TRACE(name.toStdString());
+        QList<reports::ProgressChart::Tick> ticks;
+        for (int i = 0; i < labels.size(); ++i)
+            ticks.append({dec8 + i, labels[i]});
+        EXPECT_EQ(chart(name)->dateTicks(), ticks);
+        // The session of 11 Dec sits between the labels of 11 and 12 Dec.
+        const QPointF session = chart(name)->points(0)[1];
+        EXPECT_GT(session.x(), dec11);
+        EXPECT_LT(session.x(), dec11 + 1);
+    }
+    const double maximum = chart("Chart4")->valueMaximum(), step = chart("Chart4")->valueStep();
+    EXPECT_EQ(maximum, 3000);
+    EXPECT_EQ(step, 1000);
+    for (int visit = 0; visit < 3; ++visit) {
+        form->gobackbutClick();
+        form->t2xClick(7);
+        EXPECT_EQ(chart("Chart4")->valueMaximum(), maximum);
+        EXPECT_EQ(chart("Chart4")->valueStep(), step);
+    }
 }
 
 TEST_F(ReportScreen, LogListsWorksheetsAndGamesWithTheirQuestions) {
