@@ -4,6 +4,7 @@
 #include "common/PictureButton.h"
 #include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
+#include "trainer/host/ScreenFrame.h"
 #include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/practice/print/tests/PdfInspect.h"
@@ -11,6 +12,7 @@
 #include "trainer/reports/SummaryPictures.h"
 #include "trainer/store/DataFolders.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -24,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -271,6 +274,46 @@ TEST_F(ReportScreen, ProgressChartsLabelTheirMidnightsAndKeepTheirAxesBetweenVis
         EXPECT_EQ(chart("Chart4")->valueMaximum(), maximum);
         EXPECT_EQ(chart("Chart4")->valueStep(), step);
     }
+}
+
+TEST_F(ReportScreen, FortyDaysAreReachableByMouseInTheFramedScreen) {
+    WorksheetWriter w;
+    for (int d = 0; d < 40; ++d)
+        w.answer(annaKey, at(2026, 11, 1, 9, 0).addDays(d), 7, true, 1000);
+    QWidget main;
+    main.resize(800, 600);
+    main.show();
+    host.language = 'E';
+    form = std::make_unique<Treportform>(host);
+    form->PrepareReport();
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        checked = true;
+        QComboBox* from = combo("datecombo1");
+        ASSERT_EQ(from->count(), 40);
+        ASSERT_EQ(from->currentIndex(), 39);
+        from->showPopup();
+        QAbstractItemView* list = from->view();
+        QWidget* viewport = list->viewport();
+        const QModelIndex first = list->model()->index(0, 0);
+        // The wheel scrolls the list up to its first entry.
+        for (int turn = 0; turn < 40 && list->visualRect(first).top() < 0; ++turn) {
+            const QPointF at = viewport->rect().center();
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        }
+        const QPoint centre = list->visualRect(first).center();
+        ASSERT_TRUE(viewport->rect().contains(centre));
+        // The mouse finds the entry where it is drawn: on the list, not cut off by the frame's edges.
+        EXPECT_EQ(QApplication::widgetAt(viewport->mapToGlobal(centre)), viewport);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
+        EXPECT_EQ(from->currentIndex(), 0);
+        EXPECT_EQ(from->currentText(), "November 1, 2026");
+        form->done(QDialog::Rejected);
+    });
+    host::ScreenFrame::run(*form, main);
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(ReportScreen, LogListsWorksheetsAndGamesWithTheirQuestions) {
