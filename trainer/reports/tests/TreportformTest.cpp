@@ -9,6 +9,7 @@
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/practice/print/tests/PdfInspect.h"
 #include "trainer/reports/ProgressChart.h"
+#include "trainer/reports/ReportLayout.h"
 #include "trainer/reports/SummaryPictures.h"
 #include "trainer/store/DataFolders.h"
 
@@ -497,6 +498,12 @@ TEST_F(ReportScreen, AfrikaansTexts) {
     ASSERT_TRUE(appendGameSession(annaKey, at(2024, 5, 3, 10), 2, 9, 6, 2, 1, -1, 80));
     open('A');
     EXPECT_EQ(combo("datecombo1")->currentText(), "3 Mei 2024");
+    // The longer Afrikaans explanations fit their places, clear of the white panel's edge.
+    for (const char* name : {"tablegraphtext1", "tablegraphtext2"}) {
+        QLabel* l = child<QLabel>(name);
+        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << name;
+        EXPECT_TRUE(reports::layout::WhitePanel.adjusted(4, 4, -4, -4).contains(l->geometry())) << name;
+    }
     EXPECT_EQ(text("fromlabel"), "Grafiek-datum vanaf: ");
     EXPECT_EQ(text("tolabel"), "tot");
     EXPECT_EQ(text("reportoflabel"), "Verslag van");
