@@ -42,9 +42,9 @@ ScoreRecord ScoreRecord::decode(const char* bytes) {
     return r;
 }
 
-bool ScoreRecord::isReal(const GameParams& game) const {
+bool ScoreRecord::isReal() const {
     const auto control = [](char c) { return static_cast<unsigned char>(c) < 32; };
-    return isRecordDate(written) && score >= 0 && score <= kMaxScore && game.levelIndex(levelCode) >= 0 &&
+    return isRecordDate(written) && score >= 0 && score <= kMaxScore && levelCode >= 0 &&
            std::none_of(name.begin(), name.begin() + nameLength, control);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "GameParams.h"
-
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -36,9 +34,10 @@ struct ScoreRecord {
     QByteArray encode() const;
     // Reads one record from kSize bytes.
     static ScoreRecord decode(const char* bytes);
-    // Whether the game can have written it: a date, a name without control bytes (below 32), a score
-    // of 0..kMaxScore and one of the game's three level codes. Readers skip the others.
-    bool isReal(const GameParams& game) const;
+    // Whether a game can have written it: a date, a name without control bytes (below 32), a score
+    // of 0..kMaxScore and a level code of 0 or more (a code of no level of this game is kept; its Level
+    // cell stays empty). Readers skip the others, among them every torn record padded with filler bytes.
+    bool isReal() const;
 };
 
 } // namespace mm

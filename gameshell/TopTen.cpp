@@ -38,7 +38,7 @@ std::vector<ScoreRecord> TopTen::readLocation(const ScoreLocation& location) con
     records.reserve(size_t(n));
     for (qsizetype i = 0; i < n; ++i) {
         const ScoreRecord r = ScoreRecord::decode(bytes->constData() + i * ScoreRecord::kSize);
-        if (r.isReal(params_)) records.push_back(r);
+        if (r.isReal()) records.push_back(r);
     }
     return records;
 }

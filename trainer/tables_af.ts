@@ -134,16 +134,16 @@
 <context>
     <name>Printouts</name>
     <message>
-        <source>Times Tables Chart - printed with Multiply Meadow</source>
-        <translation>Maaltafel-Tabel - gedruk met Multiply Meadow</translation>
+        <source>The Times Tables Chart - printed with Multiply Meadow</source>
+        <translation>Die Maaltafel-Tabel - gedruk met Multiply Meadow</translation>
     </message>
     <message>
         <source>Flash cards of the %1x table - printed with Multiply Meadow</source>
         <translation>Flitskaarte van die %1x tafel - gedruk met Multiply Meadow</translation>
     </message>
     <message>
-        <source>Times Tables Chart</source>
-        <translation>Maaltafel-Tabel</translation>
+        <source>The Times Tables Chart</source>
+        <translation>Die Maaltafel-Tabel</translation>
     </message>
     <message>
         <source>Flash cards %1x</source>

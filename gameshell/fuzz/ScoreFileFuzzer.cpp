@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mm::TopTen table(game, {{folder.path(), true}});
     table.load();
     for (int r = 1; r <= table.count(); ++r) {
-        require(table.entry(r).isReal(game));
+        require(table.entry(r).isReal());
         if (r > 1) require(!game.ranksBefore(table.entry(r).score, table.entry(r - 1).score));
     }
     table.rows();

@@ -139,6 +139,16 @@ TEST_F(TopTenFiles, LowerFirstGamesRankSmallScoresFirstAndDropTheEmptyScore) {
     EXPECT_EQ(rows[1], QStringList({"2", "Z", "Hard", "120"}));
 }
 
+TEST_F(TopTenFiles, ALevelCodeOfNoLevelIsKeptWithAnEmptyLevelCell) {
+    ASSERT_TRUE(mmtest::writeFile(shared + "Discstack.dat", record("OLD", 80, 7) + record("NEW", 60, 5)));
+    mm::TopTen t = table();
+    t.load();
+    const auto rows = t.rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], QStringList({"1", "OLD", "", "80"}));
+    EXPECT_EQ(rows[1][2], "Medium");
+}
+
 TEST_F(TopTenFiles, ProgramFolderFileShadowsTheOthers) {
     ASSERT_TRUE(mmtest::writeFile(program + "Discstack.dat", record("LOW", 5)));
     ASSERT_TRUE(mmtest::writeFile(temp + "Discstack.dat", record("HIGH", 500)));
@@ -302,7 +312,7 @@ TEST_F(TopTenFiles, RecordsThatCannotBeRealAreSkipped) {
         const char* what;
         QByteArray bytes;
     } unreal[] = {
-        {"level code of no level", record("LEVEL", 80, 7)},
+        {"negative level code", record("LEVEL", 80, -1)},
         {"score above what a game awards", record("RICH", mm::ScoreRecord::kMaxScore + 1)},
         {"negative score", record("POOR", -3)},
         {"control byte in the name", changed(record("TAB", 80), 10, "\t")},
@@ -325,7 +335,7 @@ TEST_F(TopTenFiles, RecordsThatCannotBeRealAreSkipped) {
     // A record torn anywhere and padded by the next append is never real.
     for (int torn = 0; torn < mm::ScoreRecord::kSize; ++torn) {
         const QByteArray padded = good.left(torn) + QByteArray(40 - torn, mm::kFillerByte);
-        EXPECT_FALSE(mm::ScoreRecord::decode(padded.constData()).isReal(discstack())) << torn;
+        EXPECT_FALSE(mm::ScoreRecord::decode(padded.constData()).isReal()) << torn;
     }
 }
 
@@ -371,7 +381,7 @@ TEST_F(TopTenFiles, GamesSavingAtOnceLoseNoScore) {
     int garbled = 0;
     for (qsizetype at = 2 * mm::ScoreRecord::kSize; at < bytes.size(); at += mm::ScoreRecord::kSize) {
         const mm::ScoreRecord r = mm::ScoreRecord::decode(bytes.constData() + at);
-        if (r.isReal(discstack()) && r.score >= 1 && r.score <= each)
+        if (r.isReal() && r.score >= 1 && r.score <= each)
             seen[r.nameText()].push_back(r.score);
         else
             ++garbled;

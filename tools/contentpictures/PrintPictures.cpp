@@ -16,6 +16,14 @@ const QColor kRainbow[12] = {{239, 71, 111}, {255, 140, 66}, {255, 196, 0},   {1
                              {38, 166, 154}, {33, 150, 243}, {92, 107, 192},  {171, 71, 188},
                              {236, 64, 122}, {255, 112, 67}, {102, 187, 106}, {41, 182, 246}};
 constexpr char kTimes[] = "\u00d7";
+// The chart screen's colours: the yellow bar of the first factor, the blue bar of the second, the
+// corner, the squares and the two cells of the checkerboard.
+const QColor kYellowBar(0xff, 0xd2, 0x3f);
+const QColor kBlueBar(0x5c, 0xc3, 0xf5);
+const QColor kCorner(0x8f, 0xdc, 0x5a);
+const QColor kSquare(0xe3, 0xf7, 0xd4);
+const QColor kEvenCell(0xf3, 0xfb, 0xff);
+const QColor kOddCell(0xff, 0xf4, 0xf7);
 
 QFont font(int pixels, bool bold = true) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -98,9 +106,9 @@ QImage chart(Language language) {
     QImage page = blankPage();
     QPainter p(&page);
     prepare(p);
-    const QString title =
-        language == English ? QStringLiteral("Times Table Chart") : QStringLiteral("Maaltafel Tabel");
-    banner(p, QRectF(150, 70, kPageWidth - 300, 200), title, kRainbow[5], 110);
+    const QString title = language == English ? QStringLiteral("The Times Tables Chart")
+                                              : QStringLiteral("Die Maaltafel-Tabel");
+    banner(p, QRectF(150, 70, kPageWidth - 300, 200), title, kRainbow[5], 100);
     flower(p, QPointF(120, 170), 70, kRainbow[0]);
     flower(p, QPointF(kPageWidth - 120, 170), 70, kRainbow[2]);
 
@@ -111,24 +119,19 @@ QImage chart(Language language) {
         for (int c = 0; c < kCells; ++c) {
             const QRectF cell(origin.x() + c * kCell, origin.y() + r * kCell, kCell, kCell);
             QString text;
-            QColor fill, ink = kInk;
+            QColor fill;
             if (r == 0 && c == 0) {
-                fill = kInk;
+                fill = kCorner;
                 text = QString::fromUtf8(kTimes);
-                ink = Qt::white;
             } else if (r == 0 || c == 0) {
-                fill = kRainbow[(r == 0 ? c : r) - 1];
+                fill = r == 0 ? kYellowBar : kBlueBar;
                 text = QString::number(r == 0 ? c : r);
-                ink = Qt::white;
-            } else if (r == c) {
-                fill = QColor(255, 224, 102); // the square numbers stand out
-                text = QString::number(r * c);
             } else {
-                fill = pale(kRainbow[r - 1], (r + c) % 2 == 0 ? 0.72 : 0.82);
+                fill = r == c ? kSquare : (r + c) % 2 == 0 ? kEvenCell : kOddCell;
                 text = QString::number(r * c);
             }
             roundedCell(p, cell, fill, 22);
-            p.setPen(ink);
+            p.setPen(kInk);
             p.setFont(font(r == 0 || c == 0 ? 62 : 54));
             p.drawText(cell, Qt::AlignCenter, text);
         }
@@ -199,17 +202,20 @@ QImage answerCards(int n) {
     return page;
 }
 
-QImage tablePage(int n) {
+QImage tablePage(int n, Language language) {
     QImage page = blankPage();
     QPainter p(&page);
     prepare(p);
     const QColor colour = kRainbow[(n - 1) % 12];
-    banner(p, QRectF(200, 80, kPageWidth - 400, 180),
-           QStringLiteral("%1 %2 table").arg(n).arg(QString::fromUtf8(kTimes)), colour, 100);
+    const QString heading =
+        language == English ? QStringLiteral("%1 %2 table") : QStringLiteral("%1 %2 tafel");
+    banner(p, QRectF(200, 80, kPageWidth - 400, 180), heading.arg(n).arg(QString::fromUtf8(kTimes)), colour,
+           100);
     p.setPen(kInk);
     p.setFont(font(56, false));
-    p.drawText(QRectF(0, 280, kPageWidth, 90), Qt::AlignCenter,
-               QStringLiteral("The %1 times table  \u2022  Die %1-maaltafel").arg(n));
+    const QString line =
+        language == English ? QStringLiteral("The %1 times table") : QStringLiteral("Die %1-maaltafel");
+    p.drawText(QRectF(0, 280, kPageWidth, 90), Qt::AlignCenter, line.arg(n));
     for (int k = 1; k <= 12; ++k) {
         const QRectF row(300, 400 + (k - 1) * 148, kPageWidth - 600, 124);
         p.setPen(Qt::NoPen);

@@ -2,13 +2,15 @@
 // Draws the printable times-table charts ("Times Table Chart.jpg", "Maaltafel tabel.jpg") into the
 // resources folder, and for every table n = 2..12 the flash-card pages "FC_" + n + "x_a.jpg" (question
 // cards), "_b.jpg" (answer cards, mirrored to back the questions when printed double-sided) and "_c.jpg"
-// (the whole table) into the flash-card folder, with a packing list (entry<TAB>file) for ecfpack.
+// (the whole table, headed in English; "_c_A.jpg" the same in Afrikaans) into the flash-card folder, with
+// a packing list (entry<TAB>file) for ecfpack.
 #include "PrintPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -36,11 +38,14 @@ int main(int argc, char** argv) {
         return 1;
     QString list;
     for (int n = 2; n <= 12; ++n) {
-        const QImage pages[3] = {pictures::questionCards(n), pictures::answerCards(n),
-                                 pictures::tablePage(n)};
-        for (int i = 0; i < 3; ++i) {
-            const QString entry = QStringLiteral("FC_%1x_%2.jpg").arg(n).arg(QChar('a' + i));
-            if (!saveJpeg(pages[i], cards.filePath(entry))) return 1;
+        const std::pair<QString, QImage> pages[] = {
+            {QStringLiteral("a"), pictures::questionCards(n)},
+            {QStringLiteral("b"), pictures::answerCards(n)},
+            {QStringLiteral("c"), pictures::tablePage(n, pictures::English)},
+            {QStringLiteral("c_A"), pictures::tablePage(n, pictures::Afrikaans)}};
+        for (const auto& [page, image] : pages) {
+            const QString entry = QStringLiteral("FC_%1x_%2.jpg").arg(n).arg(page);
+            if (!saveJpeg(image, cards.filePath(entry))) return 1;
             list += entry + '\t' + cards.filePath(entry) + '\n';
         }
     }

@@ -2,7 +2,9 @@
 
 #include "common/BoardView.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -42,10 +44,20 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
     layout->addWidget(view_);
 
     proxy_ = scene_->addWidget(&screen);
+    // The lists of the screen's combo boxes open as windows of their own below the box, a few entries
+    // high with a scroll bar. Inside the scene, a list opened around its current entry would run past
+    // the frame's edges, cut off and out of reach of the mouse and the wheel.
+    for (QComboBox* combo : screen.findChildren<QComboBox*>()) {
+        combo->setStyleSheet(combo->styleSheet() + QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        combo->view()->window()->setWindowFlag(Qt::BypassGraphicsProxyWidget);
+    }
     const QRect main = mainWindow.geometry();
     const QSize size = screen.size();
     if (fullScreen_) {
         // Full screen on the main window's screen like the main window: the same size, so the same scene.
+        // Scaled by a fraction, a small change (a moving arrow) repainted alone leaves seams at the
+        // rounded edges of its rectangle: the whole view is painted instead.
+        view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
         setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
         setGeometry(main);
         setWindowState(windowState() | Qt::WindowFullScreen);

@@ -1,7 +1,9 @@
 #include "ProgressChart.h"
 
+#include "ChartAxes.h"
+
+#include <QCategoryAxis>
 #include <QChart>
-#include <QDateTimeAxis>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QLegend>
@@ -13,15 +15,16 @@
 namespace reports {
 namespace {
 
-qreal msAt(int day) {
-    return qreal(dayStart(day).toMSecsSinceEpoch());
-}
+// Room beside the plot for the value axis and the margins, and the gap between two date labels (a
+// part of a label's width).
+constexpr int kValueAxisRoom = 70;
+constexpr double kLabelSeparation = 0.4;
 
 } // namespace
 
 ProgressChart::ProgressChart(QWidget* parent, const QString& objectName, const QString& valueTitle,
                              const std::vector<Line>& lines, double minimum, double maximum, bool legend)
-    : QChartView(parent), chart_(new QChart), dates_(new QDateTimeAxis), values_(new QValueAxis),
+    : QChartView(parent), chart_(new QChart), dates_(new QCategoryAxis), values_(new QValueAxis),
       fitted_(!(minimum < maximum)) {
     setObjectName(objectName);
     setRenderHint(QPainter::Antialiasing);
@@ -46,17 +49,17 @@ ProgressChart::ProgressChart(QWidget* parent, const QString& objectName, const Q
 
     QFont axisFont(QStringLiteral("Arial"));
     axisFont.setPixelSize(10);
-    dates_->setFormat(QStringLiteral("MM/dd"));
+    dates_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     dates_->setLabelsFont(axisFont);
     values_->setLabelsFont(axisFont);
     values_->setTitleText(valueTitle);
     values_->setTitleFont(axisFont);
     values_->setLabelFormat(QStringLiteral("%g"));
+    // Ticks at whole steps from 0, whatever the range's ends.
+    values_->setTickType(QValueAxis::TicksDynamic);
+    values_->setTickAnchor(0);
     if (!fitted_) {
         values_->setRange(minimum, maximum);
-        // Ticks at whole tens from 0, whatever the range's ends.
-        values_->setTickType(QValueAxis::TicksDynamic);
-        values_->setTickAnchor(0);
         values_->setTickInterval(maximum - minimum > 60 ? 20 : 10);
     }
     chart_->addAxis(dates_, Qt::AlignBottom);
@@ -102,6 +105,24 @@ void ProgressChart::relayout() {
     }
 }
 
+void ProgressChart::setDates(const DayRange& range) {
+    const QFontMetrics metrics(dates_->labelsFont());
+    const auto fitting = [&](const DayAxis& axis) {
+        const int label = metrics.horizontalAdvance(axis.label(axis.end()));
+        return std::max(1, int((width() - kValueAxisRoom) / (label * (1 + kLabelSeparation))));
+    };
+    // The label's width depends on the axis's length, which depends on how many labels fit.
+    const DayAxis axis = dayAxis(range, fitting(dayAxis(range, fitting(dayAxis(range, 1)))));
+    for (const QString& label : dates_->categoriesLabels())
+        dates_->remove(label);
+    // A category ends at every tick, so each tick carries its day's label; the first one is a sliver
+    // just before the axis starts.
+    dates_->setStartValue(axis.first - 0.001);
+    for (int day : axis.tickDays())
+        dates_->append(axis.label(day), day);
+    dates_->setRange(axis.first, axis.end());
+}
+
 void ProgressChart::show(const QString& title, const DayRange& range,
                          const std::vector<std::vector<DayPoint>>& lines, const QStringList& names) {
     setTitle(title);
@@ -114,16 +135,15 @@ void ProgressChart::show(const QString& title, const DayRange& range,
         points[i].reserve(qsizetype(lines[i].size()));
         for (const DayPoint& p : lines[i])
             if (std::isfinite(p.value)) {
-                points[i].append(QPointF(msAt(p.day), p.value));
+                points[i].append(QPointF(p.day + 0.5, p.value));
                 highest = std::max(highest, p.value);
             }
     }
-    // A single day still spans a day, so the axis never collapses.
-    dates_->setRange(dayStart(range.first), dayStart(std::max(range.last, range.first + 1)));
-    dates_->setTickCount(std::clamp(range.days(), 2, 5));
+    setDates(range);
     if (fitted_) {
-        values_->setRange(0, highest > 0 ? highest * 1.1 : 100);
-        values_->applyNiceNumbers();
+        const ValueAxis fitted = fittedValueAxis(highest);
+        values_->setRange(0, fitted.maximum);
+        values_->setTickInterval(fitted.step);
     }
     for (size_t i = 0; i < lines_.size(); ++i)
         lines_[i]->replace(points[i]);
@@ -134,12 +154,19 @@ QList<QPointF> ProgressChart::points(int line) const {
     return lines_[size_t(line)]->points();
 }
 
-QDateTime ProgressChart::firstShownDay() const {
-    return dates_->min();
+int ProgressChart::firstShownDay() const {
+    return int(std::lround(dates_->min()));
 }
 
-QDateTime ProgressChart::lastShownDay() const {
-    return dates_->max();
+int ProgressChart::endShownDay() const {
+    return int(std::lround(dates_->max()));
+}
+
+QList<ProgressChart::Tick> ProgressChart::dateTicks() const {
+    QList<Tick> ticks;
+    for (const QString& label : dates_->categoriesLabels())
+        ticks.append({int(std::lround(dates_->endValue(label))), label});
+    return ticks;
 }
 
 double ProgressChart::valueMinimum() const {
@@ -148,6 +175,10 @@ double ProgressChart::valueMinimum() const {
 
 double ProgressChart::valueMaximum() const {
     return values_->max();
+}
+
+double ProgressChart::valueStep() const {
+    return values_->tickInterval();
 }
 
 } // namespace reports

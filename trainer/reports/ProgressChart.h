@@ -8,15 +8,16 @@
 #include <QStringList>
 #include <vector>
 
+class QCategoryAxis;
 class QChart;
-class QDateTimeAxis;
 class QLineSeries;
 class QValueAxis;
 
 namespace reports {
 
-// One chart of a progress view: lines of day values over a date axis ("MM/dd") that starts at the
-// first day of the range, and a value axis that is either fixed or fitted to the values.
+// One chart of a progress view: lines of day values over a date axis that starts at the first day of
+// the range and has its ticks at midnights, each labelled with its day ("MM/dd"), and a value axis
+// that is either fixed or fitted to the values.
 class ProgressChart : public QChartView {
     Q_OBJECT
 public:
@@ -41,21 +42,30 @@ public:
     QString lineName(int line) const;
 
     int lineCount() const { return int(lines_.size()); }
-    // The points of a line: x in milliseconds since 1970 (local midnight of the day), y the value.
+    // The points of a line: x the day number plus a half (the middle of the day), y the value.
     QList<QPointF> points(int line) const;
-    // The axes' ranges, as shown.
-    QDateTime firstShownDay() const;
-    QDateTime lastShownDay() const;
+    // The date axis as shown: its ends in day numbers (the midnights that begin them) and its ticks,
+    // each at the midnight of its day with the day's label.
+    int firstShownDay() const;
+    int endShownDay() const;
+    struct Tick {
+        int day;
+        QString label;
+        bool operator==(const Tick&) const = default;
+    };
+    QList<Tick> dateTicks() const;
     double valueMinimum() const;
     double valueMaximum() const;
+    double valueStep() const;
 
 private:
     void setTitle(const QString& title);
+    void setDates(const DayRange& range);
     void relayout();
 
     QString title_;
     QChart* chart_ = nullptr;
-    QDateTimeAxis* dates_ = nullptr;
+    QCategoryAxis* dates_ = nullptr;
     QValueAxis* values_ = nullptr;
     std::vector<QLineSeries*> lines_;
     bool fitted_ = false;

@@ -17,6 +17,9 @@ constexpr QRect GameChartsArea(18, 119, 757, 326);
 constexpr int GameChartsSplit = 404;
 constexpr QPoint GraphAt(29, 115);
 constexpr QPoint GridAt(29, 308);
+// The inside of the white panel of the background picture, with its rounded corners.
+constexpr QRect WhitePanel(10, 98, 780, 416);
+constexpr int WhitePanelCorner = 16;
 constexpr QRect LogRect(47, 128, 705, 250);
 constexpr QSize DetailSize(329, 201);
 constexpr int DetailLeft = 430;

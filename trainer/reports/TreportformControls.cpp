@@ -167,7 +167,12 @@ void Treportform::buildTablesPanel() {
     tablegraphtext1_ = label(p, "tablegraphtext1", QRect(GraphAt + QPoint(6, 8), QSize(134, 180)), 11, false);
     tablegraphtext1_->setWordWrap(true);
     tablegraphtext1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    tablegraphtext2_ = label(p, "tablegraphtext2", QRect(GridAt.x() + 2, 462, 144, 52), 10, true);
+    // Left of the table buttons, clear of the white panel's rounded corner.
+    const int textLeft = WhitePanel.left() + WhitePanelCorner / 2;
+    tablegraphtext2_ = label(p, "tablegraphtext2",
+                             QRect(textLeft, 462, GridAt.x() + columnLeft(1) - textLeft,
+                                   WhitePanel.bottom() - WhitePanelCorner / 2 - 462),
+                             10, true);
     tablegraphtext2_->setWordWrap(true);
 
     for (int t = 1; t <= kTableCount; ++t) {

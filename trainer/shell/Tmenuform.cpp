@@ -696,7 +696,7 @@ void Tmenuform::ltxClick(int table) {
     if (printingCards_) return;
     printingCards_ = true;
     colourCardLinks(PrintingGrey);
-    print::Printouts::printFlashCards(this, table, programFolder_, printerChooser_);
+    print::Printouts::printFlashCards(this, table, language_, programFolder_, printerChooser_);
     colourCardLinks(LinkBlue);
     printingCards_ = false;
 }

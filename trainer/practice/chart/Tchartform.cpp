@@ -10,6 +10,7 @@
 #include "trainer/store/Settings.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -249,6 +250,8 @@ void Tchartform::buildControls() {
     QPalette red = hintlabel_->palette();
     red.setColor(QPalette::WindowText, QColor(0xd0, 0x20, 0x20));
     hintlabel_->setPalette(red);
+    // Room for two lines of a refusal from the start, so that nothing moves when one appears.
+    hintlabel_->setMinimumHeight(2 * QFontMetrics(hintlabel_->font()).lineSpacing());
     options->addWidget(hintlabel_);
 
     startlabel_ = new QPushButton(optionpanel_);

@@ -79,10 +79,15 @@ PrintExtent PrintModule::PrintText(const QString& text, QChar alignment, double 
     return extent(rect.size());
 }
 
+void PrintModule::PrintTextBackground(const QString& text, QChar alignment, const QColor& background,
+                                      double topMm, double leftMm) {
+    if (active_ && drawing_)
+        painter_.fillRect(textBoxRect(textRect(text, alignment, topMm, leftMm)), background);
+}
+
 PrintExtent PrintModule::PrintTextBox(const QString& text, QChar alignment, const QColor& background,
                                       double topMm, double leftMm) {
-    if (!active_) return {};
-    if (drawing_) painter_.fillRect(textBoxRect(textRect(text, alignment, topMm, leftMm)), background);
+    PrintTextBackground(text, alignment, background, topMm, leftMm);
     return PrintText(text, alignment, topMm, leftMm);
 }
 

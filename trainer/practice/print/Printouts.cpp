@@ -25,15 +25,15 @@ QString Printouts::chartFile(QChar language) {
     return language == u'A' ? QStringLiteral("Maaltafel tabel.jpg") : QStringLiteral("Times Table Chart.jpg");
 }
 
-QStringList Printouts::flashCardEntries(int table) {
+QStringList Printouts::flashCardEntries(int table, QChar language) {
     QStringList entries;
-    for (const char* page : {"a", "b", "c"})
+    for (const char* page : {"a", "b", language == u'A' ? "c_A" : "c"})
         entries << QStringLiteral("FC_%1x_%2.jpg").arg(table).arg(QLatin1String(page));
     return entries;
 }
 
 QString Printouts::chartCaption() {
-    return tr("Times Tables Chart - printed with Multiply Meadow");
+    return tr("The Times Tables Chart - printed with Multiply Meadow");
 }
 
 QString Printouts::flashCardCaption(int table) {
@@ -42,7 +42,7 @@ QString Printouts::flashCardCaption(int table) {
 
 Printouts::Result Printouts::printChart(QWidget* parent, QChar language, const QString& programFolder,
                                         const PrinterChooser& chooser) {
-    auto printer = choosePrinter(tr("Times Tables Chart"), parent, chooser);
+    auto printer = choosePrinter(tr("The Times Tables Chart"), parent, chooser);
     if (!printer) return Result::Cancelled;
 
     const QString file = mm::findFileNoCase(programFolder + "resources/", chartFile(language));
@@ -65,8 +65,8 @@ Printouts::Result Printouts::printChart(QWidget* parent, QChar language, const Q
     return Result::Printed;
 }
 
-Printouts::Result Printouts::printFlashCards(QWidget* parent, int table, const QString& programFolder,
-                                             const PrinterChooser& chooser) {
+Printouts::Result Printouts::printFlashCards(QWidget* parent, int table, QChar language,
+                                             const QString& programFolder, const PrinterChooser& chooser) {
     if (table < kFirstCardTable || table > kLastCardTable) return Result::Failed;
     auto printer = choosePrinter(tr("Flash cards %1x").arg(table), parent, chooser);
     if (!printer) return Result::Cancelled;
@@ -76,7 +76,7 @@ Printouts::Result Printouts::printFlashCards(QWidget* parent, int table, const Q
     {
         BusyCursor busy;
         PrintModule module(*printer);
-        for (const QString& entry : flashCardEntries(table)) {
+        for (const QString& entry : flashCardEntries(table, language)) {
             const tables::ContainerRead read = tables::ReadContainerEntry(container, entry);
             if (read.code == tables::EntryNotFound) break;
             if (read.code != tables::Success) {

@@ -20,8 +20,9 @@ public:
 
     // The chart picture of the language: programFolder + "resources/" + chartFile(language).
     static QString chartFile(QChar language);
-    // The entries of the flash-card pages of the table in programFolder + "flashcards_container.ecf".
-    static QStringList flashCardEntries(int table);
+    // The entries of the flash-card pages of the table in programFolder + "flashcards_container.ecf":
+    // the question cards, the answer cards and the whole table headed in the language.
+    static QStringList flashCardEntries(int table, QChar language);
     static constexpr int kFirstCardTable = 2;
     static constexpr int kLastCardTable = 12;
 
@@ -32,10 +33,10 @@ public:
     // or unreadable picture prints nothing.
     static Result printChart(QWidget* parent, QChar language, const QString& programFolder,
                              const PrinterChooser& chooser = {});
-    // Lets the user choose a printer, then prints the flash-card pages a, b and c of the table, one
-    // page each. Stops silently at a page that is not in the container and with an error box at a
+    // Lets the user choose a printer, then prints the flash-card pages of the table in the language,
+    // one page each. Stops silently at a page that is not in the container and with an error box at a
     // container that cannot be read; pages printed before stay printed.
-    static Result printFlashCards(QWidget* parent, int table, const QString& programFolder,
+    static Result printFlashCards(QWidget* parent, int table, QChar language, const QString& programFolder,
                                   const PrinterChooser& chooser = {});
 };
 

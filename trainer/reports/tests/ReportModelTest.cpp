@@ -1,5 +1,6 @@
 #include "ReportRecords.h"
 #include "trainer/language/TrainerLanguage.h"
+#include "trainer/reports/ChartAxes.h"
 #include "trainer/reports/LogPrintLayout.h"
 #include "trainer/reports/ReportDays.h"
 #include "trainer/reports/ReportQueries.h"
@@ -63,6 +64,55 @@ TEST(ReportDays, RangeCoversWholeDaysFromLocalMidnight) {
         EXPECT_EQ(range.indexOf(stamp(c.when)), c.index) << c.when.toString().toStdString();
     EXPECT_EQ(range.indexOf(std::numeric_limits<double>::quiet_NaN()), -1);
     EXPECT_EQ(range.indexOf(1e300), -1);
+}
+
+TEST(ChartAxes, DateTicksFallOnMidnightsAndCoverTheLastDay) {
+    const int dec8 = dayOf(at(2026, 12, 8));
+    const struct {
+        const char* what;
+        DayRange range;
+        int maxIntervals;
+        int step;
+        int intervals;
+        QString firstLabel, lastLabel;
+    } cases[] = {
+        {"1 day", {dec8, dec8}, 8, 1, 1, "12/08", "12/09"},
+        {"6 days, a tick a day", {dec8, dec8 + 5}, 8, 1, 6, "12/08", "12/14"},
+        {"6 days in little room", {dec8, dec8 + 5}, 4, 2, 3, "12/08", "12/14"},
+        {"40 days, weekly", {dec8 - 39, dec8}, 8, 7, 6, "10/30", "12/11"},
+        {"10 years", {dec8 - 3652, dec8}, 3, 1218, 3, "12/08/2016", "12/10/2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DayAxis axis = dayAxis(c.range, c.maxIntervals);
+        EXPECT_EQ(axis.first, c.range.first);
+        EXPECT_EQ(axis.step, c.step);
+        EXPECT_EQ(axis.intervals, c.intervals);
+        EXPECT_LE(axis.intervals, c.maxIntervals);
+        // The last day ends on or before the last tick, less than a step before it.
+        EXPECT_GE(axis.end(), c.range.last + 1);
+        EXPECT_LT(axis.end() - (c.range.last + 1), axis.step);
+        const std::vector<int> ticks = axis.tickDays();
+        ASSERT_EQ(ticks.size(), size_t(c.intervals + 1));
+        EXPECT_EQ(axis.label(ticks.front()), c.firstLabel);
+        EXPECT_EQ(axis.label(ticks.back()), c.lastLabel);
+    }
+}
+
+TEST(ChartAxes, FittedValueAxisIsRoundAndTheSameForTheSameValues) {
+    const struct {
+        double highest, maximum, step;
+    } cases[] = {
+        {0, 100, 20},       {2000, 2500, 500}, {2727, 3000, 1000},
+        {3600, 4000, 1000}, {95, 150, 50},     {0.5, 0.6, 0.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.highest);
+        const ValueAxis axis = fittedValueAxis(c.highest);
+        EXPECT_DOUBLE_EQ(axis.maximum, c.maximum);
+        EXPECT_DOUBLE_EQ(axis.step, c.step);
+        EXPECT_GE(axis.maximum, c.highest * 1.1 - 1e-9);
+    }
 }
 
 TEST(TablesSummary, PercentLabelAndBarPerTable) {

@@ -4,13 +4,16 @@
 #include "common/PictureButton.h"
 #include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
+#include "trainer/host/ScreenFrame.h"
 #include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/practice/print/tests/PdfInspect.h"
 #include "trainer/reports/ProgressChart.h"
+#include "trainer/reports/ReportLayout.h"
 #include "trainer/reports/SummaryPictures.h"
 #include "trainer/store/DataFolders.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -24,6 +27,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -72,8 +76,9 @@ struct ReportScreen : testing::Test {
     std::unique_ptr<Treportform> form;
 };
 
+// A day's point sits in the middle of its day.
 QPointF point(int day, double value) {
-    return {qreal(reports::dayStart(day).toMSecsSinceEpoch()), value};
+    return {day + 0.5, value};
 }
 
 } // namespace
@@ -209,7 +214,7 @@ TEST_F(ReportScreen, TableButtonsShowTheTablesProgressOverTheWholeHistory) {
     EXPECT_EQ(chart("Chart4")->points(0), (QList<QPointF>{point(d10, 2000)}));
     EXPECT_EQ(chart("Chart1")->title(), "7x Table: Results (6/10 - 6/12)");
     EXPECT_EQ(chart("Chart4")->title(), "7x Table: Reaction Time (6/10 - 6/12)");
-    EXPECT_EQ(chart("Chart1")->firstShownDay(), reports::dayStart(d10));
+    EXPECT_EQ(chart("Chart1")->firstShownDay(), d10);
     EXPECT_EQ(chart("Chart1")->valueMinimum(), 0);
     EXPECT_EQ(chart("Chart1")->valueMaximum(), 104);
     EXPECT_GE(chart("Chart4")->valueMaximum(), 2000);
@@ -224,7 +229,7 @@ TEST_F(ReportScreen, TableButtonsShowTheTablesProgressOverTheWholeHistory) {
     EXPECT_GT(chart("Chart4")->valueMaximum(), 0);
     // One day alone still spans a day.
     combo("datecombo1")->setCurrentIndex(1);
-    EXPECT_LT(chart("Chart1")->firstShownDay(), chart("Chart1")->lastShownDay());
+    EXPECT_EQ(chart("Chart1")->endShownDay(), chart("Chart1")->firstShownDay() + 1);
 
     // Escape goes back to the summary of the latest day, then leaves the window.
     host.sounds.clear();
@@ -238,6 +243,78 @@ TEST_F(ReportScreen, TableButtonsShowTheTablesProgressOverTheWholeHistory) {
     EXPECT_EQ(host.sounds.back(), Sound::Close);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
+TEST_F(ReportScreen, ProgressChartsLabelTheirMidnightsAndKeepTheirAxesBetweenVisits) {
+    WorksheetWriter w;
+    w.answer(annaKey, at(2026, 12, 8, 9, 0), 7, true, 2727);
+    w.answer(annaKey, at(2026, 12, 11, 9, 0), 7, true, 1200);
+    w.answer(annaKey, at(2026, 12, 13, 9, 0), 7, true, 900);
+    const int dec8 = dayOf(at(2026, 12, 8)), dec11 = dayOf(at(2026, 12, 11));
+    open();
+    form->t2xClick(7);
+
+    const QStringList labels{"12/08", "12/09", "12/10", "12/11", "12/12", "12/13", "12/14"};
+    for (const QString name : {"Chart1", "Chart4"}) {
+        SCOPED_TRACE(name.toStdString());
+        QList<reports::ProgressChart::Tick> ticks;
+        for (int i = 0; i < labels.size(); ++i)
+            ticks.append({dec8 + i, labels[i]});
+        EXPECT_EQ(chart(name)->dateTicks(), ticks);
+        // The session of 11 Dec sits between the labels of 11 and 12 Dec.
+        const QPointF session = chart(name)->points(0)[1];
+        EXPECT_GT(session.x(), dec11);
+        EXPECT_LT(session.x(), dec11 + 1);
+    }
+    const double maximum = chart("Chart4")->valueMaximum(), step = chart("Chart4")->valueStep();
+    EXPECT_EQ(maximum, 3000);
+    EXPECT_EQ(step, 1000);
+    for (int visit = 0; visit < 3; ++visit) {
+        form->gobackbutClick();
+        form->t2xClick(7);
+        EXPECT_EQ(chart("Chart4")->valueMaximum(), maximum);
+        EXPECT_EQ(chart("Chart4")->valueStep(), step);
+    }
+}
+
+TEST_F(ReportScreen, FortyDaysAreReachableByMouseInTheFramedScreen) {
+    WorksheetWriter w;
+    for (int d = 0; d < 40; ++d)
+        w.answer(annaKey, at(2026, 11, 1, 9, 0).addDays(d), 7, true, 1000);
+    QWidget main;
+    main.resize(800, 600);
+    main.show();
+    host.language = 'E';
+    form = std::make_unique<Treportform>(host);
+    form->PrepareReport();
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        checked = true;
+        QComboBox* from = combo("datecombo1");
+        ASSERT_EQ(from->count(), 40);
+        ASSERT_EQ(from->currentIndex(), 39);
+        from->showPopup();
+        QAbstractItemView* list = from->view();
+        QWidget* viewport = list->viewport();
+        const QModelIndex first = list->model()->index(0, 0);
+        // The wheel scrolls the list up to its first entry.
+        for (int turn = 0; turn < 40 && list->visualRect(first).top() < 0; ++turn) {
+            const QPointF at = viewport->rect().center();
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        }
+        const QPoint centre = list->visualRect(first).center();
+        ASSERT_TRUE(viewport->rect().contains(centre));
+        // The mouse finds the entry where it is drawn: on the list, not cut off by the frame's edges.
+        EXPECT_EQ(QApplication::widgetAt(viewport->mapToGlobal(centre)), viewport);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
+        EXPECT_EQ(from->currentIndex(), 0);
+        EXPECT_EQ(from->currentText(), "November 1, 2026");
+        form->done(QDialog::Rejected);
+    });
+    host::ScreenFrame::run(*form, main);
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(ReportScreen, LogListsWorksheetsAndGamesWithTheirQuestions) {
@@ -421,6 +498,12 @@ TEST_F(ReportScreen, AfrikaansTexts) {
     ASSERT_TRUE(appendGameSession(annaKey, at(2024, 5, 3, 10), 2, 9, 6, 2, 1, -1, 80));
     open('A');
     EXPECT_EQ(combo("datecombo1")->currentText(), "3 Mei 2024");
+    // The longer Afrikaans explanations fit their places, clear of the white panel's edge.
+    for (const char* name : {"tablegraphtext1", "tablegraphtext2"}) {
+        QLabel* l = child<QLabel>(name);
+        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << name;
+        EXPECT_TRUE(reports::layout::WhitePanel.adjusted(4, 4, -4, -4).contains(l->geometry())) << name;
+    }
     EXPECT_EQ(text("fromlabel"), "Grafiek-datum vanaf: ");
     EXPECT_EQ(text("tolabel"), "tot");
     EXPECT_EQ(text("reportoflabel"), "Verslag van");

@@ -247,6 +247,10 @@ TEST_F(Chart, StartIsRefusedWithoutTablesOrWithOnlyTableOneForMultiples) {
     EXPECT_FALSE(child<QCheckBox>("t5")->isChecked());
     EXPECT_TRUE(child<QCheckBox>("t5")->isEnabled());
 
+    // The refusal appears in room kept for it: the start link stays where the child clicked.
+    form->show();
+    QApplication::processEvents();
+    const QRect start = child<QWidget>("startlabel")->geometry();
     form->startlabelClick();
     EXPECT_EQ(child<QLabel>("hintlabel")->text(), "Tick at least one table first.");
     EXPECT_EQ(host.sounds.back(), Sound::Cancel);
@@ -260,6 +264,8 @@ TEST_F(Chart, StartIsRefusedWithoutTablesOrWithOnlyTableOneForMultiples) {
     EXPECT_EQ(child<QLabel>("hintlabel")->text(),
               "The 1x table has no multiples to find. Tick another table too.");
     EXPECT_FALSE(form->drill().started());
+    QApplication::processEvents();
+    EXPECT_EQ(child<QWidget>("startlabel")->geometry(), start);
 
     // Table 1 alone is fine for "Multiplication".
     child<QRadioButton>("typeq1")->click();

@@ -55,7 +55,8 @@ TEST(ShippedContent, EveryEntryReadsBack) {
         expectEveryEntryReadsBack(kTablesDir + "/resources/audio_container_" + letter + ".ecf",
                                   kContentBuildDir + "/speech_" + letter + "/clips.list", 144 + 2 * 11);
     expectEveryEntryReadsBack(kTablesDir + "/flashcards_container.ecf",
-                              kContentBuildDir + "/flashcards/cards.list", 3 * 11);
+                              kContentBuildDir + "/flashcards/cards.list",
+                              (3 + 1) * 11); // the table page twice
 }
 
 TEST(ShippedContent, NamesTheChartAsks) {
@@ -66,7 +67,8 @@ TEST(ShippedContent, NamesTheChartAsks) {
     for (const char* name : {"7x3.wav", "Gee veelv_7.wav", "V_12.wav"})
         EXPECT_EQ(ReadContainerEntry(afrikaans, name).code, Success) << name;
     EXPECT_EQ(ReadContainerEntry(english, "Mult_1.wav").code, EntryNotFound);
-    EXPECT_EQ(ReadContainerEntry(kTablesDir + "/flashcards_container.ecf", "FC_12x_c.jpg").code, Success);
+    for (const char* name : {"FC_12x_c.jpg", "FC_12x_c_A.jpg"})
+        EXPECT_EQ(ReadContainerEntry(kTablesDir + "/flashcards_container.ecf", name).code, Success) << name;
     EXPECT_TRUE(QFile::exists(kTablesDir + "/resources/Times Table Chart.jpg"));
     EXPECT_TRUE(QFile::exists(kTablesDir + "/resources/Maaltafel tabel.jpg"));
 }

@@ -70,19 +70,21 @@ TEST_F(PdfChoice, ShippedChartAndFlashCardsPrintAsA4Pages) {
         EXPECT_TRUE(pdftest::isA4Portrait(sizes[0]));
     }
     for (int table = Printouts::kFirstCardTable; table <= Printouts::kLastCardTable; ++table) {
-        EXPECT_EQ(Printouts::printFlashCards(nullptr, table, kTablesDir, chooser()), Result::Printed);
+        EXPECT_EQ(Printouts::printFlashCards(nullptr, table, u'E', kTablesDir, chooser()), Result::Printed);
         const auto sizes = pdftest::pageSizes(pdf);
         ASSERT_EQ(sizes.size(), 3u) << table;
         for (const QSizeF& size : sizes)
             EXPECT_TRUE(pdftest::isA4Portrait(size));
     }
-    EXPECT_EQ(asked, 2 + 11);
+    EXPECT_EQ(Printouts::printFlashCards(nullptr, 12, u'A', kTablesDir, chooser()), Result::Printed);
+    EXPECT_EQ(pages(), 3u);
+    EXPECT_EQ(asked, 2 + 11 + 1);
     EXPECT_TRUE(message.isEmpty());
 }
 
 TEST_F(PdfChoice, CancelledDialogPrintsNothing) {
     EXPECT_EQ(Printouts::printChart(nullptr, u'E', kTablesDir, chooser(false)), Result::Cancelled);
-    EXPECT_EQ(Printouts::printFlashCards(nullptr, 7, kTablesDir, chooser(false)), Result::Cancelled);
+    EXPECT_EQ(Printouts::printFlashCards(nullptr, 7, u'E', kTablesDir, chooser(false)), Result::Cancelled);
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(QFile::exists(pdf));
 }
@@ -157,7 +159,7 @@ TEST_F(PdfChoice, FlashCardsStopAtTheFirstPageThatCannotBeRead) {
             ASSERT_TRUE(mmtest::writeFile(folder + "flashcards_container.ecf", *bytes));
         }
         catchMessageBox();
-        const Result result = Printouts::printFlashCards(nullptr, 7, folder, chooser());
+        const Result result = Printouts::printFlashCards(nullptr, 7, u'E', folder, chooser());
         EXPECT_EQ(message.toStdString(), c.message.toStdString());
         EXPECT_EQ(pages(), c.printed);
         EXPECT_EQ(result, c.printed > 0 && c.message.isEmpty() ? Result::Printed : Result::Failed);
@@ -165,21 +167,24 @@ TEST_F(PdfChoice, FlashCardsStopAtTheFirstPageThatCannotBeRead) {
 }
 
 TEST_F(PdfChoice, CaptionsAndMessagesInBothLanguages) {
-    EXPECT_EQ(Printouts::flashCardEntries(7), QStringList({"FC_7x_a.jpg", "FC_7x_b.jpg", "FC_7x_c.jpg"}));
+    EXPECT_EQ(Printouts::flashCardEntries(7, u'E'),
+              QStringList({"FC_7x_a.jpg", "FC_7x_b.jpg", "FC_7x_c.jpg"}));
+    EXPECT_EQ(Printouts::flashCardEntries(7, u'A'),
+              QStringList({"FC_7x_a.jpg", "FC_7x_b.jpg", "FC_7x_c_A.jpg"}));
     EXPECT_EQ(Printouts::flashCardCaption(7), "Flash cards of the 7x table - printed with Multiply Meadow");
-    EXPECT_EQ(Printouts::chartCaption(), "Times Tables Chart - printed with Multiply Meadow");
+    EXPECT_EQ(Printouts::chartCaption(), "The Times Tables Chart - printed with Multiply Meadow");
 
     ASSERT_TRUE(trainer::setTrainerLanguage(u'A'));
     EXPECT_EQ(Printouts::flashCardCaption(7), "Flitskaarte van die 7x tafel - gedruk met Multiply Meadow");
-    EXPECT_EQ(Printouts::chartCaption(), "Maaltafel-Tabel - gedruk met Multiply Meadow");
+    EXPECT_EQ(Printouts::chartCaption(), "Die Maaltafel-Tabel - gedruk met Multiply Meadow");
     catchMessageBox();
-    EXPECT_EQ(Printouts::printFlashCards(nullptr, 7, folder, chooser()), Result::Failed);
+    EXPECT_EQ(Printouts::printFlashCards(nullptr, 7, u'E', folder, chooser()), Result::Failed);
     EXPECT_EQ(message.toStdString(),
               "Fout met die lees van inhoud! Om die program weer te installeer kan die "
               "probleem dalk oplos. Foutkode = -1");
     trainer::setTrainerLanguage(u'E');
 
     // Table 1 has no flash cards.
-    EXPECT_EQ(Printouts::printFlashCards(nullptr, 1, kTablesDir, chooser()), Result::Failed);
+    EXPECT_EQ(Printouts::printFlashCards(nullptr, 1, u'E', kTablesDir, chooser()), Result::Failed);
     EXPECT_EQ(asked, 1);
 }
