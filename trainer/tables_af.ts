@@ -488,6 +488,17 @@
     </message>
 </context>
 <context>
+    <name>TeachersGuide</name>
+    <message>
+        <source>Guide for teachers</source>
+        <translation>Gids vir onderwysers</translation>
+    </message>
+    <message>
+        <source>Some resource files are missing. Please re-install this program.</source>
+        <translation>Sommige hulpbronlêers ontbreek. Installeer asseblief hierdie program weer.</translation>
+    </message>
+</context>
+<context>
     <name>Tgameform</name>
     <message>
         <source>Games</source>
@@ -730,6 +741,18 @@
     <message>
         <source>Some results could not be read because a file is damaged (%1). Please tell your teacher.</source>
         <translation>Party resultate kon nie gelees word nie, want &apos;n lêer is beskadig (%1). Sê asseblief vir jou onderwyser.</translation>
+    </message>
+    <message>
+        <source>The results could not be saved in %1. Please choose another folder.</source>
+        <translation>Die uitslae kon nie in %1 gestoor word nie. Kies asseblief &apos;n ander vouer.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Voer uit…</translation>
+    </message>
+    <message>
+        <source>Spreadsheet (*.csv)</source>
+        <translation>Sigblad (*.csv)</translation>
     </message>
 </context>
 <context>
