@@ -6,13 +6,40 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QScreen>
 
 namespace mm {
 namespace {
 
-// A line round the dialog: where no window manager frames it, it would blend into the window below.
-const QString kFrameStyle = QStringLiteral("QDialog#%1 { border: 2px solid #1f4e79; }");
+const QString kFrameName = QStringLiteral("dialogframe");
+
+// A line round the dialog, drawn over its edge: where no window manager frames it, it would blend
+// into the window below.
+class DialogFrame : public QWidget {
+public:
+    explicit DialogFrame(QDialog& dialog) : QWidget(&dialog) {
+        setObjectName(kFrameName);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0x1f, 0x4e, 0x79), 3));
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+};
+
+void frame(QDialog& dialog) {
+    QWidget* line = dialog.findChild<QWidget*>(kFrameName, Qt::FindDirectChildrenOnly);
+    if (!line) line = new DialogFrame(dialog);
+    line->setGeometry(dialog.rect());
+    line->raise();
+    line->show();
+}
 
 // Centred over the window the dialog belongs to (else the active window, else its screen), and
 // wholly on that screen.
@@ -45,11 +72,14 @@ protected:
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (!dialog || !dialog->isWindow()) return false;
         // A dialog may change its size while it is shown and laid out (a message box after its
-        // text, the print dialog's options): it stays centred.
-        if (type == QEvent::Show)
+        // text, the print dialog's options): its frame follows and it stays centred.
+        if (type == QEvent::Show) {
             dressDialog(*dialog);
-        else if (dialog->isVisible())
-            centre(*dialog);
+            return false;
+        }
+        if (QWidget* line = dialog->findChild<QWidget*>(kFrameName, Qt::FindDirectChildrenOnly))
+            line->setGeometry(dialog->rect());
+        if (dialog->isVisible()) centre(*dialog);
         return false;
     }
 };
@@ -85,13 +115,7 @@ void dressDialog(QDialog& dialog) {
     dialog.setWindowTitle(programTitle(dialog.windowTitle()));
     if (!QApplication::windowIcon().isNull()) dialog.setWindowIcon(QApplication::windowIcon());
 
-    if (dialog.objectName().isEmpty()) dialog.setObjectName(QStringLiteral("dialog"));
-    const QString frame = kFrameStyle.arg(dialog.objectName());
-    if (!dialog.styleSheet().contains(frame)) {
-        dialog.setAttribute(Qt::WA_StyledBackground);
-        dialog.setStyleSheet(dialog.styleSheet() + frame);
-    }
-
+    frame(dialog);
     centre(dialog);
 }
 

@@ -181,7 +181,9 @@ TEST(DialogLooks, TitleIconFrameAndPlaceOverTheWindowTheyBelongTo) {
             EXPECT_EQ(dialog->frameGeometry().center(), main.frameGeometry().center())
                 << dialog->windowTitle().toStdString();
             EXPECT_FALSE(dialog->windowIcon().isNull());
-            EXPECT_TRUE(dialog->styleSheet().contains("border")) << dialog->styleSheet().toStdString();
+            const QWidget* line = dialog->findChild<QWidget*>("dialogframe");
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->geometry(), dialog->rect());
             dialog->hide();
         }
         EXPECT_EQ(box.windowTitle(), "Multiply Meadow");
