@@ -1,5 +1,7 @@
 #include "GuiApplication.h"
 
+#include "DialogLooks.h"
+
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +32,7 @@ std::unique_ptr<QApplication> startGuiApplication(int& argc, char** argv, const 
     qInstallMessageHandler(defaultHandler);
     // Names the menu entry, so that a desktop shows the window with its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MM_APP_ID ".") + QLatin1StringView(program));
+    installDialogLooks();
     // The check of an installed suite starts each program and lets it end by itself, as if its windows
     // were closed: no key or click can do this by accident.
     const int endAfterMs = qEnvironmentVariableIntValue("MM_END_AFTER_MS");

@@ -67,12 +67,18 @@ bool setLanguage(QChar letter, const QStringList& qmBaseNames) {
     }
     if (found.isEmpty()) return false;
 
-    // Qt's own catalogue first, so that the program's texts take precedence.
+    // Qt's own catalogue first, then ours of the texts of Qt's dialogs (print dialog, page set-up, file
+    // dialog, message-box buttons), so that the program's texts take precedence over both.
     auto* qt = new QTranslator(app);
     if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         install(qt);
     else
         delete qt;
+    auto* dialogs = new QTranslator(app);
+    if (dialogs->load(QStringLiteral("qtdialogs_") + code, QStringLiteral(":/i18n")))
+        install(dialogs);
+    else
+        delete dialogs;
     for (QTranslator* catalogue : found)
         install(catalogue);
     currentLetter = letter;

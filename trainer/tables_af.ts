@@ -326,6 +326,73 @@
     </message>
 </context>
 <context>
+    <name>ResultExport</name>
+    <message>
+        <source>Entry</source>
+        <translation>Inskrywing</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum en tyd</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktiwiteit</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Vlak</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tafel</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Answer given</source>
+        <translation>Antwoord gegee</translation>
+    </message>
+    <message>
+        <source>Right or wrong</source>
+        <translation>Reg of verkeerd</translation>
+    </message>
+    <message>
+        <source>Number right</source>
+        <translation>Aantal reg</translation>
+    </message>
+    <message>
+        <source>Out of</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Reaction time (ms)</source>
+        <translation>Reaksie-tyd (ms)</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punte</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>reg</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>verkeerd</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Uitslag</translation>
+    </message>
+</context>
+<context>
     <name>Tchartform</name>
     <message>
         <source>The Times Tables Chart is used as an aid to learn your tables. To find an answer for 8x3 for instance, put your right index finger on the 8 in the yellow bar and your left index finger on the 3 in the blue bar. Move your right finger down and the left finger across until your fingers meet in the same block. The answer will be in that block. Click on the printer button below to print this chart. You can also practice and learn with this interactive tables chart. Just click on the GREEN button to start. In this interactive chart, you will have to fill in the missing value(s) when the audio question is played. You can practice as many times as you like, there is no limit.</source>
@@ -418,6 +485,17 @@
     <message>
         <source>Total</source>
         <translation>Totaal</translation>
+    </message>
+</context>
+<context>
+    <name>TeachersGuide</name>
+    <message>
+        <source>Guide for teachers</source>
+        <translation>Gids vir onderwysers</translation>
+    </message>
+    <message>
+        <source>Some resource files are missing. Please re-install this program.</source>
+        <translation>Sommige hulpbronlêers ontbreek. Installeer asseblief hierdie program weer.</translation>
     </message>
 </context>
 <context>
@@ -662,7 +740,19 @@
     </message>
     <message>
         <source>Some results could not be read because a file is damaged (%1). Please tell your teacher.</source>
-        <translation>Party resultate kon nie gelees word nie, want 'n lêer is beskadig (%1). Sê asseblief vir jou onderwyser.</translation>
+        <translation>Party resultate kon nie gelees word nie, want &apos;n lêer is beskadig (%1). Sê asseblief vir jou onderwyser.</translation>
+    </message>
+    <message>
+        <source>The results could not be saved in %1. Please choose another folder.</source>
+        <translation>Die uitslae kon nie in %1 gestoor word nie. Kies asseblief &apos;n ander vouer.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Voer uit…</translation>
+    </message>
+    <message>
+        <source>Spreadsheet (*.csv)</source>
+        <translation>Sigblad (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,19 @@ QString logLine(const store::tprogress& session) {
     return fields.join(u'|');
 }
 
+QString questionText(int kind, int difficulty, const store::tanswer& a) {
+    if (kind == kMultiplesGame) {
+        QStringList numbers;
+        for (quint8 f : a.further) {
+            if (f == 0) break;
+            numbers.append(QString::number(f));
+        }
+        return numbers.join(u',');
+    }
+    if (listsMultiples(kind, difficulty)) return QStringLiteral("%1,%2").arg(a.first).arg(a.second);
+    return QStringLiteral("%1 x %2").arg(a.first).arg(a.second);
+}
+
 AnswerDetails answerDetails(int kind, int difficulty, const std::vector<store::tanswer>& answers) {
     AnswerDetails details;
     if (answers.empty()) return details;
@@ -101,19 +114,7 @@ AnswerDetails answerDetails(int kind, int difficulty, const std::vector<store::t
     int n = 0;
     for (const store::tanswer& a : answers) {
         ++n;
-        QString body;
-        if (kind == kMultiplesGame) {
-            QStringList numbers;
-            for (quint8 f : a.further) {
-                if (f == 0) break;
-                numbers.append(QString::number(f));
-            }
-            body = numbers.join(u',');
-        } else if (multiples) {
-            body = QStringLiteral("%1,%2").arg(a.first).arg(a.second);
-        } else {
-            body = QStringLiteral("%1 x %2").arg(a.first).arg(a.second);
-        }
+        const QString body = questionText(kind, difficulty, a);
         const QString verdict = a.correct ? text(QT_TRANSLATE_NOOP("ReportTexts", "correct"))
                                           : text(QT_TRANSLATE_NOOP("ReportTexts", "wrong"));
         const QString gap = n < 10 ? QStringLiteral("  ") : QStringLiteral(" ");

@@ -35,6 +35,10 @@ QString logField(const store::tprogress& session, int column);
 // The whole line, its fields joined by "|".
 QString logLine(const store::tprogress& session);
 
+// The question of one answer as it was asked: "7 x 8", or the numbers of the games that ask for
+// multiples.
+QString questionText(int kind, int difficulty, const store::tanswer& answer);
+
 // The questions of one log entry, as the detail panel lists them.
 struct DetailLine {
     QString text; // "1.  7 x 8 (correct)"

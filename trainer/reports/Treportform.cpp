@@ -3,12 +3,17 @@
 #include "ProgressChart.h"
 #include "ReportLayout.h"
 #include "ReportPrinting.h"
+#include "ResultExport.h"
 #include "SummaryPictures.h"
+#include "common/DialogLooks.h"
 #include "common/PictureButton.h"
+#include "trainer/host/TeachersGuide.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/practice/print/PrintModule.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +24,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTextEdit>
 #include <cmath>
@@ -130,14 +136,21 @@ void Treportform::FillDateLists() {
     updating_ = wasUpdating;
 }
 
-void Treportform::RefreshReport() {
+std::optional<DayRange> Treportform::pickedDays() const {
     const int i1 = datecombo1_->currentIndex(), i2 = datecombo2_->currentIndex();
     const int n = int(dateList_.size());
-    if (n == 0 || i1 < 0 || i1 >= n || i2 < 0 || i2 >= n) {
+    if (n == 0 || i1 < 0 || i1 >= n || i2 < 0 || i2 >= n) return std::nullopt;
+    return orderedDays(dateList_[size_t(i1)], dateList_[size_t(i2)]);
+}
+
+void Treportform::RefreshReport() {
+    const std::optional<DayRange> picked = pickedDays();
+    exportbut_->setEnabled(picked.has_value());
+    if (!picked) {
         showNoData();
         return;
     }
-    const DayRange range = orderedDays(dateList_[size_t(i1)], dateList_[size_t(i2)]);
+    const DayRange range = *picked;
     switch (view_) {
     case TablesSummaryView:
         ShowTablesSummary(range);
@@ -540,6 +553,36 @@ void Treportform::printbutClick() {
                              tr("The report could not be printed. Please check the printer."));
 }
 
+void Treportform::exportbutClick() {
+    const std::optional<DayRange> range = pickedDays();
+    if (!range) return;
+    const QString child = rnamecombo_->currentText();
+    QString suggested = child + u' ' + dateOfDay(range->first).toString(Qt::ISODate);
+    if (range->last != range->first)
+        suggested += QStringLiteral(" - ") + dateOfDay(range->last).toString(Qt::ISODate);
+    suggested.replace(u'/', u'-');
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = exportChooser_(this, QDir(documents).filePath(suggested + QStringLiteral(".csv")));
+    if (path.isEmpty()) return;
+    if (!saveExport(path, exportResults({{userKey_, child}}, range).csv))
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The results could not be saved in %1. Please choose another folder.")
+                                 .arg(QDir::toNativeSeparators(path)));
+}
+
+QString Treportform::chooseExportFile(QWidget* parent, const QString& suggested) {
+    QFileDialog dialog(mm::ownerWindow(parent), tr("Export…"), suggested, tr("Spreadsheet (*.csv)"));
+    dialog.setObjectName(QStringLiteral("exportdialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void Treportform::helpbutClick() {
+    showTeachersGuide(host_.programFolder(), language_, this);
+}
+
 // ---- window
 
 void Treportform::paintEvent(QPaintEvent*) {
@@ -552,6 +595,10 @@ void Treportform::reject() {
 }
 
 void Treportform::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        helpbutClick();
+        return;
+    }
     if (event->key() != Qt::Key_Escape) {
         QDialog::keyPressEvent(event);
         return;

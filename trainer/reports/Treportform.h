@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QSet>
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -47,6 +49,11 @@ public:
 
     // Where printouts go; the print dialog unless a test sets another chooser.
     void setPrinterChooser(print::PrinterChooser chooser) { chooser_ = std::move(chooser); }
+    // The file an export is saved in, from the suggested path; empty when the teacher cancels.
+    using ExportFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    void setExportFileChooser(ExportFileChooser chooser) { exportChooser_ = std::move(chooser); }
+    // The file dialog of the export (Qt's own, so that it speaks the program's language).
+    static QString chooseExportFile(QWidget* parent, const QString& suggested);
 
     // The entry step, run by the main menu before it shows the window: the current user's latest day of
     // worksheet answers in the tables summary.
@@ -77,6 +84,10 @@ public:
     void gamelogMouseUp();
     void closebutClick();
     void printbutClick();
+    // Saves the chosen child's results for the picked days as a spreadsheet file (ResultExport.h).
+    void exportbutClick();
+    // The guide for teachers (also F1).
+    void helpbutClick();
 
     // Report state.
     int view() const { return view_; }
@@ -119,6 +130,8 @@ private:
     void ShowAnswerDetails(int row, int y, bool clicked);
     void selectLogRow(QPoint pos);
     bool printChart(print::PrintModule& module);
+    // The days picked in the date lists; none when they show no date.
+    std::optional<reports::DayRange> pickedDays() const;
     reports::PrintHeading printHeading() const;
 
     TrainerHost& host_;
@@ -126,6 +139,7 @@ private:
     QSet<QString> toldDamaged_;
     reports::ReportQueries queries_;
     print::PrinterChooser chooser_;
+    ExportFileChooser exportChooser_ = chooseExportFile;
     QImage background_;
 
     QChar language_ = u'E';
@@ -191,4 +205,6 @@ private:
     mm::PictureButton* Tablesbut_ = nullptr;
     mm::PictureButton* gamelogbut_ = nullptr;
     mm::PictureButton* printbut_ = nullptr;
+    mm::PictureButton* exportbut_ = nullptr;
+    mm::PictureButton* helpbut_ = nullptr;
 };

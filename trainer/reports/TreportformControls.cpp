@@ -5,6 +5,7 @@
 #include "ReportLayout.h"
 #include "SummaryPictures.h"
 #include "common/PictureButton.h"
+#include "trainer/host/TeachersGuide.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -136,6 +137,14 @@ void Treportform::buildControls() {
     connect(gamelogbut_, &QAbstractButton::clicked, this, &Treportform::gamelogbutClick);
     printbut_ = pictureButton(this, "printbut", "print", {712, 526});
     connect(printbut_, &QAbstractButton::clicked, this, &Treportform::printbutClick);
+    exportbut_ = pictureButton(this, "exportbut", "export", {484, 526});
+    connect(exportbut_, &QAbstractButton::clicked, this, &Treportform::exportbutClick);
+    helpbut_ = new mm::PictureButton(this);
+    helpbut_->setObjectName("helpbut");
+    helpbut_->setPictures(QPixmap(":/host/help.png"), QPixmap(":/host/help_hover.png"),
+                          QPixmap(":/host/help_down.png"));
+    helpbut_->setGeometry(QRect(QPoint(100, 526), helpbut_->sizeHint()));
+    connect(helpbut_, &QAbstractButton::clicked, this, &Treportform::helpbutClick);
     // On opening the tables view is shown, so its button is off.
     Tablesbut_->setEnabled(false);
 
@@ -146,7 +155,7 @@ void Treportform::buildControls() {
     chain.insert(chain.end(), tableButtons_.begin(), tableButtons_.end());
     chain.push_back(gamelog_);
     chain.insert(chain.end(), icons_.begin(), icons_.end());
-    chain.insert(chain.end(), {backbut_, Tablesbut_, gamelogbut_, printbut_});
+    chain.insert(chain.end(), {backbut_, helpbut_, exportbut_, Tablesbut_, gamelogbut_, printbut_});
     for (size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -330,13 +339,16 @@ void Treportform::setWindowTexts() {
     Tablesbut_->setToolTip(tr("Tables Chart"));
     gamelogbut_->setToolTip(tr("Game Result Log"));
     printbut_->setToolTip(tr("Print Chart/Log"));
+    exportbut_->setToolTip(tr("Export…"));
+    helpbut_->setToolTip(teachersGuideTitle());
     backbut_->setToolTip(tr("Back to menu"));
     gobackbut_->setToolTip(tr("Back"));
     gobackbut2_->setToolTip(tr("Back"));
     closebut_->setToolTip(tr("Close"));
     for (QAbstractButton* b :
          {static_cast<QAbstractButton*>(Tablesbut_), static_cast<QAbstractButton*>(gamelogbut_),
-          static_cast<QAbstractButton*>(printbut_), static_cast<QAbstractButton*>(backbut_),
+          static_cast<QAbstractButton*>(printbut_), static_cast<QAbstractButton*>(exportbut_),
+          static_cast<QAbstractButton*>(helpbut_), static_cast<QAbstractButton*>(backbut_),
           static_cast<QAbstractButton*>(gobackbut_), static_cast<QAbstractButton*>(gobackbut2_),
           static_cast<QAbstractButton*>(closebut_)})
         b->setAccessibleName(b->toolTip());

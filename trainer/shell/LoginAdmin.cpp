@@ -11,6 +11,7 @@
 #include "common/BoardView.h"
 #include "common/RetryingAppender.h"
 #include "common/WaitWithEvents.h"
+#include "trainer/host/TeachersGuide.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/store/AdminClear.h"
 #include "trainer/store/ResultStore.h"
@@ -49,6 +50,9 @@ LoginAdmin::LoginAdmin(LoginAdminHost& host, const QString& adminName, store::Re
     connect(settingsPanel_, &SettingsPanel::frameClicked, this, &LoginAdmin::frameClick);
     connect(settingsPanel_, &SettingsPanel::optionClicked, this, &LoginAdmin::optionClick);
     connect(settingsPanel_, &SettingsPanel::okbut1Clicked, this, &LoginAdmin::okbut1Click);
+    connect(settingsPanel_, &SettingsPanel::helpClicked, this, [this] {
+        showTeachersGuide(host_.trainer().programFolder(), host_.trainer().languageLetter(), settingsPanel_);
+    });
     connect(removeNamePanel_, &RemoveNamePanel::okbutClicked, this, &LoginAdmin::okbutClick);
     connect(removeNamePanel_, &RemoveNamePanel::backbutClicked, this, &LoginAdmin::backbutClick);
 }

@@ -3,11 +3,13 @@
 #include "HoverLink.h"
 #include "PanelButtons.h"
 #include "common/PictureButton.h"
+#include "trainer/host/TeachersGuide.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 namespace shell {
 namespace {
@@ -103,6 +105,17 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     okbut1_->move((width() - okbut1_->width()) / 2 - 4, 352);
     okbut1_->setToolTip(okText());
     connect(okbut1_, &QAbstractButton::clicked, this, &SettingsPanel::okbut1Clicked);
+
+    helpbut_ = new mm::PictureButton(this);
+    helpbut_->setObjectName(QStringLiteral("helpbut"));
+    helpbut_->setPictures(QPixmap(QStringLiteral(":/host/help_small.png")),
+                          QPixmap(QStringLiteral(":/host/help_hover_small.png")),
+                          QPixmap(QStringLiteral(":/host/help_down_small.png")));
+    helpbut_->setGeometry(QRect(QPoint(width() - 62, 18), helpbut_->sizeHint()));
+    connect(helpbut_, &QAbstractButton::clicked, this, &SettingsPanel::helpClicked);
+    // F1 while the panel is up, wherever the keyboard is.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, &SettingsPanel::helpClicked);
 }
 
 void SettingsPanel::setTexts(const SettingsTexts& texts) {
@@ -115,6 +128,8 @@ void SettingsPanel::setTexts(const SettingsTexts& texts) {
     for (int i = 0; i < 4; ++i)
         options_[i]->setLinkText(texts.options[i]);
     okbut1_->setToolTip(okText());
+    helpbut_->setToolTip(teachersGuideTitle());
+    helpbut_->setAccessibleName(teachersGuideTitle());
 }
 
 void SettingsPanel::setHeading(const QString& text) {

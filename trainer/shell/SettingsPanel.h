@@ -36,11 +36,14 @@ public:
     QLabel* heading() const { return heading_; }
     HoverLink* option(int tag) const { return options_.at(tag - 1); }
     mm::PictureButton* okbut1() const { return okbut1_; }
+    mm::PictureButton* helpbut() const { return helpbut_; }
 
 signals:
     void frameClicked(int tag);
     void optionClicked(int tag);
     void okbut1Clicked();
+    // The help button or F1: the guide for teachers.
+    void helpClicked();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -57,6 +60,7 @@ private:
     std::array<HoverLink*, 4> options_{};
     QWidget* line_ = nullptr;
     mm::PictureButton* okbut1_ = nullptr;
+    mm::PictureButton* helpbut_ = nullptr;
 };
 
 } // namespace shell

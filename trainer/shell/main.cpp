@@ -1,4 +1,6 @@
-// The times-tables trainer: one copy per user, the splash, then the main menu.
+// The times-tables trainer: one copy per user, the splash, then the main menu; or, with
+// --export-results, the results written to a file without a window.
+#include "ExportCommand.h"
 #include "InstanceGuard.h"
 #include "Tmenuform.h"
 #include "Tsplashform.h"
@@ -11,6 +13,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    if (const auto status = shell::runExportCommand(argc, argv)) return *status;
     const auto app = mm::startGuiApplication(argc, argv, "tables");
     QApplication::setApplicationName(QStringLiteral("tables"));
     QApplication::setApplicationDisplayName(QStringLiteral("Multiply Meadow"));

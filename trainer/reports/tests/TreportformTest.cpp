@@ -559,3 +559,44 @@ TEST_F(ReportScreen, AFileTooLargeToBeRealIsToldOnceAndTheRestIsShown) {
     form->gamelogbutClick();
     EXPECT_EQ(told.size(), 1);
 }
+
+TEST_F(ReportScreen, ExportSavesThePickedChildAndDaysAndF1OpensTheGuide) {
+    WorksheetWriter w;
+    w.answer(annaKey, at(2024, 5, 1, 9), 7, true, 1000, 1, 3);
+    w.answer(annaKey, at(2024, 5, 3, 9), 8, false, 0, 2, 4);
+    w.answer(benKey, at(2024, 5, 3, 9), 9, true, 1200, 3, 5);
+    open();
+    QString suggested;
+    const QString path = mmtest::scratchDir() + "/anna.csv";
+    form->setExportFileChooser([&](QWidget*, const QString& s) {
+        suggested = s;
+        return path;
+    });
+    // The summary opens on the latest day, 3 May: Anna's answer of that day only.
+    ASSERT_TRUE(mmtest::click(form.get(), "exportbut"));
+    EXPECT_TRUE(suggested.endsWith("/Anna 2024-05-03.csv")) << suggested.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1], "Question,2024-05-03T09:00:00,Anna,Workbook,,8,8 x 4,,wrong,,,,\r");
+
+    // A file that cannot be written is said so, and the report stays as it was.
+    form->setExportFileChooser(
+        [](QWidget*, const QString&) { return mmtest::scratchDir() + "/no/such/a.csv"; });
+    QString warning;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warning = box->text();
+            box->accept();
+        }
+    });
+    form->exportbutClick();
+    EXPECT_TRUE(warning.startsWith("The results could not be saved in ")) << warning.toStdString();
+
+    press(Qt::Key_F1);
+    auto* guide = form->findChild<QDialog*>("guidewindow");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->windowTitle(), "Guide for teachers");
+}

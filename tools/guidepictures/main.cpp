@@ -1,0 +1,97 @@
+// Makes the pictures of the guide for teachers (docs/images/) from the real screens, offscreen, over
+// a class's results made up here: the report's four views and the Settings/Admin panel.
+//   guidepictures <the trainer's program folder> <folder for the pictures>
+#include "trainer/reports/Treportform.h"
+#include "trainer/shell/LoginAdmin.h"
+#include "trainer/shell/Tmenuform.h"
+#include "trainer/store/ResultStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+// Three weeks of worksheets and Sumfire rounds of a child who gets better at the 7 table.
+qint64 writeResults(const QDateTime& firstDay) {
+    QDateTime now = firstDay;
+    int draw = 0;
+    store::ResultStore store([&draw](int max) { return ++draw % (max + 1); }, [&now] { return now; });
+    QString name = QStringLiteral("Anêl Botha");
+    const qint64 key = store.RegisterUser(name);
+    for (int day = 0; day < 21; day += (day % 7 == 4 ? 3 : 1)) {
+        const QDateTime morning = firstDay.addDays(day);
+        const qint64 session = 100 + day;
+        int correct = 0;
+        for (int q = 0; q < 20; ++q) {
+            // Every fourth question is of the 7 table, of which more are right as the days go by.
+            const int other = 2 + (q * 5 + day) % 11;
+            const int table = q % 4 == 0 ? 7 : other == 7 ? 8 : other;
+            const bool right = table != 7 || q / 4 < 2 + day / 5;
+            now = morning.addSecs(q * 6);
+            const int ms = right ? 4200 - 120 * day + 90 * table : 0;
+            store.AppendTimedAnswer(6, table, 3 + q % 10, key, session, right, ms);
+            store.AppendAnswer(6, table, 3 + q % 10, key, session, right);
+            correct += right;
+        }
+        now = morning.addSecs(125);
+        store.AppendSession(6, correct, 20 - correct, key, session, 0, 3500 - 60 * day, 0);
+        if (day % 2 == 0) {
+            now = morning.addSecs(3600);
+            const int level = 1 + day / 7;
+            store.AppendSession(4, 6 + day / 4, 4 - day / 6, key, session + 1000, level, 5200 - 150 * day,
+                                60 + 10 * day);
+        }
+    }
+    return key;
+}
+
+bool save(QWidget& screen, const QString& file) {
+    QApplication::processEvents();
+    if (screen.grab().save(file)) return true;
+    std::fprintf(stderr, "guidepictures: cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QTemporaryDir data;
+    qputenv("MM_SHARED_DIR", QFile::encodeName(data.path()));
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: guidepictures <program folder> <folder for the pictures>\n");
+        return 1;
+    }
+    const QString programFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/';
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const qint64 key = writeResults(QDateTime(QDate(2026, 11, 16), QTime(9, 0)));
+
+    Tmenuform menu(programFolder);
+    menu.setLoggedIn(QStringLiteral("Anêl Botha"), key);
+    bool ok = true;
+    {
+        Treportform report(menu);
+        report.PrepareReport();
+        report.show();
+        report.findChild<QComboBox*>(QStringLiteral("datecombo1"))->setCurrentIndex(0);
+        ok &= save(report, out.filePath(QStringLiteral("report-tables.png")));
+        report.t2xClick(7);
+        ok &= save(report, out.filePath(QStringLiteral("report-table.png")));
+        report.gobackbutClick();
+        report.gamelogbutClick();
+        report.findChild<QComboBox*>(QStringLiteral("datecombo1"))->setCurrentIndex(0);
+        ok &= save(report, out.filePath(QStringLiteral("report-log.png")));
+        report.icon1Click(4);
+        ok &= save(report, out.filePath(QStringLiteral("report-game.png")));
+    }
+    menu.setLoggedIn(QStringLiteral("keeperbox"), key);
+    menu.show();
+    menu.loginAdmin().ShowSettings();
+    ok &= save(menu, out.filePath(QStringLiteral("settings.png")));
+    return ok ? 0 : 1;
+}

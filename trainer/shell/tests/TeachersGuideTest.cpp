@@ -1,0 +1,45 @@
+// The guide for teachers from the settings panel, read from the built program folder in the
+// program's language.
+#include "trainer/shell/Tmenuform.h"
+
+#include "testsupport/Controls.h"
+#include "trainer/shell/LoginAdmin.h"
+#include "trainer/store/Settings.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+TEST(TeachersGuide, OpensFromTheSettingsPanelWithItsPicturesInBothLanguages) {
+    ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, false}));
+    Tmenuform menu(QStringLiteral(MM_TABLES_DIR) + "/");
+    menu.show();
+    menu.setLoggedIn("Anna", 42);
+    const struct {
+        QChar language;
+        const char* heading;
+    } cases[] = {{u'E', "How do I see how my class is doing?"}, {u'A', "Hoe sien ek hoe my klas vorder?"}};
+    for (const auto& c : cases) {
+        menu.setLanguageLetter(c.language);
+        menu.loginAdmin().ShowSettings();
+        if (c.language == u'E') {
+            ASSERT_TRUE(mmtest::click(&menu, "helpbut"));
+        } else {
+            menu.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+            mmtest::pressKey(&menu, Qt::Key_F1);
+        }
+        auto* guide = menu.findChild<QDialog*>("guidewindow");
+        ASSERT_NE(guide, nullptr);
+        auto* text = guide->findChild<QTextBrowser*>("guidetext");
+        EXPECT_TRUE(text->toPlainText().contains(QString::fromUtf8(c.heading))) << c.heading;
+        const QVariant picture =
+            text->document()->resource(QTextDocument::ImageResource, QUrl("images/report-tables.png"));
+        EXPECT_FALSE(picture.value<QImage>().isNull());
+        delete guide;
+    }
+}
