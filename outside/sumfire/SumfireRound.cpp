@@ -105,4 +105,14 @@ const SumfireRound::Answer& SumfireRound::record(int chosen, int points) {
     return answers_.back();
 }
 
+outside::RoundResult SumfireRound::result() const {
+    outside::RoundResult r{difficulty(), correctCount(), wrongCount(), -1, score(), {}};
+    for (const Answer& a : answers_) {
+        const Question& q = a.question;
+        r.answers.push_back(
+            {q.first, q.second, a.correct, {quint8(q.first), quint8(q.second), quint8(a.chosen), 0, 0}});
+    }
+    return r;
+}
+
 } // namespace sumfire
