@@ -13,11 +13,25 @@ QString text(const char* source) {
     return QCoreApplication::translate("ReportTexts", source);
 }
 
-constexpr int kMultiplesGame = 4;   // asks for the multiples of a number
-constexpr int kFactorPairsGame = 2; // at Easy, asks for a pair of factors
+constexpr int kWorksheet = 6;
+constexpr int kDivisionGame = 2; // Ore-Quest
+constexpr int kRocketGame = 4;   // Sumfire
 
-bool listsMultiples(int kind, int difficulty) {
-    return kind == kMultiplesGame || (kind == kFactorPairsGame && difficulty == 1);
+// An outside game's question as it was asked, with its answer, and the number the child gave (0 for
+// none). Ore-Quest keeps the number divided, the divisor and, further, the answer, the number given and
+// the form asked (1 a division, 2 a missing factor); Sumfire keeps the number given third among the
+// further numbers; the other games keep the two factors and the number given first.
+std::pair<QString, int> gameQuestion(int kind, const store::tanswer& a) {
+    const int form = a.further[2];
+    if (kind == kDivisionGame && a.further[0] != 0 && (form == 1 || form == 2)) {
+        const int answer = a.further[0];
+        const QString sum = form == 1 ? QStringLiteral("%1 ÷ %2 = %3").arg(a.first).arg(a.second).arg(answer)
+                                      : QStringLiteral("%1 × %2 = %3").arg(answer).arg(a.second).arg(a.first);
+        return {sum, a.further[1]};
+    }
+    const QString sum =
+        QStringLiteral("%1 × %2 = %3").arg(a.first).arg(a.second).arg(int(a.first) * a.second);
+    return {sum, kind == kRocketGame ? a.further[2] : a.further[0]};
 }
 
 } // namespace
@@ -93,34 +107,29 @@ QString logLine(const store::tprogress& session) {
     return fields.join(u'|');
 }
 
-AnswerDetails answerDetails(int kind, int difficulty, const std::vector<store::tanswer>& answers) {
-    AnswerDetails details;
-    if (answers.empty()) return details;
-    const bool multiples = listsMultiples(kind, difficulty);
-    if (multiples) details.heading = text(QT_TRANSLATE_NOOP("ReportTexts", "Multiples: "));
+std::vector<DetailLine> answerDetails(int kind, const std::vector<store::tanswer>& answers) {
+    std::vector<DetailLine> lines;
     int n = 0;
     for (const store::tanswer& a : answers) {
         ++n;
         QString body;
-        if (kind == kMultiplesGame) {
-            QStringList numbers;
-            for (quint8 f : a.further) {
-                if (f == 0) break;
-                numbers.append(QString::number(f));
-            }
-            body = numbers.join(u',');
-        } else if (multiples) {
-            body = QStringLiteral("%1,%2").arg(a.first).arg(a.second);
+        if (kind == kWorksheet) {
+            body = QStringLiteral("%1 x %2 (").arg(a.first).arg(a.second) +
+                   (a.correct ? text(QT_TRANSLATE_NOOP("ReportTexts", "correct"))
+                              : text(QT_TRANSLATE_NOOP("ReportTexts", "wrong"))) +
+                   u')';
         } else {
-            body = QStringLiteral("%1 x %2").arg(a.first).arg(a.second);
+            // "6 × 7 = 42 ✓", or with a cross and what the child gave.
+            const auto [sum, given] = gameQuestion(kind, a);
+            body = sum + (a.correct ? QStringLiteral(" ✓") : QStringLiteral(" ✗ "));
+            if (!a.correct)
+                body += given == 0 ? text(QT_TRANSLATE_NOOP("ReportTexts", "(no answer)"))
+                                   : text(QT_TRANSLATE_NOOP("ReportTexts", "(answered %1)")).arg(given);
         }
-        const QString verdict = a.correct ? text(QT_TRANSLATE_NOOP("ReportTexts", "correct"))
-                                          : text(QT_TRANSLATE_NOOP("ReportTexts", "wrong"));
         const QString gap = n < 10 ? QStringLiteral("  ") : QStringLiteral(" ");
-        details.lines.push_back(
-            {QString::number(n) + u'.' + gap + body + QStringLiteral(" (") + verdict + u')', a.correct});
+        lines.push_back({QString::number(n) + u'.' + gap + body, a.correct});
     }
-    return details;
+    return lines;
 }
 
 void ResultLogModel::setSessions(std::vector<store::tprogress> sessions) {

@@ -35,16 +35,14 @@ QString logField(const store::tprogress& session, int column);
 // The whole line, its fields joined by "|".
 QString logLine(const store::tprogress& session);
 
-// The questions of one log entry, as the detail panel lists them.
+// The questions of one log entry, as the detail panel lists them: the worksheet's as "1.  7 x 8
+// (correct)", an outside game's as the question with its answer, "1.  6 × 7 = 42 ✓", or when it was
+// wrong "2.  42 ÷ 6 = 7 ✗ (answered 8)" ("(no answer)" when the time ran out).
 struct DetailLine {
-    QString text; // "1.  7 x 8 (correct)"
+    QString text;
     bool correct = false;
 };
-struct AnswerDetails {
-    QString heading; // "Multiples: " for the games that ask for multiples, else empty
-    std::vector<DetailLine> lines;
-};
-AnswerDetails answerDetails(int kind, int difficulty, const std::vector<store::tanswer>& answers);
+std::vector<DetailLine> answerDetails(int kind, const std::vector<store::tanswer>& answers);
 
 // The log list: one row per session, its columns as logField gives them. The rows are formatted only
 // when shown, so a list of years of sessions fills at once.
