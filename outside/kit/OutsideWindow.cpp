@@ -41,6 +41,10 @@ OutsideWindow::OutsideWindow(const GameArgs& args, const char* program, QWidget*
     playpanel = new QWidget(board);
     playpanel->setObjectName(QStringLiteral("playpanel"));
     playpanel->setGeometry(0, 0, 800, 600);
+    numberlabel = label(playpanel, "numberlabel", 22, "#ffffff", QRect(24, 12, 300, 36),
+                        Qt::AlignLeft | Qt::AlignVCenter);
+    scorelabel = label(playpanel, "scorelabel", 22, "#fff27a", QRect(420, 12, 300, 36),
+                       Qt::AlignRight | Qt::AlignVCenter);
     buildEnd();
     connect(&writer_, &mm::RetryingAppender::waitingChanged, this, [this](bool waiting) {
         if (!waiting) showSaved(mm::RetryingAppender::Outcome::Saved);

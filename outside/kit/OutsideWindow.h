@@ -6,6 +6,7 @@
 #include "common/RetryingAppender.h"
 #include "trainer/launcher/GamesMenuClient.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -61,7 +62,9 @@ public:
     std::array<mm::PictureButton*, 3> levelbuts{}; // easybut, mediumbut, hardbut
     QLabel* toptenlabel = nullptr;
 
-    QWidget* playpanel = nullptr; // the game's own widgets live here
+    QWidget* playpanel = nullptr;  // the game's own widgets live here
+    QLabel* numberlabel = nullptr; // on the play panel: the question's number
+    QLabel* scorelabel = nullptr;  // and the score so far
 
     QWidget* endpanel = nullptr;
     QLabel* resultlabel = nullptr;
@@ -82,6 +85,16 @@ protected:
     // Called at the end of the game's constructor, once its widgets exist: sets the texts and shows the
     // title screen.
     void ready();
+    // Sets up one of the game's timers: its object name, interval and handler.
+    template <class Game>
+    void setUpTimer(QTimer& timer, const char* name, int intervalMs, void (Game::*handler)(),
+                    bool singleShot = false) {
+        timer.setParent(this);
+        timer.setObjectName(QLatin1String(name));
+        timer.setInterval(intervalMs);
+        timer.setSingleShot(singleShot);
+        connect(&timer, &QTimer::timeout, static_cast<Game*>(this), handler);
+    }
     // Keeps the finished round and shows the end screen.
     void finishRound(const RoundResult& round);
 

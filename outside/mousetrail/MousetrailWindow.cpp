@@ -23,11 +23,9 @@ MousetrailWindow::MousetrailWindow(const outside::GameArgs& args, QWidget* paren
     : OutsideWindow(args, "mousetrail", parent) {
     setBackground(gardenPicture());
     using outside::label;
-    numberlabel = label(playpanel, "numberlabel", 22, "#1e4a1e", QRect(24, 12, 260, 32),
-                        Qt::AlignLeft | Qt::AlignVCenter);
+    numberlabel->setStyleSheet(QStringLiteral("color: #1e4a1e"));
     pointslabel = label(playpanel, "pointslabel", 24, "#8a3a00", QRect(300, 12, 200, 32));
-    scorelabel = label(playpanel, "scorelabel", 22, "#1e4a1e", QRect(460, 12, 260, 32),
-                       Qt::AlignRight | Qt::AlignVCenter);
+    scorelabel->setStyleSheet(QStringLiteral("color: #1e4a1e"));
     tasklabel = label(playpanel, "tasklabel", 21, "#ffffff", QRect(40, 46, 720, 34));
     tasklabel->setStyleSheet(
         QStringLiteral("color: #ffffff; background: rgba(40, 90, 40, 150); border-radius: 10px"));
@@ -47,20 +45,9 @@ MousetrailWindow::MousetrailWindow(const outside::GameArgs& args, QWidget* paren
     mouse->resize(70, 60);
     mouse->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    clocktimer.setParent(this);
-    clocktimer.setObjectName(QStringLiteral("clocktimer"));
-    clocktimer.setInterval(ClockInterval);
-    traptimer.setParent(this);
-    traptimer.setObjectName(QStringLiteral("traptimer"));
-    traptimer.setInterval(TrapShowMs);
-    traptimer.setSingleShot(true);
-    nexttimer.setParent(this);
-    nexttimer.setObjectName(QStringLiteral("nexttimer"));
-    nexttimer.setInterval(CheeseShowMs);
-    nexttimer.setSingleShot(true);
-    connect(&clocktimer, &QTimer::timeout, this, &MousetrailWindow::clocktimerTimer);
-    connect(&traptimer, &QTimer::timeout, this, &MousetrailWindow::traptimerTimer);
-    connect(&nexttimer, &QTimer::timeout, this, &MousetrailWindow::nexttimerTimer);
+    setUpTimer(clocktimer, "clocktimer", ClockInterval, &MousetrailWindow::clocktimerTimer);
+    setUpTimer(traptimer, "traptimer", TrapShowMs, &MousetrailWindow::traptimerTimer, true);
+    setUpTimer(nexttimer, "nexttimer", CheeseShowMs, &MousetrailWindow::nexttimerTimer, true);
     ready();
 }
 

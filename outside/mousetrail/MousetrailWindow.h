@@ -32,8 +32,6 @@ public:
     void traptimerTimer();
     void nexttimerTimer();
 
-    QLabel* numberlabel = nullptr;
-    QLabel* scorelabel = nullptr;
     QLabel* tasklabel = nullptr;
     QLabel* pointslabel = nullptr;
     QLabel* feedbacklabel = nullptr;

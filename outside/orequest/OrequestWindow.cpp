@@ -28,10 +28,6 @@ OrequestWindow::OrequestWindow(const outside::GameArgs& args, QWidget* parent)
     : OutsideWindow(args, "orequest", parent) {
     setBackground(minePicture());
     using outside::label;
-    numberlabel = label(playpanel, "numberlabel", 22, "#ffffff", QRect(24, 16, 300, 36),
-                        Qt::AlignLeft | Qt::AlignVCenter);
-    scorelabel = label(playpanel, "scorelabel", 22, "#fff27a", QRect(420, 16, 300, 36),
-                       Qt::AlignRight | Qt::AlignVCenter);
     shaft = new ShaftView(playpanel);
     shaft->setObjectName(QStringLiteral("shaft"));
     shaft->setGeometry(kShaft);
@@ -50,14 +46,8 @@ OrequestWindow::OrequestWindow(const outside::GameArgs& args, QWidget* parent)
         connect(nuggets.back(), &QAbstractButton::clicked, this, [this, i] { nuggetClick(i); });
     }
 
-    clocktimer.setParent(this);
-    clocktimer.setObjectName(QStringLiteral("clocktimer"));
-    clocktimer.setInterval(ClockInterval);
-    digtimer.setParent(this);
-    digtimer.setObjectName(QStringLiteral("digtimer"));
-    digtimer.setInterval(DigInterval);
-    connect(&clocktimer, &QTimer::timeout, this, &OrequestWindow::clocktimerTimer);
-    connect(&digtimer, &QTimer::timeout, this, &OrequestWindow::digtimerTimer);
+    setUpTimer(clocktimer, "clocktimer", ClockInterval, &OrequestWindow::clocktimerTimer);
+    setUpTimer(digtimer, "digtimer", DigInterval, &OrequestWindow::digtimerTimer);
     ready();
 }
 

@@ -33,8 +33,6 @@ public:
     void clocktimerTimer();
     void digtimerTimer();
 
-    QLabel* numberlabel = nullptr;
-    QLabel* scorelabel = nullptr;
     QLabel* questionlabel = nullptr;
     QLabel* pointslabel = nullptr;
     QLabel* feedbacklabel = nullptr;

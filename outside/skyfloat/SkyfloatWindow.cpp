@@ -27,10 +27,6 @@ SkyfloatWindow::SkyfloatWindow(const outside::GameArgs& args, QWidget* parent)
     : OutsideWindow(args, "skyfloat", parent) {
     setBackground(skyPicture());
     using outside::label;
-    numberlabel = label(playpanel, "numberlabel", 22, "#ffffff", QRect(24, 16, 300, 36),
-                        Qt::AlignLeft | Qt::AlignVCenter);
-    scorelabel = label(playpanel, "scorelabel", 22, "#fff27a", QRect(420, 16, 300, 36),
-                       Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i < kMaxBalloons; ++i) {
         const QByteArray name = "balloon" + QByteArray::number(i + 1);
         balloons.push_back(outside::button(playpanel, name.constData(), QPoint(0, kMeadowTop)));
@@ -50,15 +46,8 @@ SkyfloatWindow::SkyfloatWindow(const outside::GameArgs& args, QWidget* parent)
     popstar->setAttribute(Qt::WA_TransparentForMouseEvents);
     popstar->hide();
 
-    windtimer.setParent(this);
-    windtimer.setObjectName(QStringLiteral("windtimer"));
-    windtimer.setInterval(WindInterval);
-    nexttimer.setParent(this);
-    nexttimer.setObjectName(QStringLiteral("nexttimer"));
-    nexttimer.setInterval(ShowAnswerMs);
-    nexttimer.setSingleShot(true);
-    connect(&windtimer, &QTimer::timeout, this, &SkyfloatWindow::windtimerTimer);
-    connect(&nexttimer, &QTimer::timeout, this, &SkyfloatWindow::nexttimerTimer);
+    setUpTimer(windtimer, "windtimer", WindInterval, &SkyfloatWindow::windtimerTimer);
+    setUpTimer(nexttimer, "nexttimer", ShowAnswerMs, &SkyfloatWindow::nexttimerTimer, true);
     ready();
 }
 

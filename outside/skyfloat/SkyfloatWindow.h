@@ -30,8 +30,6 @@ public:
     void windtimerTimer();
     void nexttimerTimer();
 
-    QLabel* numberlabel = nullptr;
-    QLabel* scorelabel = nullptr;
     QLabel* banner = nullptr;
     QLabel* feedbacklabel = nullptr;
     std::vector<mm::PictureButton*> balloons; // balloon1..balloon6, left to right

@@ -27,14 +27,8 @@ SumfireWindow::SumfireWindow(const outside::GameArgs& args, QWidget* parent)
     setBackground(picture(QStringLiteral("sky")).toImage());
     setTitlePicture(picture("title"));
     buildPlay();
-    fusetimer.setParent(this);
-    fusetimer.setObjectName(QStringLiteral("fusetimer"));
-    fusetimer.setInterval(FuseInterval);
-    flighttimer.setParent(this);
-    flighttimer.setObjectName(QStringLiteral("flighttimer"));
-    flighttimer.setInterval(FlightInterval);
-    connect(&fusetimer, &QTimer::timeout, this, &SumfireWindow::fusetimerTimer);
-    connect(&flighttimer, &QTimer::timeout, this, &SumfireWindow::flighttimerTimer);
+    setUpTimer(fusetimer, "fusetimer", FuseInterval, &SumfireWindow::fusetimerTimer);
+    setUpTimer(flighttimer, "flighttimer", FlightInterval, &SumfireWindow::flighttimerTimer);
     ready();
 }
 
@@ -45,10 +39,6 @@ QString SumfireWindow::gameName() const {
 }
 
 void SumfireWindow::buildPlay() {
-    numberlabel = label(playpanel, "numberlabel", 22, "#ffffff", QRect(24, 16, 300, 36),
-                        Qt::AlignLeft | Qt::AlignVCenter);
-    scorelabel = label(playpanel, "scorelabel", 22, "#fff27a", QRect(420, 16, 300, 36),
-                       Qt::AlignRight | Qt::AlignVCenter);
     questionlabel = label(playpanel, "questionlabel", 84, "#ffffff", QRect(0, 70, 800, 120));
     fuse = new FuseBar(playpanel);
     fuse->setObjectName(QStringLiteral("fuse"));

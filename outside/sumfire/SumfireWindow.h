@@ -33,8 +33,6 @@ public:
     void fusetimerTimer();
     void flighttimerTimer();
 
-    QLabel* numberlabel = nullptr;
-    QLabel* scorelabel = nullptr;
     QLabel* questionlabel = nullptr;
     FuseBar* fuse = nullptr;
     QLabel* pointslabel = nullptr;

@@ -24,11 +24,9 @@ TangleboxWindow::TangleboxWindow(const outside::GameArgs& args, QWidget* parent)
     : OutsideWindow(args, "tanglebox", parent) {
     setBackground(boxPicture());
     using outside::label;
-    numberlabel = label(playpanel, "numberlabel", 22, "#1d3b5a", QRect(24, 16, 260, 36),
-                        Qt::AlignLeft | Qt::AlignVCenter);
+    numberlabel->setStyleSheet(QStringLiteral("color: #1d3b5a"));
     pointslabel = label(playpanel, "pointslabel", 24, "#a03a00", QRect(300, 16, 200, 36));
-    scorelabel = label(playpanel, "scorelabel", 22, "#1d3b5a", QRect(460, 16, 260, 36),
-                       Qt::AlignRight | Qt::AlignVCenter);
+    scorelabel->setStyleSheet(QStringLiteral("color: #1d3b5a"));
     feedbacklabel = label(playpanel, "feedbacklabel", 26, "#ffffff", QRect(40, 54, 720, 40));
     feedbacklabel->setStyleSheet(
         QStringLiteral("color: #ffffff; background: rgba(30, 60, 90, 120); border-radius: 10px"));
@@ -47,19 +45,9 @@ TangleboxWindow::TangleboxWindow(const outside::GameArgs& args, QWidget* parent)
         connect(answers[size_t(i)], &QAbstractButton::clicked, this, [this, i] { answerClick(i); });
     }
 
-    clocktimer.setParent(this);
-    clocktimer.setObjectName(QStringLiteral("clocktimer"));
-    clocktimer.setInterval(ClockInterval);
-    snaptimer.setParent(this);
-    snaptimer.setObjectName(QStringLiteral("snaptimer"));
-    snaptimer.setInterval(SnapInterval);
-    nexttimer.setParent(this);
-    nexttimer.setObjectName(QStringLiteral("nexttimer"));
-    nexttimer.setInterval(ShowBoxMs);
-    nexttimer.setSingleShot(true);
-    connect(&clocktimer, &QTimer::timeout, this, &TangleboxWindow::clocktimerTimer);
-    connect(&snaptimer, &QTimer::timeout, this, &TangleboxWindow::snaptimerTimer);
-    connect(&nexttimer, &QTimer::timeout, this, &TangleboxWindow::nexttimerTimer);
+    setUpTimer(clocktimer, "clocktimer", ClockInterval, &TangleboxWindow::clocktimerTimer);
+    setUpTimer(snaptimer, "snaptimer", SnapInterval, &TangleboxWindow::snaptimerTimer);
+    setUpTimer(nexttimer, "nexttimer", ShowBoxMs, &TangleboxWindow::nexttimerTimer, true);
     ready();
 }
 

@@ -39,8 +39,6 @@ public:
     void snaptimerTimer();
     void nexttimerTimer();
 
-    QLabel* numberlabel = nullptr;
-    QLabel* scorelabel = nullptr;
     QLabel* pointslabel = nullptr;
     QLabel* feedbacklabel = nullptr;
     std::array<mm::PictureButton*, kPairsPerBox> questions{}; // question1..question5

@@ -58,7 +58,8 @@ TEST(OutsideGames, EveryBallOfTheGamesMenuStartsItsGame) {
         form.moveballstimerTimer();
         form.boardMouseDown(form.animation().drawRect(ball).center());
         ASSERT_TRUE(form.gameRun().running()) << games[ball - 1];
-        EXPECT_TRUE(waitFor([&] { return form.steppedAside(); }, 10000)) << games[ball - 1] << " says it is up";
+        EXPECT_TRUE(waitFor([&] { return form.steppedAside(); }, 10000))
+            << games[ball - 1] << " says it is up";
         EXPECT_FALSE(main.isVisible());
         EXPECT_TRUE(waitFor([&] {
             return !form.gameRun().running() && main.isVisible() && form.isVisible();

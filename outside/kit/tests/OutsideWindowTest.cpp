@@ -2,6 +2,7 @@
 #include "common/PictureButton.h"
 #include "outside/kit/OutsideMain.h"
 #include "outside/kit/OutsideRecords.h"
+#include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
 
 #include <QDateTime>
@@ -139,9 +140,9 @@ TEST(OutsideWindow, AFinishedRoundIsKeptOnlyForAChildOfTheTrainer) {
         EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.againbut));
     }
     setGameLanguage('E', "tanglebox");
-    results.LoadSessions(key, from, to);
-    ASSERT_EQ(results.sessions().size(), 1u);
-    EXPECT_EQ(results.sessions()[0].score, 1234);
+    const auto stored = outside::testing::storedRound(key);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->session.score, 1234);
     results.LoadSessions(store::kNoUser, from, to);
     EXPECT_TRUE(results.sessions().empty());
     mm::TopTen topTen = makeTopTen("tanglebox");

@@ -2,9 +2,9 @@
 #include "common/PictureButton.h"
 #include "outside/kit/OutsideMain.h"
 #include "outside/kit/SeededRandom.h"
+#include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,17 +57,15 @@ TEST(MousetrailWindow, ATrailWalkedByArrowKeysIsInTheReportsQueries) {
         EXPECT_EQ(w.resultlabel->text(),
                   letter == 'A' ? "Jy het 9 uit 10 reg!" : "You got 9 out of 10 right!");
 
-        results.LoadSessions(key, QDateTime::currentDateTime().addDays(-1),
-                             QDateTime::currentDateTime().addDays(1));
-        ASSERT_EQ(results.sessions().size(), 1u);
-        const store::tprogress& s = results.sessions()[0];
+        const auto stored = outside::testing::storedRound(key);
+        ASSERT_TRUE(stored);
+        const store::tprogress& s = stored->session;
         EXPECT_EQ(s.kind, 5);
         EXPECT_EQ(s.correct, 9);
         EXPECT_EQ(s.reactionMs, 1000);
-        ASSERT_TRUE(results.LoadSessionAnswers(5, key, QDateTime::currentDateTime(), s.sessionKey));
-        ASSERT_EQ(results.sessionAnswers().size(), 10u);
-        EXPECT_EQ(results.sessionAnswers()[9].second, 10);
-        EXPECT_EQ(results.sessionAnswers()[9].further[0], 10 * g.table);
+        ASSERT_EQ(stored->answers.size(), 10u);
+        EXPECT_EQ(stored->answers[9].second, 10);
+        EXPECT_EQ(stored->answers[9].further[0], 10 * g.table);
     }
     outside::setGameLanguage('E', "mousetrail");
 }

@@ -1,9 +1,9 @@
 #include "outside/orequest/OrequestWindow.h"
 #include "common/PictureButton.h"
 #include "outside/kit/OutsideMain.h"
+#include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,18 +46,16 @@ TEST(OrequestWindow, ARoundPlayedByKeysIsInTheReportsQueries) {
         EXPECT_EQ(w.resultlabel->text(),
                   letter == 'A' ? "Jy het 8 uit 10 reg!" : "You got 8 out of 10 right!");
 
-        results.LoadSessions(key, QDateTime::currentDateTime().addDays(-1),
-                             QDateTime::currentDateTime().addDays(1));
-        ASSERT_EQ(results.sessions().size(), 1u);
-        const store::tprogress& s = results.sessions()[0];
+        const auto stored = outside::testing::storedRound(key);
+        ASSERT_TRUE(stored);
+        const store::tprogress& s = stored->session;
         EXPECT_EQ(s.kind, 2);
         EXPECT_EQ(s.difficulty, 2);
         EXPECT_EQ(s.correct, 8);
         EXPECT_EQ(s.reactionMs, 2000);
-        ASSERT_TRUE(results.LoadSessionAnswers(2, key, QDateTime::currentDateTime(), s.sessionKey));
-        ASSERT_EQ(results.sessionAnswers().size(), 10u);
-        EXPECT_FALSE(results.sessionAnswers()[1].correct);
-        EXPECT_EQ(results.sessionAnswers()[7].further[1], 0) << "no nugget when the time ran out";
+        ASSERT_EQ(stored->answers.size(), 10u);
+        EXPECT_FALSE(stored->answers[1].correct);
+        EXPECT_EQ(stored->answers[7].further[1], 0) << "no nugget when the time ran out";
     }
     outside::setGameLanguage('E', "orequest");
 }

@@ -1,9 +1,9 @@
 #include "outside/skyfloat/SkyfloatWindow.h"
 #include "common/PictureButton.h"
 #include "outside/kit/OutsideMain.h"
+#include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,18 +46,16 @@ TEST(SkyfloatWindow, ARoundPlayedByKeysIsInTheReportsQueries) {
         EXPECT_EQ(w.resultlabel->text(),
                   letter == 'A' ? "Jy het 8 uit 10 reg!" : "You got 8 out of 10 right!");
 
-        results.LoadSessions(key, QDateTime::currentDateTime().addDays(-1),
-                             QDateTime::currentDateTime().addDays(1));
-        ASSERT_EQ(results.sessions().size(), 1u);
-        const store::tprogress& s = results.sessions()[0];
+        const auto stored = outside::testing::storedRound(key);
+        ASSERT_TRUE(stored);
+        const store::tprogress& s = stored->session;
         EXPECT_EQ(s.kind, 1);
         EXPECT_EQ(s.difficulty, 1);
         EXPECT_EQ(s.correct, 8);
         EXPECT_EQ(s.reactionMs, 1000);
         EXPECT_EQ(s.score, w.round()->score());
-        ASSERT_TRUE(results.LoadSessionAnswers(1, key, QDateTime::currentDateTime(), s.sessionKey));
-        ASSERT_EQ(results.sessionAnswers().size(), 10u);
-        const store::tanswer& fifth = results.sessionAnswers()[5];
+        ASSERT_EQ(stored->answers.size(), 10u);
+        const store::tanswer& fifth = stored->answers[5];
         EXPECT_EQ(fifth.first, w.round()->questions()[5].pair.table);
         EXPECT_FALSE(fifth.correct);
         EXPECT_EQ(fifth.further[0], 0);

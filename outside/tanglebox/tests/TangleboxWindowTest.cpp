@@ -2,10 +2,10 @@
 #include "common/PictureButton.h"
 #include "outside/kit/OutsideMain.h"
 #include "outside/kit/SeededRandom.h"
+#include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -87,15 +87,13 @@ TEST(TangleboxWindow, ARoundTiedByKeysAndMouseIsInTheReportsQueries) {
         ASSERT_TRUE(w.endpanel->isVisibleTo(&w));
         EXPECT_EQ(w.resultlabel->text(),
                   letter == 'A' ? "Jy het 7 uit 10 reg!" : "You got 7 out of 10 right!");
-        results.LoadSessions(key, QDateTime::currentDateTime().addDays(-1),
-                             QDateTime::currentDateTime().addDays(1));
-        ASSERT_EQ(results.sessions().size(), 1u);
-        const store::tprogress& s = results.sessions()[0];
+        const auto stored = outside::testing::storedRound(key);
+        ASSERT_TRUE(stored);
+        const store::tprogress& s = stored->session;
         EXPECT_EQ(s.kind, 3);
         EXPECT_EQ(s.correct, 7);
         EXPECT_EQ(s.wrong, 3);
-        ASSERT_TRUE(results.LoadSessionAnswers(3, key, QDateTime::currentDateTime(), s.sessionKey));
-        EXPECT_EQ(results.sessionAnswers().size(), 10u);
+        EXPECT_EQ(stored->answers.size(), 10u);
     }
     outside::setGameLanguage('E', "tanglebox");
 }
