@@ -9,10 +9,9 @@ void setGameLanguage(QChar letter, const char* program) {
     mm::setLanguage(letter, QStringList{QStringLiteral("outside"), QString::fromLatin1(program)});
 }
 
-Started startOutsideGame(int& argc, char** argv, const char* program, const char* displayName) {
+Started startOutsideGame(int& argc, char** argv, const char* program) {
     Started started{mm::startGuiApplication(argc, argv, program), {}};
     QApplication::setApplicationName(QString::fromLatin1(program));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(displayName));
     started.args = parseArgs(QApplication::arguments().mid(1));
     setGameLanguage(started.args.languageLetter, program);
     return started;

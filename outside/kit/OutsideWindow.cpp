@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -161,6 +162,7 @@ void OutsideWindow::speak(std::initializer_list<QLabel*> labels) {
 
 void OutsideWindow::retranslate() {
     const QString name = gameName();
+    QGuiApplication::setApplicationDisplayName(name); // the window's title is the name alone
     setWindowTitle(name);
     if (title_.isNull())
         titlepicture->setPixmap(

@@ -3,5 +3,5 @@
 #include "outside/kit/OutsideMain.h"
 
 int main(int argc, char** argv) {
-    return outside::runOutsideGame<mousetrail::MousetrailWindow>(argc, argv, "mousetrail", "Mouse Trail");
+    return outside::runOutsideGame<mousetrail::MousetrailWindow>(argc, argv, "mousetrail");
 }

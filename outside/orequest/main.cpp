@@ -3,5 +3,5 @@
 #include "outside/kit/OutsideMain.h"
 
 int main(int argc, char** argv) {
-    return outside::runOutsideGame<orequest::OrequestWindow>(argc, argv, "orequest", "Ore-Quest");
+    return outside::runOutsideGame<orequest::OrequestWindow>(argc, argv, "orequest");
 }

@@ -3,5 +3,5 @@
 #include "outside/kit/OutsideMain.h"
 
 int main(int argc, char** argv) {
-    return outside::runOutsideGame<skyfloat::SkyfloatWindow>(argc, argv, "skyfloat", "Sky Float");
+    return outside::runOutsideGame<skyfloat::SkyfloatWindow>(argc, argv, "skyfloat");
 }

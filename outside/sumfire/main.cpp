@@ -3,5 +3,5 @@
 #include "outside/kit/OutsideMain.h"
 
 int main(int argc, char** argv) {
-    return outside::runOutsideGame<sumfire::SumfireWindow>(argc, argv, "sumfire", "Sumfire");
+    return outside::runOutsideGame<sumfire::SumfireWindow>(argc, argv, "sumfire");
 }

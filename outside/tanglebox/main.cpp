@@ -3,5 +3,5 @@
 #include "outside/kit/OutsideMain.h"
 
 int main(int argc, char** argv) {
-    return outside::runOutsideGame<tanglebox::TangleboxWindow>(argc, argv, "tanglebox", "Tangle-Box");
+    return outside::runOutsideGame<tanglebox::TangleboxWindow>(argc, argv, "tanglebox");
 }
