@@ -73,6 +73,16 @@ mm::PictureButton* button(QWidget* parent, const char* objectName, QPoint pos) {
     return b;
 }
 
+QLabel* keySign(QWidget* parent, int key, QPoint centre) {
+    QLabel* sign = label(parent, "", 18, "#ffffff", QRect(centre - QPoint(16, 14), QSize(32, 28)));
+    sign->setObjectName(QStringLiteral("key%1").arg(key));
+    sign->setText(QString::number(key));
+    sign->setStyleSheet(
+        QStringLiteral("color: #ffffff; background: rgba(40, 40, 60, 150); border-radius: 8px"));
+    sign->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return sign;
+}
+
 void setButtonText(mm::PictureButton* b, const QString& text) {
     b->setText(text);
     const QString kit = QStringLiteral("outside");

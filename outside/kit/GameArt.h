@@ -31,6 +31,8 @@ QPixmap titlePicture(const QString& text, QSize size, QColor fill, QColor outlin
 QLabel* label(QWidget* parent, const char* objectName, int pixelSize, const char* colour, QRect geometry,
               Qt::Alignment align = Qt::AlignCenter);
 mm::PictureButton* button(QWidget* parent, const char* objectName, QPoint pos);
+// The small sign "1".."9" showing the key that picks a choice ("key1", ...), centred at a point.
+QLabel* keySign(QWidget* parent, int key, QPoint centre);
 // The kit's orange button pictures with the text written across each look.
 void setButtonText(mm::PictureButton* b, const QString& text);
 

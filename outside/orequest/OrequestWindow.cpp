@@ -44,6 +44,7 @@ OrequestWindow::OrequestWindow(const outside::GameArgs& args, QWidget* parent)
         const QByteArray name = "nugget" + QByteArray::number(i + 1);
         nuggets.push_back(outside::button(playpanel, name.constData(), QPoint(0, 380)));
         connect(nuggets.back(), &QAbstractButton::clicked, this, [this, i] { nuggetClick(i); });
+        keys.push_back(outside::keySign(playpanel, i + 1, QPoint(0, 0)));
     }
 
     setUpTimer(clocktimer, "clocktimer", ClockInterval, &OrequestWindow::clocktimerTimer);
@@ -85,6 +86,7 @@ void OrequestWindow::askQuestion() {
     for (int i = 0; i < kMaxNuggets; ++i) {
         mm::PictureButton* n = nuggets[size_t(i)];
         n->setVisible(i < count);
+        keys[size_t(i)]->setVisible(i < count);
         if (i >= count) continue;
         const int number = layer.nuggets[size_t(i)];
         n->setPictures(nuggetPicture(number, NuggetLook::Normal), nuggetPicture(number, NuggetLook::Hover),
@@ -92,6 +94,7 @@ void OrequestWindow::askQuestion() {
         n->setText(QString::number(number));
         n->resize(kNuggetSize);
         n->move(260 + spacing * i + (spacing - kNuggetSize.width()) / 2, 380 + (i % 2) * 60);
+        keys[size_t(i)]->move(n->x() + kNuggetSize.width() / 2 - 16, n->y() + kNuggetSize.height() + 2);
     }
     placeMiner(round_->depth());
     speak({numberlabel, scorelabel, questionlabel, feedbacklabel});

@@ -37,6 +37,7 @@ public:
     QLabel* pointslabel = nullptr;
     QLabel* feedbacklabel = nullptr;
     std::vector<mm::PictureButton*> nuggets; // nugget1..nugget5, left to right
+    std::vector<QLabel*> keys;               // key1..key5 beside them: the keys that pick them
     ShaftView* shaft = nullptr;
     QLabel* miner = nullptr;
 

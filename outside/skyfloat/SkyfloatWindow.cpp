@@ -31,6 +31,7 @@ SkyfloatWindow::SkyfloatWindow(const outside::GameArgs& args, QWidget* parent)
         const QByteArray name = "balloon" + QByteArray::number(i + 1);
         balloons.push_back(outside::button(playpanel, name.constData(), QPoint(0, kMeadowTop)));
         connect(balloons.back(), &QAbstractButton::clicked, this, [this, i] { balloonClick(i); });
+        keys.push_back(outside::keySign(playpanel, i + 1, QPoint(0, 576)));
     }
     banner = new QLabel(playpanel);
     banner->setObjectName(QStringLiteral("banner"));
@@ -80,6 +81,8 @@ void SkyfloatWindow::askQuestion() {
         mm::PictureButton* b = balloons[size_t(i)];
         const bool used = i < int(q.balloons.size());
         b->setVisible(used);
+        keys[size_t(i)]->setVisible(used);
+        keys[size_t(i)]->move(int(800.0 / q.balloons.size() * (i + 0.5)) - 16, 562);
         if (!used) continue;
         const int number = q.balloons[size_t(i)].number;
         b->setPictures(balloonPicture(i, number, BalloonLook::Normal),

@@ -33,6 +33,7 @@ public:
     QLabel* banner = nullptr;
     QLabel* feedbacklabel = nullptr;
     std::vector<mm::PictureButton*> balloons; // balloon1..balloon6, left to right
+    std::vector<QLabel*> keys;                // key1..key6 under them: the keys that pop them
     QLabel* popstar = nullptr;
 
     QTimer windtimer;
