@@ -5,6 +5,9 @@
 #   check-install.sh programs <prefix> <built program folders> <deliverable>...
 #       every program folder is installed unchanged, and every launcher starts its program offscreen
 #       with fresh data folders; the program ends by itself (MM_END_AFTER_MS) with exit code 0
+#   check-install.sh outside <prefix> <outside game>...
+#       every outside game is installed in the trainer's folder, where the games menu starts it, beside
+#       the trainer's sound effects, and starts offscreen and ends by itself like the programs
 #   check-install.sh menu <prefix> <desktop-file-validate> <desktop id>...
 #       every desktop entry is valid, starts an installed launcher and has its icons
 #   check-install.sh metainfo <prefix> <appstreamcli>
@@ -70,6 +73,20 @@ check_programs() {
   done
 }
 
+check_outside() {
+  local prefix=$1
+  shift
+  local trainer="$prefix/lib/multiply-meadow/tables"
+  [ -d "$trainer/soundfx" ] || problem "the trainer's sound effects $trainer/soundfx are missing"
+  for name in "$@"; do
+    if [ ! -x "$trainer/$name/$name" ]; then
+      problem "outside game $trainer/$name/$name is missing or not executable"
+      continue
+    fi
+    start_program "$trainer/$name/$name" "$name"
+  done
+}
+
 # The value of a key of the [Desktop Entry] group.
 entry_value() {
   sed -n "s/^$2=//p" "$1" | head -n 1
@@ -130,11 +147,12 @@ check_metainfo() {
   [ "$count" -eq ${#entries[@]} ] || problem "the metainfo launches $count programs of ${#entries[@]}"
 }
 
-mode=${1:?usage: check-install.sh install|programs|menu|metainfo ...}
+mode=${1:?usage: check-install.sh install|programs|outside|menu|metainfo ...}
 shift
 case $mode in
   install) install_into "$@" ;;
   programs) check_programs "$@" ;;
+  outside) check_outside "$@" ;;
   menu) check_menu "$@" ;;
   metainfo) check_metainfo "$@" ;;
   *) problem "unknown check $mode" ;;

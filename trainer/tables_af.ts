@@ -297,8 +297,12 @@
         <translation>NVT</translation>
     </message>
     <message>
-        <source>Multiples: </source>
-        <translation>Veelvoude: </translation>
+        <source>(no answer)</source>
+        <translation>(geen antwoord)</translation>
+    </message>
+    <message>
+        <source>(answered %1)</source>
+        <translation>(antwoord %1)</translation>
     </message>
     <message>
         <source>correct</source>
@@ -637,6 +641,10 @@
     <message>
         <source>No results yet</source>
         <translation>Nog geen uitslae nie</translation>
+    </message>
+    <message>
+        <source>No worksheet results yet</source>
+        <translation>Nog geen werkkaarte nie</translation>
     </message>
     <message>
         <source>Tables Graph</source>

@@ -1,7 +1,8 @@
 #include "SumfireRound.h"
 
+#include "outside/kit/Questions.h"
+
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace sumfire {
@@ -13,8 +14,6 @@ const std::array<Level, 3> kLevels{{
     {2, {2, 3, 4, 5, 6, 7, 8, 9}, 2, 10, 15, 200},
     {3, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3, 12, 10, 300},
 }};
-
-constexpr int kMaxChoice = 255; // an answer record holds each number in one byte
 
 } // namespace
 
@@ -29,31 +28,11 @@ int Question::rightChoice() const {
 }
 
 std::array<int, kChoices> makeChoices(int first, int second, Random& random) {
-    const int p = first * second;
-    const int near[] = {first * (second - 1),
-                        first * (second + 1),
-                        (first - 1) * second,
-                        (first + 1) * second,
-                        p - 1,
-                        p + 1,
-                        p - 2,
-                        p + 2,
-                        p - 10,
-                        p + 10};
-    std::vector<int> wrong;
-    for (int n : near)
-        if (n >= 1 && n <= kMaxChoice && n != p && std::find(wrong.begin(), wrong.end(), n) == wrong.end())
-            wrong.push_back(n);
-    std::array<int, kChoices> choices{};
-    choices[0] = p;
-    for (int i = 1; i < kChoices; ++i) {
-        const int pick = random(int(wrong.size()) - 1);
-        choices[size_t(i)] = wrong[size_t(pick)];
-        wrong.erase(wrong.begin() + pick);
-    }
-    for (int i = kChoices - 1; i > 0; --i)
-        std::swap(choices[size_t(i)], choices[size_t(random(i))]);
-    return choices;
+    const std::vector<int> choices =
+        outside::choicesAround(first * second, outside::nearProducts({first, second}), kChoices, random);
+    std::array<int, kChoices> out{};
+    std::copy(choices.begin(), choices.end(), out.begin());
+    return out;
 }
 
 SumfireRound::SumfireRound(int difficulty, Random random)
@@ -74,10 +53,7 @@ SumfireRound::SumfireRound(int difficulty, Random random)
 }
 
 int SumfireRound::pointsAt(qint64 elapsedMs) const {
-    const qint64 limit = limitMs();
-    const qint64 left = std::clamp(limit - elapsedMs, qint64(0), limit);
-    const int floor = level_.topPoints / 10;
-    return floor + int(std::lround(double(level_.topPoints - floor) * double(left) / double(limit)));
+    return outside::countdownPoints(level_.topPoints, limitMs(), elapsedMs);
 }
 
 const SumfireRound::Answer& SumfireRound::choose(int choice, qint64 elapsedMs) {
@@ -103,6 +79,16 @@ const SumfireRound::Answer& SumfireRound::record(int chosen, int points) {
     correct_ += a.correct ? 1 : 0;
     answers_.push_back(a);
     return answers_.back();
+}
+
+outside::RoundResult SumfireRound::result() const {
+    outside::RoundResult r{difficulty(), correctCount(), wrongCount(), -1, score(), {}};
+    for (const Answer& a : answers_) {
+        const Question& q = a.question;
+        r.answers.push_back(
+            {q.first, q.second, a.correct, {quint8(q.first), quint8(q.second), quint8(a.chosen), 0, 0}});
+    }
+    return r;
 }
 
 } // namespace sumfire

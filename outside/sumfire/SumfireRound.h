@@ -1,14 +1,14 @@
 #pragma once
 
+#include "outside/kit/RoundResult.h"
+
 #include <QtGlobal>
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace sumfire {
 
-// Returns a random whole number 0..maxInclusive.
-using Random = std::function<int(int maxInclusive)>;
+using outside::Random;
 
 // What a difficulty asks: the tables, the multipliers, the time for each question and the points a
 // question is worth when answered at once.
@@ -72,6 +72,10 @@ public:
     int score() const { return score_; }
     int correctCount() const { return correct_; }
     int wrongCount() const { return int(answers_.size()) - correct_; }
+    // The round for the trainer's result files: each question's two numbers, whether it was right, and
+    // as further numbers the two numbers and the answer chosen (0 when the time ran out); no reaction
+    // time.
+    outside::RoundResult result() const;
 
 private:
     const Answer& record(int chosen, int points);

@@ -113,7 +113,9 @@ std::vector<Line> childLines(qint64 key, const std::vector<store::tprogress>& se
                                     line.timestamp = a.timestamp;
                                     line.kind = a.kind;
                                     line.difficulty = difficultyOf(a.sessionKey);
-                                    line.questionText = questionText(a.kind, line.difficulty, a);
+                                    const GameQuestion q = gameQuestion(a.kind, a);
+                                    line.questionText = q.asked;
+                                    if (q.given != 0) line.answer = QString::number(q.given);
                                     line.correct = a.correct ? 1 : 0;
                                     lines.push_back(line);
                                 });

@@ -13,12 +13,9 @@ QString text(const char* source) {
     return QCoreApplication::translate("ReportTexts", source);
 }
 
-constexpr int kMultiplesGame = 4;   // asks for the multiples of a number
-constexpr int kFactorPairsGame = 2; // at Easy, asks for a pair of factors
-
-bool listsMultiples(int kind, int difficulty) {
-    return kind == kMultiplesGame || (kind == kFactorPairsGame && difficulty == 1);
-}
+constexpr int kWorksheet = 6;
+constexpr int kDivisionGame = 2; // Ore-Quest
+constexpr int kRocketGame = 4;   // Sumfire
 
 } // namespace
 
@@ -93,35 +90,48 @@ QString logLine(const store::tprogress& session) {
     return fields.join(u'|');
 }
 
-QString questionText(int kind, int difficulty, const store::tanswer& a) {
-    if (kind == kMultiplesGame) {
-        QStringList numbers;
-        for (quint8 f : a.further) {
-            if (f == 0) break;
-            numbers.append(QString::number(f));
+// Ore-Quest keeps the number divided, the divisor and, further, the answer, the number given and the
+// form asked (1 a division, 2 a missing factor); Sumfire keeps the number given third among the further
+// numbers; the other games keep the two factors and the number given first.
+GameQuestion gameQuestion(int kind, const store::tanswer& a) {
+    const int form = a.further[2];
+    if (kind == kDivisionGame && a.further[0] != 0 && (form == 1 || form == 2)) {
+        const int answer = a.further[0];
+        if (form == 1) {
+            const QString asked = QStringLiteral("%1 ÷ %2").arg(a.first).arg(a.second);
+            return {asked, asked + QStringLiteral(" = %1").arg(answer), a.further[1]};
         }
-        return numbers.join(u',');
+        return {QStringLiteral("? × %1 = %2").arg(a.second).arg(a.first),
+                QStringLiteral("%1 × %2 = %3").arg(answer).arg(a.second).arg(a.first), a.further[1]};
     }
-    if (listsMultiples(kind, difficulty)) return QStringLiteral("%1,%2").arg(a.first).arg(a.second);
-    return QStringLiteral("%1 x %2").arg(a.first).arg(a.second);
+    const QString asked = QStringLiteral("%1 × %2").arg(a.first).arg(a.second);
+    return {asked, asked + QStringLiteral(" = %1").arg(int(a.first) * a.second),
+            kind == kRocketGame ? a.further[2] : a.further[0]};
 }
 
-AnswerDetails answerDetails(int kind, int difficulty, const std::vector<store::tanswer>& answers) {
-    AnswerDetails details;
-    if (answers.empty()) return details;
-    const bool multiples = listsMultiples(kind, difficulty);
-    if (multiples) details.heading = text(QT_TRANSLATE_NOOP("ReportTexts", "Multiples: "));
+std::vector<DetailLine> answerDetails(int kind, const std::vector<store::tanswer>& answers) {
+    std::vector<DetailLine> lines;
     int n = 0;
     for (const store::tanswer& a : answers) {
         ++n;
-        const QString body = questionText(kind, difficulty, a);
-        const QString verdict = a.correct ? text(QT_TRANSLATE_NOOP("ReportTexts", "correct"))
-                                          : text(QT_TRANSLATE_NOOP("ReportTexts", "wrong"));
+        QString body;
+        if (kind == kWorksheet) {
+            body = QStringLiteral("%1 x %2 (").arg(a.first).arg(a.second) +
+                   (a.correct ? text(QT_TRANSLATE_NOOP("ReportTexts", "correct"))
+                              : text(QT_TRANSLATE_NOOP("ReportTexts", "wrong"))) +
+                   u')';
+        } else {
+            // "6 × 7 = 42 ✓", or with a cross and what the child gave.
+            const GameQuestion q = gameQuestion(kind, a);
+            body = q.sum + (a.correct ? QStringLiteral(" ✓") : QStringLiteral(" ✗ "));
+            if (!a.correct)
+                body += q.given == 0 ? text(QT_TRANSLATE_NOOP("ReportTexts", "(no answer)"))
+                                     : text(QT_TRANSLATE_NOOP("ReportTexts", "(answered %1)")).arg(q.given);
+        }
         const QString gap = n < 10 ? QStringLiteral("  ") : QStringLiteral(" ");
-        details.lines.push_back(
-            {QString::number(n) + u'.' + gap + body + QStringLiteral(" (") + verdict + u')', a.correct});
+        lines.push_back({QString::number(n) + u'.' + gap + body, a.correct});
     }
-    return details;
+    return lines;
 }
 
 void ResultLogModel::setSessions(std::vector<store::tprogress> sessions) {

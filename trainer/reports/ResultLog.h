@@ -35,20 +35,24 @@ QString logField(const store::tprogress& session, int column);
 // The whole line, its fields joined by "|".
 QString logLine(const store::tprogress& session);
 
-// The question of one answer as it was asked: "7 x 8", or the numbers of the games that ask for
-// multiples.
-QString questionText(int kind, int difficulty, const store::tanswer& answer);
+// One outside-game answer: the question as asked ("6 × 7", "42 ÷ 6", "? × 6 = 42"), the whole sum as
+// the report shows it ("6 × 7 = 42", "42 ÷ 6 = 7", "7 × 6 = 42") and the number the child gave (0 for
+// none).
+struct GameQuestion {
+    QString asked;
+    QString sum;
+    int given = 0;
+};
+GameQuestion gameQuestion(int kind, const store::tanswer& answer);
 
-// The questions of one log entry, as the detail panel lists them.
+// The questions of one log entry, as the detail panel lists them: the worksheet's as "1.  7 x 8
+// (correct)", an outside game's as the question with its answer, "1.  6 × 7 = 42 ✓", or when it was
+// wrong "2.  42 ÷ 6 = 7 ✗ (answered 8)" ("(no answer)" when the time ran out).
 struct DetailLine {
-    QString text; // "1.  7 x 8 (correct)"
+    QString text;
     bool correct = false;
 };
-struct AnswerDetails {
-    QString heading; // "Multiples: " for the games that ask for multiples, else empty
-    std::vector<DetailLine> lines;
-};
-AnswerDetails answerDetails(int kind, int difficulty, const std::vector<store::tanswer>& answers);
+std::vector<DetailLine> answerDetails(int kind, const std::vector<store::tanswer>& answers);
 
 // The log list: one row per session, its columns as logField gives them. The rows are formatted only
 // when shown, so a list of years of sessions fills at once.

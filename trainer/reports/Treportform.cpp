@@ -448,21 +448,18 @@ void Treportform::ShowAnswerDetails(int row, int y, bool clicked) {
     dtitlelabel_->setText(logField(entry, GameColumn) + QStringLiteral(" - ") + logField(entry, DateColumn));
     dtitlelabel_->setAccessibleName(dtitlelabel_->text());
     if (clicked) host_.PlaySound(Sound::Details);
-    const AnswerDetails details =
-        answerDetails(entry.kind, entry.difficulty, queries_.sessionAnswers(entry, userKey_));
+    const std::vector<DetailLine> lines = answerDetails(entry.kind, queries_.sessionAnswers(entry, userKey_));
 
     dmemo_->clear();
     QTextCursor cursor(dmemo_->document());
     QTextCharFormat format;
     format.setForeground(Qt::black);
-    if (details.lines.empty()) {
+    if (lines.empty()) {
         cursor.insertText(tr("NO DATA AVAILABLE! ") + u'\n', format);
     } else {
-        if (!details.heading.isEmpty()) cursor.insertText(details.heading + QStringLiteral("\n\n"), format);
-        for (size_t i = 0; i < details.lines.size(); ++i) {
-            format.setForeground(details.lines[i].correct ? QColor(0x008000) : QColor(0xFF0000));
-            cursor.insertText(
-                i + 1 < details.lines.size() ? details.lines[i].text + u'\n' : details.lines[i].text, format);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            format.setForeground(lines[i].correct ? QColor(0x008000) : QColor(0xFF0000));
+            cursor.insertText(i + 1 < lines.size() ? lines[i].text + u'\n' : lines[i].text, format);
         }
     }
     dmemo_->moveCursor(QTextCursor::Start);

@@ -361,12 +361,12 @@ void Treportform::setWindowTexts() {
         b->setAccessibleName(b->text());
     gamelog_->setAccessibleName(tr("Result Log"));
     dmemo_->setAccessibleName(tr("Questions"));
-    const QString noData = tr("No results yet");
-    nodata1_->setAccessibleName(noData);
-    nodata2_->setAccessibleName(noData);
+    // The tables views show only the worksheets: a child with only game results has none there.
+    nodata1_->setAccessibleName(tr("No worksheet results yet"));
+    nodata2_->setAccessibleName(tr("No results yet"));
     tablegraph_->setAccessibleName(tr("Tables Graph"));
     tablegrid_->setAccessibleName(tr("Tables Graph"));
-    nodata1_->setPixmap(languagePicture("nodata", language_));
+    nodata1_->setPixmap(languagePicture("nodatatables", language_));
     nodata2_->setPixmap(languagePicture("nodata", language_));
     // logheader_a is Afrikaans; logheader_e shows every other language, in its own picture when the
     // program has one.

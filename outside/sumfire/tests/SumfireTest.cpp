@@ -1,10 +1,5 @@
-#include "outside/sumfire/SumfirePlayer.h"
+#include "outside/kit/SeededRandom.h"
 #include "outside/sumfire/SumfireRound.h"
-#include "trainer/store/AdminClear.h"
-#include "trainer/store/ResultStore.h"
-
-#include "trainer/store/StoreFiles.h"
-#include <QDateTime>
 
 #include <gtest/gtest.h>
 #include <random>
@@ -15,8 +10,7 @@ using namespace sumfire;
 namespace {
 
 Random seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int max) { return int((*engine)() % unsigned(max + 1)); };
+    return outside::seededRandom(seed);
 }
 
 } // namespace
@@ -83,36 +77,7 @@ TEST(SumfireRound, PointsCountDownAndOnlyRightAnswersInTimeScore) {
     EXPECT_EQ(round.answers().size(), 10u);
 }
 
-TEST(SumfirePlayer, CommandLineFromTheGamesMenu) {
-    struct Case {
-        QStringList args;
-        std::optional<qint64> key;
-        QChar letter;
-        bool music, sounds;
-    };
-    const Case cases[] = {
-        {{"-42", "A", "1", "0"}, -42, 'A', true, false},
-        {{"9223372036854775807", "E", "0", "1"}, 9223372036854775807LL, 'E', false, true},
-        {{"12", "a"}, 12, 'A', false, false},
-        {{"twelve", "X", "yes", "1"}, std::nullopt, 'E', false, true},
-        {{}, std::nullopt, 'E', false, false},
-    };
-    for (const Case& c : cases) {
-        const GameArgs args = parseArgs(c.args);
-        EXPECT_EQ(args.userKey, c.key) << c.args.join(' ').toStdString();
-        EXPECT_EQ(args.languageLetter, c.letter);
-        EXPECT_EQ(args.music, c.music);
-        EXPECT_EQ(args.sounds, c.sounds);
-    }
-}
-
-TEST(SumfirePlayer, ARoundIsStoredForTheReportsAndTheNameIsFound) {
-    store::ResultStore results;
-    QString name = QStringLiteral("anna smith");
-    const qint64 key = results.RegisterUser(name);
-    EXPECT_EQ(playerName(results, key), "Anna Smith");
-    EXPECT_EQ(playerName(results, key + 1), "");
-
+TEST(SumfireRound, TheResultCarriesTheQuestionAndTheRocketChosen) {
     SumfireRound round(3, seeded(9));
     for (int i = 0; i < SumfireRound::kQuestions; ++i) {
         if (i == 4) {
@@ -122,45 +87,21 @@ TEST(SumfirePlayer, ARoundIsStoredForTheReportsAndTheNameIsFound) {
         const int right = round.current().rightChoice();
         round.choose(i % 3 == 0 ? (right + 1) % kChoices : right, 2000);
     }
-    ASSERT_TRUE(round.finished());
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-5);
-    for (const mm::RecordWrite& w : roundRecords(results, key, round))
-        ASSERT_TRUE(store::AppendRecord(w));
-
-    results.LoadSessions(key, before, QDateTime::currentDateTime().addSecs(5));
-    ASSERT_EQ(results.sessions().size(), 1u);
-    const store::tprogress& s = results.sessions()[0];
-    EXPECT_EQ(s.kind, 4);
-    EXPECT_EQ(s.difficulty, 3);
-    EXPECT_EQ(s.correct, round.correctCount());
-    EXPECT_EQ(s.wrong, round.wrongCount());
-    EXPECT_EQ(s.correct + s.wrong, 10);
-    EXPECT_EQ(s.reactionMs, -1);
-    EXPECT_EQ(s.score, round.score());
-
-    ASSERT_TRUE(results.LoadSessionAnswers(4, key, QDateTime::currentDateTime(), s.sessionKey));
-    const auto& answers = results.sessionAnswers();
-    ASSERT_EQ(answers.size(), 10u);
-    for (size_t i = 0; i < answers.size(); ++i) {
+    const outside::RoundResult r = round.result();
+    EXPECT_EQ(r.difficulty, 3);
+    EXPECT_EQ(r.correct, round.correctCount());
+    EXPECT_EQ(r.wrong, round.wrongCount());
+    EXPECT_EQ(r.reactionMs, -1);
+    EXPECT_EQ(r.score, round.score());
+    ASSERT_EQ(r.answers.size(), 10u);
+    for (size_t i = 0; i < r.answers.size(); ++i) {
         const auto& played = round.answers()[i];
-        EXPECT_EQ(answers[i].first, played.question.first);
-        EXPECT_EQ(answers[i].second, played.question.second);
-        EXPECT_EQ(answers[i].correct, played.correct);
+        EXPECT_EQ(r.answers[i].first, played.question.first);
+        EXPECT_EQ(r.answers[i].second, played.question.second);
+        EXPECT_EQ(r.answers[i].correct, played.correct);
         const std::array<quint8, 5> further{quint8(played.question.first), quint8(played.question.second),
                                             quint8(played.chosen), 0, 0};
-        EXPECT_EQ(answers[i].further, further);
+        EXPECT_EQ(r.answers[i].further, further);
     }
-    EXPECT_EQ(answers[4].further[2], 0) << "no answer when the time ran out";
-}
-
-TEST(SumfirePlayer, TheTopTenIsWhatTheTrainersAdminClears) {
-    mm::TopTen topTen = makeTopTen();
-    topTen.appendScore(QStringLiteral("Anna"), 250, 2, QDateTime::currentDateTime());
-    topTen.load();
-    ASSERT_EQ(topTen.count(), 1);
-    EXPECT_EQ(topTen.entry(1).nameText(), "ANNA");
-    store::ClearGameHighscores();
-    mm::TopTen after = makeTopTen();
-    after.load();
-    EXPECT_EQ(after.count(), 0);
+    EXPECT_EQ(r.answers[4].further[2], 0) << "no answer when the time ran out";
 }

@@ -1,6 +1,6 @@
 #include "outside/sumfire/SumfireWindow.h"
-#include "common/Language.h"
 #include "common/PictureButton.h"
+#include "outside/kit/OutsideMain.h"
 #include "trainer/store/ResultStore.h"
 
 #include <QDateTime>
@@ -38,19 +38,19 @@ void answer(SumfireWindow& w, qint64& clock, qint64 ms, bool right) {
 
 class SumfireScreen : public ::testing::TestWithParam<Texts> {
 protected:
-    void TearDown() override { mm::setLanguage('E', QStringLiteral("sumfire")); }
+    void TearDown() override { outside::setGameLanguage('E', "sumfire"); }
 };
 
 } // namespace
 
 TEST_P(SumfireScreen, ARoundPlayedByKeysIsStoredAndRanked) {
     const Texts& t = GetParam();
-    mm::setLanguage(t.letter, QStringLiteral("sumfire"));
+    outside::setGameLanguage(t.letter, "sumfire");
     store::ResultStore results;
     QString name = QStringLiteral("anna");
     const qint64 key = results.RegisterUser(name);
 
-    SumfireWindow w(GameArgs{key, t.letter, false, false});
+    SumfireWindow w(outside::GameArgs{key, t.letter, false, false});
     qint64 clock = 0;
     w.setTickSource([&clock] { return clock; });
     w.show();
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(SumfireWindow, StartedByHandItPlaysButWritesNothing) {
-    SumfireWindow w(GameArgs{});
+    SumfireWindow w(outside::GameArgs{});
     qint64 clock = 0;
     w.setTickSource([&clock] { return clock; });
     EXPECT_EQ(w.hellolabel->text(), "Choose a level:");

@@ -92,9 +92,8 @@ void BM_QuestionsOfTheLastGame(benchmark::State& state) {
     const std::vector<store::tprogress> log = queries.resultLog(HeavyUser::kUser, lastDay(user));
     size_t questions = 0;
     for (auto _ : state)
-        questions = answerDetails(log.back().kind, log.back().difficulty,
-                                  queries.sessionAnswers(log.back(), HeavyUser::kUser))
-                        .lines.size();
+        questions =
+            answerDetails(log.back().kind, queries.sessionAnswers(log.back(), HeavyUser::kUser)).size();
     state.counters["questions"] = double(questions);
 }
 

@@ -55,8 +55,8 @@ TEST(ReportFromMenu, ShowsAWorksheetAndAnOutsideGameInEveryView) {
     }
     // Sumfire, played just now: two questions with their multiples.
     const QDateTime now = QDateTime::currentDateTime();
-    ASSERT_TRUE(appendGameAnswer(anna, now, 4, 77, 6, 0, true, {6, 12, 18, 0, 0}));
-    ASSERT_TRUE(appendGameAnswer(anna, now, 4, 77, 9, 0, false, {9, 18, 26, 0, 0}));
+    ASSERT_TRUE(appendGameAnswer(anna, now, 4, 77, 6, 3, true, {6, 3, 18, 0, 0}));
+    ASSERT_TRUE(appendGameAnswer(anna, now, 4, 77, 9, 2, false, {9, 2, 16, 0, 0}));
     ASSERT_TRUE(appendGameSession(anna, now, 4, 77, 1, 1, 2, -1, 120));
 
     bool checked = false;
@@ -93,7 +93,7 @@ TEST(ReportFromMenu, ShowsAWorksheetAndAnOutsideGameInEveryView) {
         QTest::mouseClick(log->viewport(), Qt::LeftButton, {},
                           log->visualRect(log->model()->index(1, 0)).center());
         EXPECT_EQ(report->findChild<QTextEdit*>("dmemo")->toPlainText(),
-                  "Multiples: \n\n1.  6,12,18 (correct)\n2.  9,18,26 (wrong)");
+                  "1.  6 × 3 = 18 ✓\n2.  9 × 2 = 18 ✗ (answered 16)");
 
         report->icon1Click(4);
         const auto* chart2 = report->findChild<reports::ProgressChart*>("Chart2");

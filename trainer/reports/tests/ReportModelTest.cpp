@@ -266,29 +266,51 @@ TEST(ResultLog, DetailsListTheQuestionsOfTheEntry) {
     ReportQueries queries(store);
     const auto log = queries.resultLog(kAnna, orderedDays(dayOf(day), dayOf(day)));
     ASSERT_EQ(log.size(), 1u);
-    const AnswerDetails d =
-        answerDetails(log[0].kind, log[0].difficulty, queries.sessionAnswers(log[0], kAnna));
-    EXPECT_TRUE(d.heading.isEmpty());
-    ASSERT_EQ(d.lines.size(), 10u);
-    EXPECT_EQ(d.lines[0].text, "1.  1 x 8 (correct)");
-    EXPECT_EQ(d.lines[1].text, "2.  2 x 8 (wrong)");
-    EXPECT_FALSE(d.lines[1].correct);
-    EXPECT_EQ(d.lines[9].text, "10. 10 x 8 (correct)");
+    const std::vector<DetailLine> d = answerDetails(log[0].kind, queries.sessionAnswers(log[0], kAnna));
+    ASSERT_EQ(d.size(), 10u);
+    EXPECT_EQ(d[0].text, "1.  1 x 8 (correct)");
+    EXPECT_EQ(d[1].text, "2.  2 x 8 (wrong)");
+    EXPECT_FALSE(d[1].correct);
+    EXPECT_EQ(d[9].text, "10. 10 x 8 (correct)");
+}
 
-    // The multiples games: their further numbers up to the first 0, or the pair of factors.
-    const std::vector<store::tanswer> answers{
-        store::tanswer::decode(gameAnswer(kAnna, 1, 4, 1, 3, 0, true, {3, 6, 9, 0, 12}).constData()),
-        store::tanswer::decode(gameAnswer(kAnna, 1, 4, 1, 3, 0, false, {3, 6, 9, 12, 15}).constData())};
-    const AnswerDetails sumfire = answerDetails(4, 2, answers);
-    EXPECT_EQ(sumfire.heading, "Multiples: ");
-    EXPECT_EQ(sumfire.lines[0].text, "1.  3,6,9 (correct)");
-    EXPECT_EQ(sumfire.lines[1].text, "2.  3,6,9,12,15 (wrong)");
-    EXPECT_EQ(answerDetails(2, 1, answers).lines[0].text, "1.  3,0 (correct)");
-    EXPECT_EQ(answerDetails(2, 2, answers).lines[0].text, "1.  3 x 0 (correct)");
-    EXPECT_TRUE(answerDetails(2, 2, answers).heading.isEmpty());
-    Afrikaans af;
-    EXPECT_EQ(answerDetails(4, 2, answers).heading, "Veelvoude: ");
-    EXPECT_EQ(answerDetails(4, 2, answers).lines[1].text, "2.  3,6,9,12,15 (verkeerd)");
+TEST(ResultLog, AnOutsideGamesQuestionsReadAsSumsWithTheirAnswers) {
+    // kind, first, second, correct, further numbers -> the line
+    struct Case {
+        int kind, first, second;
+        bool correct;
+        std::array<quint8, 5> further;
+        const char* line;
+        const char* afrikaans;
+    };
+    const Case cases[] = {
+        {1, 6, 7, true, {42}, "1.  6 × 7 = 42 ✓", "1.  6 × 7 = 42 ✓"},
+        {1, 6, 7, false, {48}, "1.  6 × 7 = 42 ✗ (answered 48)", "1.  6 × 7 = 42 ✗ (antwoord 48)"},
+        {5, 9, 4, false, {}, "1.  9 × 4 = 36 ✗ (no answer)", "1.  9 × 4 = 36 ✗ (geen antwoord)"},
+        {4, 4, 2, true, {4, 2, 8}, "1.  4 × 2 = 8 ✓", "1.  4 × 2 = 8 ✓"},
+        {4, 10, 3, false, {10, 3, 0}, "1.  10 × 3 = 30 ✗ (no answer)", "1.  10 × 3 = 30 ✗ (geen antwoord)"},
+        {4,
+         12,
+         12,
+         false,
+         {12, 12, 154},
+         "1.  12 × 12 = 144 ✗ (answered 154)",
+         "1.  12 × 12 = 144 ✗ (antwoord 154)"},
+        {2, 42, 6, true, {7, 7, 1}, "1.  42 ÷ 6 = 7 ✓", "1.  42 ÷ 6 = 7 ✓"},
+        {2, 42, 6, false, {7, 8, 2}, "1.  7 × 6 = 42 ✗ (answered 8)", "1.  7 × 6 = 42 ✗ (antwoord 8)"},
+        {2, 3, 4, true, {}, "1.  3 × 4 = 12 ✓", "1.  3 × 4 = 12 ✓"}, // not Ore-Quest's layout
+        {3, 12, 11, true, {132}, "1.  12 × 11 = 132 ✓", "1.  12 × 11 = 132 ✓"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<store::tanswer> answers{store::tanswer::decode(
+            gameAnswer(kAnna, 1, c.kind, 1, c.first, c.second, c.correct, c.further).constData())};
+        const std::vector<DetailLine> lines = answerDetails(c.kind, answers);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].text, QString::fromUtf8(c.line));
+        EXPECT_EQ(lines[0].correct, c.correct);
+        Afrikaans af;
+        EXPECT_EQ(answerDetails(c.kind, answers)[0].text, QString::fromUtf8(c.afrikaans));
+    }
 }
 
 TEST(LogPrintLayout, RowsMoveToANewPageBelowItsHeadings) {

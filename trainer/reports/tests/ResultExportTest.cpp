@@ -39,7 +39,7 @@ protected:
         sheet.answer(kAnel, at(2026, 12, 8, 10, 0, 5), 7, true, 1500, 11, 3);
         sheet.answer(kAnel, at(2026, 12, 8, 10, 0, 9), 7, false, 0, 11, 4);
         sheet.session(kAnel, at(2026, 12, 8, 10, 0, 10), 1, 1, 1500, 11);
-        ASSERT_TRUE(appendGameAnswer(kAnel, at(2026, 12, 9, 9, 0, 3), 4, 12, 0, 0, true, {4, 2, 8}));
+        ASSERT_TRUE(appendGameAnswer(kAnel, at(2026, 12, 9, 9, 0, 3), 4, 12, 4, 2, true, {4, 2, 8}));
         ASSERT_TRUE(appendGameSession(kAnel, at(2026, 12, 9, 9, 0, 30), 4, 12, 1, 0, 2, 2400, 90));
 
         QDateTime now = at(2026, 12, 9, 11, 0, 0);
@@ -59,7 +59,7 @@ const QByteArray kAnelLines =
     "Question,2026-12-08T10:00:05,Anêl Botha,Workbook,N/A,7,7 x 3,21,right,,,1500,\r\n"
     "Question,2026-12-08T10:00:09,Anêl Botha,Workbook,N/A,7,7 x 4,,wrong,,,,\r\n"
     "Result,2026-12-08T10:00:10,Anêl Botha,Workbook,N/A,,,,,1,2,1500,0\r\n"
-    "Question,2026-12-09T09:00:03,Anêl Botha,Sumfire,Medium,,\"4,2,8\",,right,,,,\r\n"
+    "Question,2026-12-09T09:00:03,Anêl Botha,Sumfire,Medium,,4 × 2,8,right,,,,\r\n"
     "Result,2026-12-09T09:00:30,Anêl Botha,Sumfire,Medium,,,,,1,1,2400,90\r\n";
 
 } // namespace

@@ -170,6 +170,16 @@ TEST_F(ReportScreen, NoDataViewsForAUserWithoutResults) {
     }
 }
 
+TEST_F(ReportScreen, AChildWithOnlyGameResultsIsToldWhereTheyAre) {
+    ASSERT_TRUE(appendGameSession(annaKey, at(2024, 5, 1, 9), 1, 12, 8, 2, 1, 1500, 640));
+    open();
+    ASSERT_TRUE(shown("nodata1"));
+    EXPECT_EQ(child<QLabel>("nodata1")->accessibleName(), "No worksheet results yet");
+    form->gamelogbutClick();
+    EXPECT_TRUE(shown("gamelog"));
+    EXPECT_FALSE(shown("nodata2"));
+}
+
 TEST_F(ReportScreen, ANameNoLongerFoundShowsNoData) {
     WorksheetWriter w;
     w.answer(annaKey, at(2024, 5, 1, 9), 7, true, 1000);
@@ -325,8 +335,8 @@ TEST_F(ReportScreen, LogListsWorksheetsAndGamesWithTheirQuestions) {
         w.answer(annaKey, day.addSecs(i), i, i != 2, 1000, 7, 8);
     w.session(annaKey, day.addSecs(11), 9, 1, 1834, 7);
     // Sumfire with its multiples and no reaction time; Sky Float with no questions; a damaged record.
-    ASSERT_TRUE(appendGameAnswer(annaKey, day.addSecs(20), 4, 31, 3, 0, true, {3, 6, 9, 0, 0}));
-    ASSERT_TRUE(appendGameAnswer(annaKey, day.addSecs(21), 4, 31, 4, 0, false, {4, 8, 13, 0, 0}));
+    ASSERT_TRUE(appendGameAnswer(annaKey, day.addSecs(20), 4, 31, 3, 2, true, {3, 2, 6, 0, 0}));
+    ASSERT_TRUE(appendGameAnswer(annaKey, day.addSecs(21), 4, 31, 4, 2, false, {4, 2, 9, 0, 0}));
     ASSERT_TRUE(appendGameSession(annaKey, day.addSecs(22), 4, 31, 8, 2, 2, -1, 350));
     ASSERT_TRUE(appendGameSession(annaKey, day.addSecs(30), 9, 32, 8, 2, 2, 10, 1));
     ASSERT_TRUE(appendGameSession(annaKey, day.addSecs(40), 1, 33, 3, 1, 3, 1500, 90));
@@ -365,13 +375,13 @@ TEST_F(ReportScreen, LogListsWorksheetsAndGamesWithTheirQuestions) {
     EXPECT_EQ(memo->findBlockByNumber(1).begin().fragment().charFormat().foreground().color(),
               QColor(0xFF0000));
 
-    // Dragging with the button held follows the pointer: the game's multiples, then a game without any.
+    // Dragging with the button held follows the pointer: the game's questions, then a game without any.
     QMouseEvent drag(QEvent::MouseMove, logRowCentre(1), viewport->mapToGlobal(logRowCentre(1)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QTest::mousePress(viewport, Qt::LeftButton, {}, logRowCentre(0));
     QApplication::sendEvent(viewport, &drag);
     EXPECT_EQ(text("dtitlelabel"), "Sumfire - March 5, 2009");
-    EXPECT_EQ(memoLines(), (QStringList{"Multiples: ", "", "1.  3,6,9 (correct)", "2.  4,8,13 (wrong)"}));
+    EXPECT_EQ(memoLines(), (QStringList{"1.  3 × 2 = 6 ✓", "2.  4 × 2 = 8 ✗ (answered 9)"}));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, logRowCentre(1));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, logRowCentre(2));
     EXPECT_EQ(memoLines(), (QStringList{"NO DATA AVAILABLE! ", ""}));

@@ -1,0 +1,95 @@
+#include "GameArt.h"
+
+#include "common/PictureButton.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace outside {
+
+QFont roundFont(int pixelSize) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QPixmap picture(const QString& folder, const QString& name) {
+    return QPixmap(QStringLiteral(":/%1/%2.png").arg(folder, name));
+}
+
+QPixmap withText(QPixmap base, const QString& text, int pixelSize, QColor colour, QRect area) {
+    QPainter p(&base);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(roundFont(pixelSize));
+    p.setPen(colour);
+    p.drawText(area.isNull() ? base.rect() : area, Qt::AlignCenter, text);
+    return base;
+}
+
+QPixmap titlePicture(const QString& text, QSize size, QColor fill, QColor outline) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The largest size at which the name fits.
+    int pixelSize = size.height() * 3 / 4;
+    QFont font = roundFont(pixelSize);
+    while (pixelSize > 12 && QFontMetrics(font).horizontalAdvance(text) > size.width() - 24)
+        font.setPixelSize(--pixelSize);
+    const QFontMetrics metrics(font);
+    QPainterPath path;
+    path.addText((size.width() - metrics.horizontalAdvance(text)) / 2.0,
+                 (size.height() + metrics.ascent() - metrics.descent()) / 2.0, font, text);
+    p.translate(4, 5);
+    p.fillPath(path, QColor(0, 0, 0, 70));
+    p.translate(-4, -5);
+    p.setPen(QPen(outline, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, fill.lighter(140));
+    gradient.setColorAt(1, fill);
+    p.fillPath(path, gradient);
+    return pixmap;
+}
+
+QLabel* label(QWidget* parent, const char* objectName, int pixelSize, const char* colour, QRect geometry,
+              Qt::Alignment align) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(objectName));
+    l->setFont(roundFont(pixelSize));
+    l->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
+    l->setAlignment(align);
+    l->setGeometry(geometry);
+    return l;
+}
+
+mm::PictureButton* button(QWidget* parent, const char* objectName, QPoint pos) {
+    auto* b = new mm::PictureButton(parent);
+    b->setObjectName(QLatin1String(objectName));
+    b->move(pos);
+    return b;
+}
+
+QLabel* keySign(QWidget* parent, int key, QPoint centre) {
+    QLabel* sign = label(parent, "", 18, "#ffffff", QRect(centre - QPoint(16, 14), QSize(32, 28)));
+    sign->setObjectName(QStringLiteral("key%1").arg(key));
+    sign->setText(QString::number(key));
+    sign->setStyleSheet(
+        QStringLiteral("color: #ffffff; background: rgba(40, 40, 60, 150); border-radius: 8px"));
+    sign->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return sign;
+}
+
+void setButtonText(mm::PictureButton* b, const QString& text) {
+    b->setText(text);
+    const QString kit = QStringLiteral("outside");
+    b->setPictures(withText(picture(kit, "button"), text, 26, Qt::white),
+                   withText(picture(kit, "button_hover"), text, 26, Qt::white),
+                   withText(picture(kit, "button_down"), text, 26, QColor(255, 240, 220)));
+    b->resize(b->sizeHint());
+}
+
+} // namespace outside

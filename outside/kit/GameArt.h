@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace mm {
+class PictureButton;
+}
+
+namespace outside {
+
+// The bold rounded font of the outside games' texts.
+QFont roundFont(int pixelSize);
+
+// A picture compiled into the kit or a game: ":/<folder>/<name>.png".
+QPixmap picture(const QString& folder, const QString& name);
+
+// A picture with a text written across it (centred in area, the whole picture when area is null).
+QPixmap withText(QPixmap base, const QString& text, int pixelSize, QColor colour, QRect area = {});
+
+// A game's name drawn as a title: large bright letters with a dark outline and a soft shadow.
+QPixmap titlePicture(const QString& text, QSize size, QColor fill, QColor outline);
+
+// A label of the outside games' look at a place, and a picture button at a position.
+QLabel* label(QWidget* parent, const char* objectName, int pixelSize, const char* colour, QRect geometry,
+              Qt::Alignment align = Qt::AlignCenter);
+mm::PictureButton* button(QWidget* parent, const char* objectName, QPoint pos);
+// The small sign "1".."9" showing the key that picks a choice ("key1", ...), centred at a point.
+QLabel* keySign(QWidget* parent, int key, QPoint centre);
+// The kit's orange button pictures with the text written across each look.
+void setButtonText(mm::PictureButton* b, const QString& text);
+
+} // namespace outside
