@@ -505,11 +505,11 @@ void TForm1::mousemoveMouseMove(QPoint pos, Qt::MouseButtons buttons) {
         return;
     }
     if (cell.neighbours(swapCell_)) {
-        frameSpan(*spanBetween(swapCell_, cell), Qt::red);
+        frameSpan(*spanBetween(swapCell_, cell), kExchange);
         return;
     }
     // The chosen tile itself shows red, so the child sees the choice.
-    frameSpan({cell, Orientation::Horizontal, 1}, cell == swapCell_ ? QColor(Qt::red) : QColor(Qt::black));
+    frameSpan({cell, Orientation::Horizontal, 1}, cell == swapCell_ ? kExchange : QColor(Qt::black));
     if (std::abs(cell.row - swapCell_.row) > 1 || std::abs(cell.column - swapCell_.column) > 1)
         swapCell_ = {};
 }
@@ -531,7 +531,7 @@ void TForm1::mousemoveMouseDown(QPoint pos, Qt::MouseButton button) {
             exchangeTiles(swapCell_, cell);
         } else if (cell != swapCell_) {
             swapCell_ = cell;
-            frameSpan({cell, Orientation::Horizontal, 1}, Qt::red);
+            frameSpan({cell, Orientation::Horizontal, 1}, kExchange);
         }
         return;
     }

@@ -303,6 +303,16 @@ TEST_F(SwaptileForm, ExchangesSlideAndStayOrGoBack) {
     EXPECT_FALSE(form.game().board().hasTriple());
     EXPECT_TRUE(tilesShowTheBoard());
 
+    // The exchange differs from the pointer's outline by its shape too, not by its colour alone.
+    const auto outline = [this](const QColor& colour) {
+        form.swapFrame()->showAround(QRect(0, 0, 2 * TForm1::kTile, TForm1::kTile), colour);
+        QImage painted(form.swapFrame()->size(), QImage::Format_ARGB32);
+        painted.fill(Qt::transparent);
+        form.swapFrame()->render(&painted, {}, {}, QWidget::DrawChildren);
+        return painted.convertToFormat(QImage::Format_Alpha8);
+    };
+    EXPECT_NE(outline(kExchange), outline(Qt::black));
+
     // Moving two tiles away forgets the chosen tile.
     rightClick({2, 2});
     form.mousemoveMouseMove(centreOf({2, 5}), Qt::NoButton);
