@@ -114,4 +114,11 @@
         <translation>Moeilik</translation>
     </message>
 </context>
+<context>
+    <name>mm::KeyCursor</name>
+    <message>
+        <source>Arrow keys move, Return or Space chooses, Escape puts back</source>
+        <translation>Pyltjies skuif, Return of spasie kies, Escape sit terug</translation>
+    </message>
+</context>
 </TS>
