@@ -3,6 +3,7 @@
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
 #include "gameshell/HoverLooks.h"
+#include "gameshell/KeyCursor.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
@@ -36,6 +37,11 @@ void dress(mm::PictureButton* b, const char* blank, const QString& caption, cons
     mm::setButtonLooks(b, picture(QString::fromLatin1(blank)), caption);
     b->setToolTip(hint);
     b->move(at);
+}
+
+// The cell (1..9) of a keyboard cursor's column and row.
+int keyCell(QPoint c) {
+    return c.y() * kSide + c.x() + 1;
 }
 
 QFont arial(int pixels) {
@@ -107,7 +113,13 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     mousetracker_->setFocusPolicy(Qt::ClickFocus);
     watchEvents(mousetracker_);
     mousetracker_->hide();
-    setPlayFocus(mousetracker_);
+    keyCursor_ = new mm::KeyCursor(mousetracker_);
+    keyCursor_->setGrid(kSide, kSide);
+    keyCursor_->setCellRect([](QPoint c) { return QRect(cellOrigin(keyCell(c)), kTileSize); });
+    keyCursor_->setDescription([this](QPoint c) { return cellDescription(keyCell(c)); });
+    connect(keyCursor_, &mm::KeyCursor::selected, this, [this](QPoint c) { keyCursorSelected(keyCell(c)); });
+    mousetracker_->setFocusProxy(keyCursor_);
+    setPlayFocus(keyCursor_);
 
     highlightFrame_ = QPixmap::fromImage(mm::hoverFrame(kTileSize, 10));
     cursor_ = new QLabel(this);
@@ -241,7 +253,35 @@ void TForm1::option1Click(int level) {
     highlighted_ = 0;
     pointstimer_->start();
     oplosbut_->setEnabled(true);
-    mousetracker_->setFocus();
+    keyCursor_->release();
+    keyCursor_->refresh();
+    keyCursor_->setFocus();
+}
+
+QString TForm1::cellDescription(int cell) const {
+    const QString where = tr("row %1, column %2").arg((cell - 1) / kSide + 1).arg((cell - 1) % kSide + 1);
+    if (game_.phase() == Phase::Idle) return where;
+    const Tile& t = game_.tiles()[size_t(game_.tileIn(cell) - 1)];
+    return tr("%1: top %2, left %3, right %4, bottom %5")
+        .arg(where)
+        .arg(t.top)
+        .arg(t.left)
+        .arg(t.right)
+        .arg(t.bottom);
+}
+
+void TForm1::keyCursorSelected(int cell) {
+    if (!game_.playing() || game_.dragging()) return;
+    const std::optional<QPoint> held = keyCursor_->held();
+    if (!held) {
+        keyCursor_->hold(keyCursor_->cell());
+        return;
+    }
+    keyCursor_->release();
+    const DropResult result = game_.swapTiles(keyCell(*held), cell);
+    RedrawBoard();
+    keyCursor_->refresh();
+    if (result == DropResult::Solved) solved();
 }
 
 void TForm1::RenderTile(int tile) {
@@ -298,6 +338,7 @@ void TForm1::mousetrackerMouseMove(QPoint pos) {
 void TForm1::mousetrackerMouseDown(QPoint pos) {
     const int cell = game_.pick(pos);
     if (cell == 0) return;
+    keyCursor_->release();
     const QPoint origin = cellOrigin(cell);
     highlighted_ = 0;
     cursor_->graphicsEffect()->setEnabled(true);
@@ -315,6 +356,7 @@ void TForm1::mousetrackerMouseUp(QPoint pos) {
     const DropResult result = game_.drop(pos, &target);
     if (result == DropResult::None) return;
     RedrawBoard();
+    keyCursor_->refresh();
     if (result == DropResult::Solved) {
         solved();
         return;
@@ -359,6 +401,7 @@ void TForm1::pointstimerTimer() {
         showScore(0);
         cursor_->hide();
         highlighted_ = 0;
+        keyCursor_->release();
         RedrawBoard();
         mousetracker_->setPixmap(gameOverPicture_);
         mousetracker_->raise();
@@ -389,6 +432,7 @@ void TForm1::oplosbutClick() {
     oplosbut_->setEnabled(false);
     cursor_->hide();
     highlighted_ = 0;
+    keyCursor_->release();
     RedrawBoard();
 
     solutionPicture_ = QImage(kSolutionSize, QImage::Format_RGB32);

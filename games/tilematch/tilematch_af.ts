@@ -4,6 +4,14 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>row %1, column %2</source>
+        <translation>ry %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>%1: top %2, left %3, right %4, bottom %5</source>
+        <translation>%1: bo %2, links %3, regs %4, onder %5</translation>
+    </message>
+    <message>
         <source>End the game - goodbye!</source>
         <translation>Eindig die speletjie - totsiens!</translation>
     </message>
