@@ -11,6 +11,14 @@
 <context>
     <name>Twordmatrixform</name>
     <message>
+        <source>row %1, column %2: %3</source>
+        <translation>ry %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, line from row %2, column %3</source>
+        <translation>%1, lyn van ry %2, kolom %3</translation>
+    </message>
+    <message>
         <source>New game</source>
         <translation>Nuwe speletjie</translation>
     </message>
