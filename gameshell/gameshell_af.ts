@@ -82,6 +82,30 @@
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message>
+        <source>F1: how to play</source>
+        <translation>F1: hoe om te speel</translation>
+    </message>
+    <message>
+        <source>Ctrl+N: new game</source>
+        <translation>Ctrl+N: nuwe speletjie</translation>
+    </message>
+    <message>
+        <source>F11: full screen</source>
+        <translation>F11: volskerm</translation>
+    </message>
+    <message>
+        <source>P or F12: pause</source>
+        <translation>P of F12: wag</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: stop playing</source>
+        <translation>Ctrl+Q: hou op speel</translation>
+    </message>
+    <message>
+        <source>Do you want to stop playing?</source>
+        <translation>Wil jy ophou speel?</translation>
+    </message>
 </context>
 <context>
     <name>mm::TopTen</name>

@@ -110,6 +110,11 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     mousetracker_->setFocusPolicy(Qt::ClickFocus);
     setPlayFocus(mousetracker_);
     setPlayAreaPicture(QStringLiteral("howtoplay"));
+    setGameKeys({[this] {
+                     if (!game_.playing() && !game_.paused() && !solving_)
+                         setPlayAreaPicture(QStringLiteral("howtoplay"));
+                 },
+                 [this] { FormKeyDown(Qt::Key_F12); }});
 
     levelPanel()->setPixmap(picture("difpanel"));
     levelPanel()->adjustSize();
@@ -331,14 +336,6 @@ void TForm1::FormKeyDown(int key) {
         setGameButtonsEnabled(true);
         return;
     }
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F12) {
-        FormKeyDown(event->key());
-        return;
-    }
-    GameFrame::keyPressEvent(event);
 }
 
 void TForm1::DrawModel() {

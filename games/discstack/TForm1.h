@@ -64,7 +64,6 @@ protected:
     void nameStored() override;
     void FormClose() override;
 
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -133,6 +133,10 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     mousetracker_->setCursor(Qt::PointingHandCursor);
     watchEvents(mousetracker_);
     setPlayFocus(mousetracker_);
+    setGameKeys({[this] {
+                     if (HOEBUT_->isEnabled()) HOEBUTClick();
+                 },
+                 [this] { FormKeyDown(Qt::Key_F12); }});
 
     consboard_ = makeLabel(this, "consboard");
     vowelboard_ = makeLabel(this, "vowelboard");
@@ -579,10 +583,6 @@ void TForm1::LMDGlobalHotKey2KeyDown() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F12) {
-        FormKeyDown(Qt::Key_F12);
-        return;
-    }
     if (!panelOpen() && FormKeyPress(event)) return;
     GameFrame::keyPressEvent(event);
 }
