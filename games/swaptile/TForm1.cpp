@@ -7,6 +7,7 @@
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
 #include "gameshell/HoverLooks.h"
+#include "gameshell/KeyCursor.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -30,6 +31,14 @@ constexpr int kPauseAfterSlide = 100 / kStepMs;
 
 QPixmap picture(const QString& name) {
     return QPixmap(QStringLiteral(":/swaptile/%1.png").arg(name));
+}
+
+// The board cell of a keyboard cursor's column and row, and back.
+Cell keyCell(QPoint c) {
+    return {c.y() + 1, c.x() + 1};
+}
+QPoint keyPoint(Cell c) {
+    return {c.column - 1, c.row - 1};
 }
 
 // The clock of the game: milliseconds since the program started.
@@ -132,7 +141,17 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     mousemove_->setCursor(Qt::PointingHandCursor);
     watchEvents(mousemove_);
     mousemove_->hide();
-    setPlayFocus(mousemove_);
+    keyCursor_ = new mm::KeyCursor(mousemove_);
+    keyCursor_->setGrid(kSize, kSize);
+    keyCursor_->setCellRect([](QPoint c) { return QRect(c * kTile, QSize(kTile, kTile)); });
+    keyCursor_->setDescription([this](QPoint c) { return cellDescription(keyCell(c)); });
+    connect(keyCursor_, &mm::KeyCursor::selected, this, [this](QPoint c) { keyCursorSelected(keyCell(c)); });
+    connect(keyCursor_, &mm::KeyCursor::moved, this, [this](QPoint c) { keyCursorMoved(keyCell(c)); });
+    connect(keyCursor_, &mm::KeyCursor::shifted, this,
+            [this](QPoint c, QPoint direction) { keyCursorShifted(keyCell(c), direction); });
+    connect(keyCursor_, &mm::KeyCursor::cancelled, this, [this] { hideSwapFrame(); });
+    mousemove_->setFocusProxy(keyCursor_);
+    setPlayFocus(keyCursor_);
 
     const QPoint boardCentre = kBoardAt + QPoint(kBoardPixels / 2, kBoardPixels / 2);
     const auto centred = [boardCentre](QLabel* l, int dy = 0) {
@@ -369,6 +388,7 @@ void TForm1::showBoard(const Board& board) {
     for (int row = 1; row <= kSize; ++row)
         for (int column = 1; column <= kSize; ++column)
             setTile({row, column}, board.at({row, column}));
+    keyCursor_->refresh();
 }
 
 void TForm1::showBoard() {
@@ -409,6 +429,7 @@ void TForm1::hideSwapFrame() {
 
 void TForm1::cancelDrag() {
     dragging_ = false;
+    keyCursor_->release();
     hideSwapFrame();
 }
 
@@ -545,8 +566,12 @@ void TForm1::mousemoveMouseUp(QPoint pos, Qt::MouseButton button) {
     if (button != Qt::LeftButton || !dragging_) return;
     dragging_ = false;
     if (!boardTakesInput()) return;
+    chooseSpan(dragStart_, cellAt(pos));
+}
+
+void TForm1::chooseSpan(Cell start, Cell end) {
     stopHint();
-    const std::optional<Span> span = spanBetween(dragStart_, cellAt(pos));
+    const std::optional<Span> span = spanBetween(start, end);
     if (!span || span->length == 1) {
         hideSwapFrame();
         return;
@@ -563,6 +588,48 @@ void TForm1::mousemoveMouseUp(QPoint pos, Qt::MouseButton button) {
     msg1_->show();
     msg1_->raise();
     hidemsgtimer_->start();
+}
+
+// --- the keyboard ---------------------------------------------------------------------------------
+
+QString TForm1::cellDescription(Cell cell) const {
+    const QString where = tr("row %1, column %2").arg(cell.row).arg(cell.column);
+    if (!game_.started()) return where;
+    QString text = where + QStringLiteral(": ") + QChar::fromLatin1(game_.board().at(cell));
+    if (cell == hintCell_) text = tr("%1, hint").arg(text);
+    if (const std::optional<QPoint> held = keyCursor_->held())
+        text = tr("%1, from row %2, column %3").arg(text).arg(held->y() + 1).arg(held->x() + 1);
+    return text;
+}
+
+void TForm1::keyCursorSelected(Cell cell) {
+    if (!boardTakesInput()) return;
+    msg1_->hide();
+    const std::optional<QPoint> held = keyCursor_->held();
+    if (!held) {
+        keyCursor_->hold(keyPoint(cell));
+        frameSpan({cell, Orientation::Horizontal, 1}, Qt::white);
+        return;
+    }
+    keyCursor_->release();
+    chooseSpan(keyCell(*held), cell);
+}
+
+void TForm1::keyCursorMoved(Cell cell) {
+    const std::optional<QPoint> held = keyCursor_->held();
+    if (!held || !boardTakesInput()) return;
+    if (const std::optional<Span> span = spanBetween(keyCell(*held), cell))
+        frameSpan(*span, Qt::white);
+    else
+        hideSwapFrame();
+}
+
+void TForm1::keyCursorShifted(Cell cell, QPoint direction) {
+    const Cell neighbour{cell.row + direction.y(), cell.column + direction.x()};
+    if (!boardTakesInput() || !neighbour.onBoard()) return;
+    keyCursor_->release();
+    msg1_->hide();
+    exchangeTiles(cell, neighbour);
 }
 
 // --- moves ----------------------------------------------------------------------------------------
@@ -798,6 +865,8 @@ void TForm1::startHint(Cell cell) {
     blinker_->show();
     blinker_->raise();
     hinttimer_->start();
+    hintCell_ = cell;
+    keyCursor_->refresh();
 }
 
 void TForm1::hideHintButton() {
@@ -809,6 +878,10 @@ void TForm1::hideHintButton() {
 void TForm1::stopHint() {
     hinttimer_->stop();
     blinker_->hide();
+    if (hintCell_.onBoard()) {
+        hintCell_ = {};
+        keyCursor_->refresh();
+    }
     if (playing_ && !renewtimer_->isActive()) wenkbut_->show();
 }
 

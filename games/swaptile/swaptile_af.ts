@@ -4,6 +4,18 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>row %1, column %2</source>
+        <translation>ry %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <translation>%1, wenk</translation>
+    </message>
+    <message>
+        <source>%1, from row %2, column %3</source>
+        <translation>%1, van ry %2, kolom %3</translation>
+    </message>
+    <message>
         <source>End the game - goodbye!</source>
         <translation>Eindig die speletjie - totsiens!</translation>
     </message>

@@ -3,10 +3,13 @@
 #include "common/PictureButton.h"
 #include "games/swaptile/SwapFrame.h"
 #include "games/swaptile/testkit/Boards.h"
+#include "gameshell/KeyCursor.h"
 #include "testsupport/Controls.h"
 #include "testsupport/GameFormTest.h"
+#include "testsupport/KeyPlay.h"
 #include "testsupport/TestFolders.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -527,6 +530,53 @@ TEST_F(SwaptileForm, EveryLevelEndsInTheTable) {
         EXPECT_NE(form.nameGrid()->item(level - 1, 1), nullptr); // one entry per game so far
         ASSERT_TRUE(mmtest::click(&form, "okbut2"));
     }
+}
+
+// A child without a mouse: the level by Tab and Space, a word claimed by choosing its first and last
+// letter with the keyboard cursor, an exchange by Shift and an arrow, and the name typed into the table.
+TEST_F(SwaptileForm, PlayedByKeysAloneIntoTheTopTen) {
+    ASSERT_TRUE(mmtest::chooseLevelByKeys(form, 1));
+    ASSERT_TRUE(form.playing());
+    mm::KeyCursor* cursor = form.keyCursor();
+    ASSERT_EQ(form.focusWidget(), cursor);
+    const auto spoken = [cursor] {
+        return QAccessible::queryAccessibleInterface(cursor)->text(QAccessible::Name);
+    };
+    const auto at = [](Cell c) { return QPoint(c.column - 1, c.row - 1); };
+
+    Board b = latinWith({3, 7}, Orientation::Vertical, "HOND");
+    put(b, {9, 1}, Orientation::Horizontal, "XX");
+    b.set({10, 3}, 'X');
+    setBoard(b);
+    ASSERT_TRUE(mmtest::moveCursorTo(cursor, at({3, 7})));
+    EXPECT_TRUE(spoken().endsWith(": H")) << spoken().toStdString();
+    mmtest::typeKey(&form, Qt::Key_Return);
+    ASSERT_TRUE(mmtest::moveCursorTo(cursor, at({6, 7})));
+    EXPECT_EQ(form.swapFrame()->geometry(),
+              QRect(6 * TForm1::kTile, 2 * TForm1::kTile, TForm1::kTile, 4 * TForm1::kTile));
+    mmtest::typeKey(&form, Qt::Key_Space);
+    EXPECT_TRUE(form.busy());
+    finishMoves();
+    EXPECT_EQ(form.game().score(), 40);
+    // The letters fell: the cursor tells the one now under it.
+    EXPECT_EQ(spoken(), form.cellDescription({6, 7}));
+    EXPECT_TRUE(spoken().endsWith(QChar::fromLatin1(form.game().board().at({6, 7}))));
+
+    // Shift and Up exchange the X with the tile above it: three in a row go.
+    ASSERT_TRUE(mmtest::moveCursorTo(cursor, at({10, 3})));
+    mmtest::typeKey(&form, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(cursor->cell(), at({10, 3}));
+    finishMoves();
+    EXPECT_FALSE(form.game().board().hasTriple());
+    EXPECT_NE(form.game().board().at({9, 1}), 'X');
+
+    now += 900'000;
+    form.timeouttimerTimer();
+    form.showtoptentimerTimer();
+    mmtest::enterNameByKeys(form, QStringLiteral("lindiwe"));
+    EXPECT_EQ(form.nameGrid()->item(0, 1)->text(), "LINDIWE");
+    EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), "Maklik");
+    EXPECT_EQ(form.nameGrid()->item(0, 3)->text(), "40");
 }
 
 // A level chosen while tiles move or the board is renewed starts the new game at once.
