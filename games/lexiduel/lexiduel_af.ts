@@ -143,6 +143,34 @@ Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
 <context>
     <name>TForm1</name>
     <message>
+        <source>row %1, column %2</source>
+        <translation>ry %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>%1, the computer&apos;s</source>
+        <translation>%1, die rekenaar s&apos;n</translation>
+    </message>
+    <message>
+        <source>%1, yours</source>
+        <translation>%1, joune</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>geblokkeer</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>%1; placing %2</source>
+        <translation>%1; plaas %2</translation>
+    </message>
+    <message>
+        <source>%1: you have %2, value %3</source>
+        <translation>%1: jy het %2, waarde %3</translation>
+    </message>
+    <message>
         <source>Letters left</source>
         <translation>Letters oor</translation>
     </message>
