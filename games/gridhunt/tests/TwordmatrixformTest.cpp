@@ -268,7 +268,8 @@ TEST_F(GridhuntForm, BonusCountsIntoTheScoreWhileTheClockWaits) {
 // last with the keyboard cursor (the list rolled out by keys goes when the cursor moves), and the name
 // typed into the table.
 TEST_F(GridhuntForm, PlayedByKeysAloneIntoTheTopTen) {
-    ASSERT_TRUE(mmtest::chooseLevelByKeys(form, 3));
+    mmtest::chooseLevelByKeys(form, 2);
+    ASSERT_FALSE(HasFatalFailure());
     finishScramble();
     mm::KeyCursor* cursor = form.keyCursor();
     ASSERT_EQ(form.focusWidget(), cursor);
@@ -278,7 +279,7 @@ TEST_F(GridhuntForm, PlayedByKeysAloneIntoTheTopTen) {
     const auto at = [](Cell c) { return QPoint(c.column - 1, c.row - 1); };
 
     ASSERT_TRUE(mmtest::tabTo(&form, form.wordListButton()));
-    mmtest::typeKey(&form, Qt::Key_Space);
+    mmtest::pressKey(&form, Qt::Key_Space, 0);
     while (form.rolloutTimer()->isActive())
         form.rollouttimerTimer();
     ASSERT_TRUE(mmtest::tabTo(&form, cursor));
@@ -291,31 +292,29 @@ TEST_F(GridhuntForm, PlayedByKeysAloneIntoTheTopTen) {
         EXPECT_FALSE(form.wordList()->isVisible());
         EXPECT_TRUE(spoken().endsWith(form.letter(cells.front())->text().toUpper()))
             << spoken().toStdString();
-        mmtest::typeKey(&form, Qt::Key_Return);
+        mmtest::pressKey(&form, Qt::Key_Return, 0);
         ASSERT_TRUE(form.marking());
         ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(cells.back())));
         EXPECT_EQ(spoken(), form.cellDescription(cells.back()));
         EXPECT_EQ(form.markerLineShown(), IsStraight(cells.front(), cells.back()));
         if (i == 0) {
             // Escape takes the line back; the word is marked again from its start.
-            mmtest::typeKey(&form, Qt::Key_Escape);
+            mmtest::pressKey(&form, Qt::Key_Escape, 0);
             EXPECT_FALSE(form.marking());
             EXPECT_FALSE(form.markerLineShown());
             ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(cells.front())));
-            mmtest::typeKey(&form, Qt::Key_Return);
+            mmtest::pressKey(&form, Qt::Key_Return, 0);
             ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(cells.back())));
         }
-        mmtest::typeKey(&form, Qt::Key_Space);
+        mmtest::pressKey(&form, Qt::Key_Space, 0);
         EXPECT_FALSE(form.marking());
         EXPECT_TRUE(form.game().words().at(size_t(i)).found) << i;
         ASSERT_FALSE(form.bonusForm());
     }
     ASSERT_EQ(form.game().phase(), Phase::Won);
     form.geluktimerTimer();
-    mmtest::enterNameByKeys(form, QStringLiteral("sipho"));
-    EXPECT_EQ(form.nameGrid()->item(0, 1)->text(), "SIPHO");
+    mmtest::enterNameByKeys(form, "sipho", form.game().score());
     EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), "Moeilik");
-    EXPECT_EQ(form.nameGrid()->item(0, 3)->text(), form.scoreText()->text());
 }
 
 TEST_F(GridhuntForm, WinningShowsTheTableAndStoresTheName) {

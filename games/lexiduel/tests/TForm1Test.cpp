@@ -514,7 +514,8 @@ TEST_F(LexiduelForm, AWinnerWhoPlacedALetterEntersTheTopTenWithTheLevel) {
 // with the keyboard cursors (a refused cell first), the computer's answer named where the keys now are,
 // STOP by Tab and Space, and the name typed into the table.
 TEST_F(LexiduelForm, PlayedByKeysAloneIntoTheTopTen) {
-    ASSERT_TRUE(mmtest::chooseLevelByKeys(form, 1));
+    mmtest::chooseLevelByKeys(form, 0);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.loading(); }, 30000));
     Board board;
     put(board, 5, 5, "ca", Direction::Row, true);
@@ -532,24 +533,24 @@ TEST_F(LexiduelForm, PlayedByKeysAloneIntoTheTopTen) {
     };
 
     // Return on the board with no letter in hand goes to the tray.
-    mmtest::typeKey(&form, Qt::Key_Return);
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
     ASSERT_EQ(form.focusWidget(), tray);
     ASSERT_TRUE(mmtest::moveCursorTo(tray, trayCell('t')));
     EXPECT_EQ(spoken(), form.tileDescription(letterNumber('t')));
-    mmtest::typeKey(&form, Qt::Key_Space);
+    mmtest::pressKey(&form, Qt::Key_Space, 0);
     ASSERT_EQ(form.pickedLetter(), letterNumber('t'));
     ASSERT_EQ(form.focusWidget(), onBoard);
 
     // A cell beside nothing is refused; OK by Return, and the letter stays in hand.
     ASSERT_TRUE(mmtest::moveCursorTo(onBoard, {9, 9}));
-    mmtest::typeKey(&form, Qt::Key_Return);
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
     EXPECT_EQ(message(), "Invalid position!");
     mmtest::pressKey(&form, Qt::Key_Return); // the OK button's click is animated
     EXPECT_EQ(message(), "");
     ASSERT_EQ(form.focusWidget(), onBoard);
     ASSERT_TRUE(mmtest::moveCursorTo(onBoard, {7, 5}));
     EXPECT_EQ(spoken(), "row 6, column 8: empty; placing T");
-    mmtest::typeKey(&form, Qt::Key_Return);
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
     ASSERT_EQ(form.game().board().at(5, 7), 't');
     EXPECT_EQ(form.pickedLetter(), 0);
     EXPECT_EQ(spoken(), "row 6, column 8: T, yours");
@@ -560,14 +561,12 @@ TEST_F(LexiduelForm, PlayedByKeysAloneIntoTheTopTen) {
     EXPECT_EQ(spoken(), "row 6, column 9: S, the computer's");
 
     ASSERT_TRUE(mmtest::tabTo(&form, mmtest::findControl(&form, "stopbut")));
-    mmtest::typeKey(&form, Qt::Key_Space);
+    mmtest::pressKey(&form, Qt::Key_Space, 0);
     ASSERT_EQ(form.game().phase(), Phase::Over);
     while (form.flashWinner()->isActive())
         form.flashwinnerTimer();
-    mmtest::enterNameByKeys(form, QStringLiteral("naledi"));
-    EXPECT_EQ(form.nameGrid()->item(0, 1)->text(), "NALEDI");
+    mmtest::enterNameByKeys(form, "naledi", 4);
     EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), "Easy");
-    EXPECT_EQ(form.nameGrid()->item(0, 3)->text(), "4");
 }
 
 TEST_F(LexiduelForm, WhenTheComputerIsStuckThePlayerGetsItsLastMoves) {

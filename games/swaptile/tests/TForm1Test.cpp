@@ -535,7 +535,8 @@ TEST_F(SwaptileForm, EveryLevelEndsInTheTable) {
 // A child without a mouse: the level by Tab and Space, a word claimed by choosing its first and last
 // letter with the keyboard cursor, an exchange by Shift and an arrow, and the name typed into the table.
 TEST_F(SwaptileForm, PlayedByKeysAloneIntoTheTopTen) {
-    ASSERT_TRUE(mmtest::chooseLevelByKeys(form, 1));
+    mmtest::chooseLevelByKeys(form, 0);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(form.playing());
     mm::KeyCursor* cursor = form.keyCursor();
     ASSERT_EQ(form.focusWidget(), cursor);
@@ -550,11 +551,11 @@ TEST_F(SwaptileForm, PlayedByKeysAloneIntoTheTopTen) {
     setBoard(b);
     ASSERT_TRUE(mmtest::moveCursorTo(cursor, at({3, 7})));
     EXPECT_TRUE(spoken().endsWith(": H")) << spoken().toStdString();
-    mmtest::typeKey(&form, Qt::Key_Return);
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
     ASSERT_TRUE(mmtest::moveCursorTo(cursor, at({6, 7})));
     EXPECT_EQ(form.swapFrame()->geometry(),
               QRect(6 * TForm1::kTile, 2 * TForm1::kTile, TForm1::kTile, 4 * TForm1::kTile));
-    mmtest::typeKey(&form, Qt::Key_Space);
+    mmtest::pressKey(&form, Qt::Key_Space, 0);
     EXPECT_TRUE(form.busy());
     finishMoves();
     EXPECT_EQ(form.game().score(), 40);
@@ -564,7 +565,7 @@ TEST_F(SwaptileForm, PlayedByKeysAloneIntoTheTopTen) {
 
     // Shift and Up exchange the X with the tile above it: three in a row go.
     ASSERT_TRUE(mmtest::moveCursorTo(cursor, at({10, 3})));
-    mmtest::typeKey(&form, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(cursor->cell(), at({10, 3}));
     finishMoves();
     EXPECT_FALSE(form.game().board().hasTriple());
@@ -573,10 +574,8 @@ TEST_F(SwaptileForm, PlayedByKeysAloneIntoTheTopTen) {
     now += 900'000;
     form.timeouttimerTimer();
     form.showtoptentimerTimer();
-    mmtest::enterNameByKeys(form, QStringLiteral("lindiwe"));
-    EXPECT_EQ(form.nameGrid()->item(0, 1)->text(), "LINDIWE");
+    mmtest::enterNameByKeys(form, "lindiwe", 40);
     EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), "Maklik");
-    EXPECT_EQ(form.nameGrid()->item(0, 3)->text(), "40");
 }
 
 // A level chosen while tiles move or the board is renewed starts the new game at once.

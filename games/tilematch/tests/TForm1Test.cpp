@@ -349,7 +349,8 @@ TEST_F(TilematchForm, HowToPlayPageFromTheProgramFolder) {
 // A child without a mouse: the level by Tab and Space, every tile picked and swapped home with the
 // keyboard cursor, and the name typed into the table.
 TEST_F(TilematchForm, PlayedByKeysAloneIntoTheTopTen) {
-    ASSERT_TRUE(mmtest::chooseLevelByKeys(form, 2));
+    mmtest::chooseLevelByKeys(form, 1);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(form.game().playing());
     mm::KeyCursor* cursor = form.keyCursor();
     ASSERT_EQ(form.focusWidget(), cursor);
@@ -365,10 +366,10 @@ TEST_F(TilematchForm, PlayedByKeysAloneIntoTheTopTen) {
         if (from == cell) continue;
         ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(from)));
         EXPECT_EQ(spoken(), form.cellDescription(from));
-        mmtest::typeKey(&form, Qt::Key_Return);
+        mmtest::pressKey(&form, Qt::Key_Return, 0);
         ASSERT_TRUE(cursor->held());
         ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(cell)));
-        mmtest::typeKey(&form, Qt::Key_Space);
+        mmtest::pressKey(&form, Qt::Key_Space, 0);
         EXPECT_FALSE(cursor->held());
         EXPECT_TRUE(boardShowsTheTiles());
         // The cell now holds the tile that came home, and the cursor says so.
@@ -379,8 +380,7 @@ TEST_F(TilematchForm, PlayedByKeysAloneIntoTheTopTen) {
     EXPECT_GT(swaps, 0);
     ASSERT_EQ(form.game().phase(), Phase::Solved);
     form.focustimerTimer();
-    mmtest::enterNameByKeys(form, QStringLiteral("thandi"));
-    EXPECT_EQ(form.nameGrid()->item(0, 1)->text(), "THANDI");
+    mmtest::enterNameByKeys(form, "thandi", form.game().score());
     EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), mm::levelNames()[1]);
 }
 
@@ -389,20 +389,20 @@ TEST_F(TilematchForm, EscapePutsAPickedTileBack) {
     start(1);
     const Board before = form.game().board();
     mm::KeyCursor* cursor = form.keyCursor();
-    mmtest::typeKey(&form, Qt::Key_Return);
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
     ASSERT_TRUE(cursor->held());
     mmtest::moveCursorTo(cursor, {2, 2});
-    mmtest::typeKey(&form, Qt::Key_Escape);
+    mmtest::pressKey(&form, Qt::Key_Escape, 0);
     EXPECT_FALSE(cursor->held());
-    mmtest::typeKey(&form, Qt::Key_Return);
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
     EXPECT_TRUE(cursor->held()) << "Return picks the tile at the cursor again";
     EXPECT_EQ(form.game().board(), before);
     for (int i = 0; i < 600; ++i)
         form.pointstimerTimer();
     EXPECT_FALSE(cursor->held());
-    mmtest::typeKey(&form, Qt::Key_Return);
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
     mmtest::moveCursorTo(cursor, {0, 0});
-    mmtest::typeKey(&form, Qt::Key_Return);
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
     EXPECT_EQ(form.game().board(), before);
 }
 
