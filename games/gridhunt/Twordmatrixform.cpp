@@ -193,6 +193,11 @@ Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
                    this);
     instruct_->setObjectName(params.language == mm::Language::Afrikaans ? QStringLiteral("instruct_a")
                                                                         : QStringLiteral("instruct_e"));
+    // The keys, for those who cannot see the marker pen.
+    instruct_->setAccessibleDescription(
+        tr("Keys: the arrows choose a letter, Return starts a line there and ends it at the word's last "
+           "letter, Escape takes it back.") +
+        QLatin1Char(' ') + keysHelp().join(QStringLiteral(", ")));
     instruct_->setGeometry(20, 518, 760, 64);
     instruct_->setWordWrap(true);
     instruct_->setAlignment(Qt::AlignCenter);

@@ -11,6 +11,10 @@
 <context>
     <name>Twordmatrixform</name>
     <message>
+        <source>Keys: the arrows choose a letter, Return starts a line there and ends it at the word&apos;s last letter, Escape takes it back.</source>
+        <translation>Sleutels: die pyltjies kies &apos;n letter, Enter begin &apos;n lyn daar en eindig dit by die woord se laaste letter, Escape vat dit terug.</translation>
+    </message>
+    <message>
         <source>row %1, column %2: %3</source>
         <translation>ry %1, kolom %2: %3</translation>
     </message>

@@ -107,7 +107,9 @@ QString howToPlayText() {
         "hold, so it goes down as you place letters. <b>The lower score wins!</b></li>"
         "<li>The arrows scroll the board; hold the magnifier between them down to see the whole board.</li>"
         "<li>Click \"STOP game\" when you can go no further: the computer then makes up to five more "
-        "moves.</li></ul>");
+        "moves.</li>"
+        "<li>Keys: Return on the board goes to your letters; the arrows choose one and Return picks it up; "
+        "then the arrows choose a square and Return puts the letter there. Escape puts it back.</li></ul>");
 }
 
 } // namespace
@@ -316,14 +318,22 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
 
     // The how-to-play page covers the supply table and the board until a game starts.
     howimg_ = pictureLabel(this, "howimg", picture("howimg"), kHowToPlay.topLeft());
-    auto* howtext = new QLabel(howToPlayText(), howimg_);
+    setGameKeys({[this] {
+                     if (terugbut_->isVisible())
+                         terugbutClick();
+                     else if (hoebut_->isEnabled())
+                         hoebutClick();
+                 },
+                 {}});
+    auto* howtext = new QLabel(
+        howToPlayText() + QStringLiteral("<p>%1</p>").arg(keysHelp().join(QStringLiteral(" · "))), howimg_);
     howtext->setObjectName(QStringLiteral("howtext"));
     howtext->setWordWrap(true);
     howtext->setTextFormat(Qt::RichText);
     howtext->setGeometry(28, 22, 330, 436);
     howtext->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     QFont howFont(QStringLiteral("DejaVu Sans"));
-    howFont.setPixelSize(14);
+    howFont.setPixelSize(13);
     howtext->setFont(howFont);
     howtext->setStyleSheet(QStringLiteral("color: #203040; background: transparent;"));
     howimg_->setAccessibleName(tr("How to play"));

@@ -223,7 +223,14 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     timeleft_->setAccessibleName(tr("Time left"));
     timeleft_->setGeometry(62, 84, kTimeBarWidth, 16);
 
-    // How to play: the opening screen, and the pause.
+    // How to play: the opening screen, and the pause; F1 and P open and close it too.
+    const auto howToPlay = [this] {
+        if (okbut_->isVisible())
+            okbutClick();
+        else if (hoebut_->isEnabled())
+            hoebutClick();
+    };
+    setGameKeys({howToPlay, howToPlay});
     hoepanel_ = new QLabel(this);
     hoepanel_->setObjectName(QStringLiteral("hoepanel"));
     {
@@ -245,13 +252,23 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
             tr("Three words in quick succession earn a bonus. A hint shows where a word starts, but costs "
                "its points.") +
             QStringLiteral("\n\n") + tr("You have 15 minutes. Choose New game to begin!");
+        const QString keys =
+            tr("Keys: the arrows choose a letter, Return marks a word's first and last letter, "
+               "Shift and an arrow swap two letters.") +
+            QStringLiteral("\n") + keysHelp().join(QStringLiteral("  ·  "));
         // Afrikaans "'n" stays on the line of the word it belongs to.
         QString shown = text;
         shown.replace(QStringLiteral("'n "), QStringLiteral("'n\u00a0"));
-        p.drawText(QRect(40, 96, page.width() - 80, page.height() - 170), Qt::TextWordWrap, shown);
+        const QRect area(40, 96, page.width() - 80, page.height() - 170);
+        p.drawText(area, Qt::TextWordWrap, shown);
+        // The keys below, smaller, above the OK button of the pause.
+        const int below = p.boundingRect(area, Qt::TextWordWrap, shown).bottom() + 12;
+        p.setFont(mm::suiteFont(14, false));
+        p.drawText(QRect(area.left(), below, area.width(), area.bottom() + 60 - below), Qt::TextWordWrap,
+                   keys);
         p.end();
         hoepanel_->setPixmap(page);
-        hoepanel_->setAccessibleName(text);
+        hoepanel_->setAccessibleName(text + QStringLiteral("\n\n") + keys);
     }
     hoepanel_->adjustSize();
     hoepanel_->move(kBoardAt);

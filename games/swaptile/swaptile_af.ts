@@ -4,6 +4,10 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>Keys: the arrows choose a letter, Return marks a word&apos;s first and last letter, Shift and an arrow swap two letters.</source>
+        <translation>Sleutels: die pyltjies kies &apos;n letter, Enter merk &apos;n woord se eerste en laaste letter, Shift en &apos;n pyltjie ruil twee letters om.</translation>
+    </message>
+    <message>
         <source>row %1, column %2</source>
         <translation>ry %1, kolom %2</translation>
     </message>

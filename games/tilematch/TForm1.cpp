@@ -78,6 +78,10 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     TilePanel_->setGeometry(QRect(kBoardAt, kBoardSize));
     TilePanel_->hide();
 
+    setGameKeys({[this] {
+                     if (hoebut_->isEnabled()) hoebutClick();
+                 },
+                 {}});
     instruksies_ = new QLabel(this);
     instruksies_->setObjectName(QStringLiteral("instruksies"));
     {
@@ -88,7 +92,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         p.setFont(mm::suiteFont(26, true));
         p.drawText(QRect(0, 8, card.width(), 52), Qt::AlignCenter, tr("How to play"));
         p.setPen(QColor(0x20, 0x30, 0x40));
-        p.setFont(mm::suiteFont(17, false));
+        p.setFont(mm::suiteFont(15, false));
         const QString text =
             tr("Drag a tile onto another tile to swap them.") + QStringLiteral("\n\n") +
             tr("Where two tiles touch, their numbers must be the same. Put all nine tiles in their places "
@@ -96,9 +100,19 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
             QStringLiteral("\n\n") +
             tr("Easy: the numbers 1 to 9. Medium: 1 to 6. Hard: 1 to 4, and fewer numbers make it harder.") +
             QStringLiteral("\n\n") + tr("Choose New game to begin.");
-        p.drawText(QRect(36, 80, card.width() - 72, card.height() - 100), Qt::TextWordWrap, text);
+        const QRect area(36, 80, card.width() - 72, card.height() - 100);
+        p.drawText(area, Qt::TextWordWrap, text);
+        // The keys below, smaller.
+        const int below = p.boundingRect(area, Qt::TextWordWrap, text).bottom() + 12;
+        const QString keys =
+            tr("Keys: the arrows choose a tile, Return picks it up and swaps it with the tile "
+               "chosen next, Escape puts it back.") +
+            QStringLiteral("\n") + keysHelp().join(QStringLiteral("  ·  "));
+        p.setFont(mm::suiteFont(12, false));
+        p.drawText(QRect(area.left(), below, area.width(), card.height() - below - 8), Qt::TextWordWrap,
+                   keys);
         instruksies_->setPixmap(QPixmap::fromImage(card));
-        instruksies_->setAccessibleName(text);
+        instruksies_->setAccessibleName(text + QStringLiteral("\n\n") + keys);
     }
     instruksies_->adjustSize();
     instruksies_->move(kBoardAt + QPoint((kBoardSize.width() - instruksies_->width()) / 2, 40));

@@ -414,6 +414,16 @@ TEST_F(SwaptileForm, PausesStopTheClock) {
     EXPECT_TRUE(form.beginButton()->isEnabled());
     EXPECT_TRUE(form.howToPlayButton()->isEnabled());
     EXPECT_EQ(form.game().time().elapsed, 30);
+    // P pauses the same way and goes on again; so does F1.
+    for (const int key : {Qt::Key_P, Qt::Key_F1}) {
+        mmtest::pressKey(&form, key, 0);
+        EXPECT_TRUE(form.howToPlay()->isVisible());
+        now += 60'000;
+        mmtest::pressKey(&form, key, 0);
+        EXPECT_FALSE(form.howToPlay()->isVisible());
+        EXPECT_EQ(form.focusWidget(), form.keyCursor());
+        EXPECT_EQ(form.game().time().elapsed, 30);
+    }
 
     ASSERT_TRUE(mmtest::click(&form, "puntebut"));
     EXPECT_TRUE(form.topTenPanel()->isVisible());
