@@ -106,6 +106,10 @@
         <source>Do you want to stop playing?</source>
         <translation>Wil jy ophou speel?</translation>
     </message>
+    <message>
+        <source>F12: pause</source>
+        <translation>F12: onderbreek</translation>
+    </message>
 </context>
 <context>
     <name>mm::TopTen</name>
