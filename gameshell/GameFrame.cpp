@@ -435,7 +435,7 @@ bool GameFrame::eventFilter(QObject* watched, QEvent* event) {
 
 void GameFrame::keyPressEvent(QKeyEvent* event) {
     // P reaches the frame only when no control took it as a letter.
-    if (event->key() == Qt::Key_P && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    if (event->key() == Qt::Key_P && !(event->modifiers() & ~Qt::KeypadModifier) && !gameKeys_.typesLetters) {
         pauseKey();
         return;
     }
@@ -458,7 +458,7 @@ QStringList GameFrame::keysHelp() const {
     if (gameKeys_.howToPlay) keys << tr("F1: how to play");
     keys << tr("Ctrl+N: new game");
     if (frame().resizable()) keys << tr("F11: full screen");
-    if (gameKeys_.pause) keys << tr("P or F12: pause");
+    if (gameKeys_.pause) keys << (gameKeys_.typesLetters ? tr("F12: pause") : tr("P or F12: pause"));
     keys << tr("Ctrl+Q: stop playing");
     return keys;
 }

@@ -90,6 +90,7 @@ public:
     struct GameKeys {
         std::function<void()> howToPlay;
         std::function<void()> pause;
+        bool typesLetters = false; // P is a letter of the game, F12 alone pauses
     };
     void setGameKeys(GameKeys keys) { gameKeys_ = std::move(keys); }
     // The shared keys this game answers, one per line, in the game's language.

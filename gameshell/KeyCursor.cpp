@@ -135,9 +135,11 @@ void KeyCursor::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
         direction = {0, 1};
         break;
+    case Qt::Key_Space:
+        if (spaceTyped_) break;
+        [[fallthrough]];
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
         if (event->isAutoRepeat()) return;
         emit selected(cell_);
         return;

@@ -15,10 +15,10 @@ namespace mm {
 // announced as the cursor moves.
 //
 // Arrow keys move it (to the nearest usable cell that way when the game says which cells are usable),
-// Return or Space emits selected(cell), Escape drops a held cell and emits cancelled(cell), Shift with
-// an arrow emits shifted(cell, step) where a game listens for it (else it moves). Other keys go on to
-// the form. The cursor never picks anything itself: the game decides what a selection does and calls
-// hold(cell) when something is picked up (drawn dashed) and release() when it is put down.
+// Return or Space (unless setSpaceTyped) emits selected(cell), Escape drops a held cell and emits
+// cancelled(cell), Shift with an arrow emits shifted(cell, step) where a game listens for it (else it moves).
+// Other keys go on to the form. The cursor never picks anything itself: the game decides what a selection
+// does and calls hold(cell) when something is picked up (drawn dashed) and release() when it is put down.
 //
 //   cursor_ = new mm::KeyCursor(playArea);
 //   cursor_->setGrid(5, 5);
@@ -45,6 +45,8 @@ public:
     void setDescription(std::function<QString(QPoint)> describe);
     // Which cells the cursor may stand on; every cell when not set.
     void setUsable(std::function<bool(QPoint)> usable);
+    // Space goes on to the form as a typed key (a game that types blanks) instead of selecting.
+    void setSpaceTyped(bool typed) { spaceTyped_ = typed; }
 
     QPoint cell() const { return cell_; }
     // Puts the cursor on a cell (kept inside the grid); announces it when it changed.
@@ -82,6 +84,7 @@ private:
     std::function<QRect(QPoint)> rect_;
     std::function<QString(QPoint)> describe_;
     std::function<bool(QPoint)> usable_;
+    bool spaceTyped_ = false;
 };
 
 } // namespace mm

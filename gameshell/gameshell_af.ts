@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Ctrl+N: new game</source>
-        <translation>Ctrl+N: nuwe speletjie</translation>
+        <translation>Ctrl+N: nuwe spel</translation>
     </message>
     <message>
         <source>F11: full screen</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>P or F12: pause</source>
-        <translation>P of F12: wag</translation>
+        <translation>P of F12: onderbreek</translation>
     </message>
     <message>
         <source>Ctrl+Q: stop playing</source>
@@ -105,6 +105,10 @@
     <message>
         <source>Do you want to stop playing?</source>
         <translation>Wil jy ophou speel?</translation>
+    </message>
+    <message>
+        <source>F12: pause</source>
+        <translation>F12: onderbreek</translation>
     </message>
 </context>
 <context>

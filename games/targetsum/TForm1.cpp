@@ -92,7 +92,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     cursor_->setDescription([this](QPoint place) { return placeText(place); });
     connect(cursor_, &mm::KeyCursor::moved, this, [this](QPoint place) { chooseCell(place); });
     connect(cursor_, &mm::KeyCursor::selected, this, [this](QPoint place) { chooseCell(place); });
-    cursor_->installEventFilter(this); // Space empties a cell here
+    cursor_->setSpaceTyped(true); // Space empties a cell
     grid_->setFocusProxy(cursor_);
     setPlayFocus(cursor_);
     setGameKeys({[this] {
@@ -532,15 +532,6 @@ QString TForm1::cellText(const CellRef& cell) const {
         break;
     }
     return grid_->accessibleName();
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cursor_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
-    return GameFrame::eventFilter(watched, event);
 }
 
 void TForm1::FormKeyPress(QChar key) {

@@ -86,7 +86,6 @@ protected:
     void setMainButtonsEnabled(bool enabled) override;
     void FormClose() override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A picture of the board area over the part of the window's background it covers.

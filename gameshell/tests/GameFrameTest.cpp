@@ -499,6 +499,10 @@ TEST(GameFrameKeys, TheSharedKeysDoWhatTheGameGivesAndAreListed) {
                                             "Ctrl+Q: stop playing"}));
     QTest::keyClicks(game.nameEdit(), "p"); // a letter typed is no pause
     EXPECT_EQ(done.size(), 3);
+    game.setGameKeys({{}, [&done] { done << "pause"; }, true}); // a game where P is a letter
+    mmtest::pressKey(&game, Qt::Key_P, 0);
+    EXPECT_EQ(done.size(), 3);
+    EXPECT_TRUE(game.keysHelp().contains("F12: pause"));
 
     // Ctrl+N: the level panel with the keys on Easy; arrows choose, Return starts.
     QTest::keyClick(&game, Qt::Key_N, Qt::ControlModifier);

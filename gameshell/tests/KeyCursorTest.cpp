@@ -108,7 +108,10 @@ TEST_F(KeyCursorTest, ChoosingHoldingAndEscapeLeaveTheDecisionsToTheGame) {
     EXPECT_EQ(cursor->cell(), QPoint(1, 1));
 
     press(Qt::Key_3); // a game's own keys reach the form
-    EXPECT_EQ(area.keys, QList<int>({Qt::Key_Escape, Qt::Key_3}));
+    cursor->setSpaceTyped(true);
+    press(Qt::Key_Space); // a game that types blanks
+    EXPECT_EQ(selected.size(), 2);
+    EXPECT_EQ(area.keys, QList<int>({Qt::Key_Escape, Qt::Key_3, Qt::Key_Space}));
 }
 
 TEST_F(KeyCursorTest, ShiftArrowIsAMoveUnlessTheGameListensForIt) {
