@@ -591,8 +591,10 @@ TEST_F(LexiduelForm, WhenTheComputerIsStuckThePlayerGetsItsLastMoves) {
         EXPECT_EQ(message(), c.offer);
         EXPECT_TRUE(form.comment()->waiting());
         EXPECT_TRUE(form.game().endPhase());
-        mmtest::pressKey(&form, Qt::Key_Return);
-        EXPECT_FALSE(form.comment()->isVisible()) << "Return presses OK";
+        mmtest::pressKey(&form, Qt::Key_Return, 0);
+        // The OK button's click is animated: on a busy machine it may take longer than its 100 ms.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form.comment()->isVisible(); }, 2000))
+            << "Return presses OK";
 
         dropOn('s', 5, 8);
         EXPECT_EQ(message(), "You have only 1 move left! Use it wisely.");
