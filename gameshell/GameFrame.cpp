@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
@@ -256,6 +257,15 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
         connect(hidebordertimer_, &QTimer::timeout, this, &GameFrame::hidebordertimerTimer);
     }
 
+    const auto addKey = [this](const QKeySequence& keys, void (GameFrame::*handler)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
+    };
+    addKey(QKeySequence(Qt::Key_F1), &GameFrame::howToPlayKey);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_N), &GameFrame::newGameKey);
+    addKey(QKeySequence(Qt::Key_F11), &GameFrame::fullScreenKey);
+    addKey(QKeySequence(Qt::Key_F12), &GameFrame::pauseKey);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Q), &GameFrame::quitKey);
+
     displayInfo_ = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? DisplayInfo{screen->logicalDotsPerInch(), screen->size()} : DisplayInfo{};
@@ -369,6 +379,16 @@ void GameFrame::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
+bool GameFrame::event(QEvent* event) {
+    // The desktop's close (its keys or its border) asks first; the game's own close does not.
+    if (event->type() == QEvent::Close && event->spontaneous() && activated_) {
+        event->ignore();
+        quitKey();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void GameFrame::closeEvent(QCloseEvent* event) {
     FormClose();
     geluktimer_->stop();
@@ -401,13 +421,24 @@ bool GameFrame::eventFilter(QObject* watched, QEvent* event) {
         levelPanelPointer(type);
     if ((watched == difpanel_ || watched == toptenpanel_) && type == QEvent::Hide)
         panelHidden(static_cast<const QWidget*>(watched));
-    for (int i = 0; i < 3; ++i)
-        if (watched == options_[size_t(i)] && (type == QEvent::Enter || type == QEvent::MouseMove))
-            moveMarkerTo(i);
+    for (int i = 0; i < 3; ++i) {
+        if (watched != options_[size_t(i)]) continue;
+        const int key = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            options_[size_t((i + (key == Qt::Key_Up ? 2 : 1)) % 3)]->setFocus();
+            return true;
+        }
+        if (type == QEvent::Enter || type == QEvent::MouseMove || type == QEvent::FocusIn) moveMarkerTo(i);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void GameFrame::keyPressEvent(QKeyEvent* event) {
+    // P reaches the frame only when no control took it as a letter.
+    if (event->key() == Qt::Key_P && !(event->modifiers() & ~Qt::KeypadModifier) && !gameKeys_.typesLetters) {
+        pauseKey();
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         if (difpanel_->isVisible()) {
             difpanel_->hide();
@@ -420,6 +451,63 @@ void GameFrame::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+QStringList GameFrame::keysHelp() const {
+    QStringList keys;
+    if (gameKeys_.howToPlay) keys << tr("F1: how to play");
+    keys << tr("Ctrl+N: new game");
+    if (frame().resizable()) keys << tr("F11: full screen");
+    if (gameKeys_.pause) keys << (gameKeys_.typesLetters ? tr("F12: pause") : tr("P or F12: pause"));
+    keys << tr("Ctrl+Q: stop playing");
+    return keys;
+}
+
+void GameFrame::howToPlayKey() {
+    if (gameKeys_.howToPlay) gameKeys_.howToPlay();
+}
+
+void GameFrame::pauseKey() {
+    if (gameKeys_.pause) gameKeys_.pause();
+}
+
+void GameFrame::newGameKey() {
+    if (!beginbut_->isEnabled() || !beginbut_->isVisibleTo(this)) return;
+    beginbutClick();
+    options_[0]->setFocus();
+}
+
+void GameFrame::fullScreenKey() {
+    if (!frame().resizable()) return;
+    if (isFullScreen()) {
+        setWindowState(stateBeforeFullScreen_);
+        return;
+    }
+    stateBeforeFullScreen_ = windowState();
+    showFullScreen();
+}
+
+void GameFrame::quitKey() {
+    askQuestion(tr("Do you want to stop playing?"), [this] { closebutClick(); });
+}
+
+void GameFrame::freezeTimers(bool frozen) {
+    if (!frozen) {
+        for (const auto& [timer, left] : std::as_const(frozenTimers_))
+            if (timer) {
+                const int interval = timer->interval();
+                timer->start(left);
+                timer->setInterval(interval); // a repeating timer goes on at its own pace
+            }
+        frozenTimers_.clear();
+        return;
+    }
+    const auto timers = findChildren<QTimer*>();
+    for (QTimer* timer : timers)
+        if (timer->isActive()) {
+            frozenTimers_.append({timer, std::max(timer->remainingTime(), 0)});
+            timer->stop();
+        }
 }
 
 void GameFrame::beginbutClick() {
@@ -558,6 +646,11 @@ void GameFrame::eplogoClick() {
     if (aboutbox_) return;
     aboutbox_ = new AboutBox(params_, this);
     aboutbox_->setAttribute(Qt::WA_DeleteOnClose);
+    freezeTimers(true);
+    connect(aboutbox_, &QDialog::finished, this, [this] {
+        freezeTimers(false);
+        handsFocus()->setFocus();
+    });
     aboutbox_->open();
 }
 

@@ -42,6 +42,11 @@ class PictureButton;
 // name field or OK button of a top-ten panel still open); the close and minimise pictures never take
 // it. The level panel stays open until a level is chosen, another control is pressed, Escape is
 // pressed, or the pointer has been off both the begin button and the panel for a moment.
+//
+// Every game shares the same keys (keysHelp() lists them for the how-to-play pages): F1 how to play
+// and P or F12 pause where the game gives them (setGameKeys), Ctrl+N the level panel, F11 full screen
+// in a resizable window, Ctrl+Q (and the desktop's close keys) closing only after a question. While
+// the About box is open the game's timers stand still; when it closes the keys go back to the play.
 class GameFrame : public QWidget {
     Q_OBJECT
 public:
@@ -80,6 +85,22 @@ public:
     // Where the keyboard focus goes when a panel closes: the board unless the game names its play area.
     void setPlayFocus(QWidget* widget) { playFocus_ = widget; }
     QWidget* playFocus() const { return playFocus_; }
+
+    // What F1 and P or F12 do in this game; a key the game leaves empty does nothing and is not listed.
+    struct GameKeys {
+        std::function<void()> howToPlay;
+        std::function<void()> pause;
+        bool typesLetters = false; // P is a letter of the game, F12 alone pauses
+    };
+    void setGameKeys(GameKeys keys) { gameKeys_ = std::move(keys); }
+    // The shared keys this game answers, one per line, in the game's language.
+    QStringList keysHelp() const;
+    // Ctrl+N: the level panel, the keys on its first level.
+    void newGameKey();
+    // F11 in a resizable window: full screen and back.
+    void fullScreenKey();
+    // Ctrl+Q: closes the window after a question.
+    void quitKey();
 
     int levelCode() const { return levelCode_; }
     bool activated() const { return activated_; }
@@ -161,6 +182,7 @@ protected:
     // hidden, a tip set) before the members it compares are set.
     void watchEvents(QObject* control);
 
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -173,6 +195,10 @@ private:
     // The writer started or stopped waiting: the title says so, and the grid shows the saved score.
     void scoreWaiting(bool waiting);
     void moveMarkerTo(int i);
+    void howToPlayKey();
+    void pauseKey();
+    // The About box opened or closed: the game's timers stop or go on where they were.
+    void freezeTimers(bool frozen);
     void levelPanelPointer(QEvent::Type type);
     void panelHidden(const QWidget* panel);
     // The play area, or the name field or OK button while the top-ten panel is open.
@@ -212,6 +238,9 @@ private:
     QPointer<AboutBox> aboutbox_;
     QPointer<QMessageBox> questionbox_;
     QWidget* playFocus_ = nullptr;
+    GameKeys gameKeys_;
+    QList<QPair<QPointer<QTimer>, int>> frozenTimers_; // with their time left while the About box is open
+    Qt::WindowStates stateBeforeFullScreen_;
     QList<QPointer<QObject>> toWatch_; // until the first showing
     bool watching_ = false;
 

@@ -82,6 +82,34 @@
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message>
+        <source>F1: how to play</source>
+        <translation>F1: hoe om te speel</translation>
+    </message>
+    <message>
+        <source>Ctrl+N: new game</source>
+        <translation>Ctrl+N: nuwe spel</translation>
+    </message>
+    <message>
+        <source>F11: full screen</source>
+        <translation>F11: volskerm</translation>
+    </message>
+    <message>
+        <source>P or F12: pause</source>
+        <translation>P of F12: onderbreek</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: stop playing</source>
+        <translation>Ctrl+Q: hou op speel</translation>
+    </message>
+    <message>
+        <source>Do you want to stop playing?</source>
+        <translation>Wil jy ophou speel?</translation>
+    </message>
+    <message>
+        <source>F12: pause</source>
+        <translation>F12: onderbreek</translation>
+    </message>
 </context>
 <context>
     <name>mm::TopTen</name>
@@ -112,6 +140,13 @@
     <message>
         <source>Hard</source>
         <translation>Moeilik</translation>
+    </message>
+</context>
+<context>
+    <name>mm::KeyCursor</name>
+    <message>
+        <source>Arrow keys move, Return or Space chooses, Escape puts back</source>
+        <translation>Pyltjies skuif, Return of spasie kies, Escape sit terug</translation>
     </message>
 </context>
 </TS>

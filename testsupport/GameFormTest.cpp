@@ -1,5 +1,6 @@
 #include "GameFormTest.h"
 
+#include "Controls.h"
 #include "TestFolders.h"
 #include "common/Language.h"
 #include "common/PictureButton.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <stdexcept>
@@ -64,6 +66,32 @@ void prepareFrame(mm::GameFrame& frame, FrameRecords& records) {
     frame.activateWindow();
     if (!QTest::qWaitForWindowActive(&frame)) ADD_FAILURE() << "the game window did not become active";
     frame.FormActivate();
+}
+
+void chooseLevelByKeys(mm::GameFrame& frame, int index) {
+    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(frame.levelPanel()->isVisible());
+    for (int i = 0; i < index; ++i)
+        pressKey(&frame, Qt::Key_Down, 0);
+    ASSERT_EQ(frame.focusWidget(), frame.option(index));
+    pressKey(&frame, Qt::Key_Return); // an animated click
+    EXPECT_FALSE(frame.levelPanel()->isVisible());
+    EXPECT_EQ(frame.levelCode(), frame.params().levelCodes[size_t(index)]);
+    EXPECT_EQ(frame.focusWidget(), frame.playFocus());
+}
+
+void enterNameByKeys(mm::GameFrame& frame, const QString& name, int score) {
+    ASSERT_TRUE(frame.namePending());
+    ASSERT_EQ(frame.focusWidget(), static_cast<QWidget*>(frame.nameEdit()));
+    QTest::keyClicks(frame.focusWidget(), name);
+    pressKey(&frame, Qt::Key_Return, 0);
+    EXPECT_FALSE(frame.namePending());
+    const QTableWidget* grid = frame.nameGrid();
+    bool found = false;
+    for (int r = 0; r < grid->rowCount() && !found; ++r)
+        found = grid->item(r, 1) && grid->item(r, 1)->text() == name.toUpper() &&
+                grid->item(r, 3)->text() == QString::number(score);
+    EXPECT_TRUE(found) << name.toStdString() << " with " << score << " not in the table";
 }
 
 void expectFrameTexts(mm::GameFrame& frame) {

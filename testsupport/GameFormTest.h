@@ -51,6 +51,13 @@ protected:
     FrameRecords records;
 };
 
+// Keys only, where the keyboard sends them: Ctrl+N opens the level panel, the arrows go to level
+// `index` (0 Easy .. 2 Hard), Return starts it; the test fails unless the game then has the level.
+void chooseLevelByKeys(mm::GameFrame& frame, int index);
+// Keys only: types `name` where the keys are (the name field) and confirms it with Return; the test
+// fails unless the table then shows the name with `score`.
+void enterNameByKeys(mm::GameFrame& frame, const QString& name, int score);
+
 // Expects the frame's texts (grid headings, level names, name caption, OK, button hints) in the
 // frame's language, as the players of each build must see them.
 void expectFrameTexts(mm::GameFrame& frame);

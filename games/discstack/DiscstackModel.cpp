@@ -183,6 +183,24 @@ DropResult DiscstackGame::drop() {
     return DropResult::Solved;
 }
 
+int DiscstackGame::topDisc(int peg) const {
+    int top = 0;
+    for (int d = 1; d <= kDiscs; ++d)
+        if (countingPeg(board_.pos(d).x()) == peg && (top == 0 || board_.pos(d).y() < board_.pos(top).y()))
+            top = d;
+    return top;
+}
+
+DropResult DiscstackGame::moveTop(int from, int to) {
+    const int disc = topDisc(from);
+    if (!playing_ || dragging_ || disc == 0) return DropResult::None;
+    dragging_ = true;
+    dragged_ = disc;
+    origin_ = board_.pos(disc);
+    board_.setPos(disc, {discPlace(disc, to, 0).x(), origin_.y()}); // held over the other peg
+    return drop();
+}
+
 void DiscstackGame::cancelDrag() {
     if (dragging_ && dragged_ != 0) board_.setPos(dragged_, origin_);
     dragging_ = false;

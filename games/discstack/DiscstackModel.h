@@ -91,6 +91,11 @@ public:
     QPoint dragTo(QPoint playAreaPoint, bool* limited);
     // Mouse up: drops the dragged disc.
     DropResult drop();
+    // The top disc of peg 0..2; 0 when the peg is empty.
+    int topDisc(int peg) const;
+    // The top disc of one peg put on another, by the rules of a drag and drop (the keyboard's move);
+    // None when not playing or the peg is empty.
+    DropResult moveTop(int from, int to);
     // Ends a drag without a drop: the disc goes back where it was picked up. Pausing and the end of the
     // time do this, so no disc is left hanging off the pegs.
     void cancelDrag();

@@ -5,6 +5,7 @@
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
 #include "gameshell/HoverLooks.h"
+#include "gameshell/KeyCursor.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 
 using namespace discstack;
@@ -80,7 +82,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     moveslabel_ = new QLabel(puntepanel_);
     moveslabel_->setObjectName(QStringLiteral("moveslabel"));
     moveslabel_->setGeometry(12, 0, 250, 41);
-    pausehint_ = new QLabel(tr("<< Press F12 to pause the game >>"), puntepanel_);
+    pausehint_ = new QLabel(tr("<< Press P or F12 to pause the game >>"), puntepanel_);
     pausehint_->setObjectName(QStringLiteral("pausehint"));
     pausehint_->setGeometry(262, 0, 300, 41);
     pausehint_->setAlignment(Qt::AlignCenter);
@@ -108,7 +110,24 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     mousetracker_->setMouseTracking(true);
     watchEvents(mousetracker_);
     mousetracker_->setFocusPolicy(Qt::ClickFocus);
-    setPlayFocus(mousetracker_);
+    // The pegs by keyboard: arrows or 1-3 choose a peg, Return, Space or the digit picks its top disc
+    // up and puts it down on another.
+    cursor_ = new mm::KeyCursor(mousetracker_);
+    cursor_->setGrid(3, 1);
+    cursor_->setCellRect([](QPoint c) {
+        const int centre = kPegBase[size_t(c.x())] + 100 - kPlayArea.left();
+        return QRect(centre - 118, 4, 236, kPlayArea.height() - 8);
+    });
+    cursor_->setDescription([this](QPoint c) { return pegText(c.x()); });
+    connect(cursor_, &mm::KeyCursor::selected, this, [this](QPoint c) { pegChosen(c.x()); });
+    connect(cursor_, &mm::KeyCursor::cancelled, this, [this] { hideHighlight(); });
+    mousetracker_->setFocusProxy(cursor_);
+    setPlayFocus(cursor_);
+    setGameKeys({[this] {
+                     if (!game_.playing() && !game_.paused() && !solving_)
+                         setPlayAreaPicture(QStringLiteral("howtoplay"));
+                 },
+                 [this] { FormKeyDown(Qt::Key_F12); }});
     setPlayAreaPicture(QStringLiteral("howtoplay"));
 
     levelPanel()->setPixmap(picture("difpanel"));
@@ -155,7 +174,17 @@ void TForm1::setColours(bool demonstration) {
 
 void TForm1::setPlayAreaPicture(const QString& name) {
     playAreaPicture_ = name;
-    mousetracker_->setPixmap(name.isEmpty() ? QPixmap() : picture(name));
+    QPixmap shown = name.isEmpty() ? QPixmap() : picture(name);
+    if (name == QStringLiteral("howtoplay")) {
+        // The keys under the picture's own lines, in the game's language.
+        QPainter p(&shown);
+        p.setFont(labelFont(11));
+        p.setPen(QColor(0x1f, 0x7a, 0x3a));
+        const QStringList lines = {tr("Keys: 1, 2, 3 or the arrows and Return lift a disc and put it down."),
+                                   keysHelp().join(QStringLiteral("   "))};
+        p.drawText(QRect(20, 212, shown.width() - 40, 70), Qt::AlignCenter, lines.join(u'\n'));
+    }
+    mousetracker_->setPixmap(shown);
 }
 
 void TForm1::setGameButtonsEnabled(bool enabled) {
@@ -177,6 +206,7 @@ void TForm1::syncDiscs() {
     }
     if (game_.draggedDisc() != 0)
         b.moveLayer(kHighlightTag, game_.board().pos(game_.draggedDisc()) - kHighlightOffset);
+    cursor_->refresh();
 }
 
 void TForm1::showHighlight(int disc) {
@@ -201,6 +231,7 @@ void TForm1::bringToFront(int disc) {
 void TForm1::option1Click(int discs) {
     if (!findLevel(discs)) return;
     game_.start(discs);
+    cursor_->release();
     hideHighlight();
     syncDiscs();
     levelPanel()->hide();
@@ -251,6 +282,11 @@ void TForm1::mousetrackerMouseUp(QPoint) {
     const int disc = game_.draggedDisc();
     const DropResult result = game_.drop();
     syncDiscs();
+    dropped(result);
+    if (result == DropResult::Placed || result == DropResult::Moved) showHighlight(disc);
+}
+
+void TForm1::dropped(DropResult result) {
     switch (result) {
     case DropResult::None:
         return;
@@ -261,7 +297,6 @@ void TForm1::mousetrackerMouseUp(QPoint) {
     case DropResult::Placed:
     case DropResult::Moved:
         moveslabel_->setText(movesText(game_.moves(), game_.level().minimum));
-        showHighlight(disc);
         return;
     case DropResult::Solved:
         moveslabel_->setText(movesText(game_.moves(), game_.level().minimum));
@@ -270,7 +305,48 @@ void TForm1::mousetrackerMouseUp(QPoint) {
     }
 }
 
+QString TForm1::pegText(int peg) const {
+    const int discs = game_.started() ? game_.board().countsOnPegs(0)[size_t(peg)] : 0;
+    QString text =
+        discs == 1 ? tr("peg %1: 1 disc").arg(peg + 1) : tr("peg %1: %2 discs").arg(peg + 1).arg(discs);
+    if (const auto held = cursor_->held())
+        text += tr("; the top disc of peg %1 picked up").arg(held->x() + 1);
+    return text;
+}
+
+void TForm1::pegChosen(int peg) {
+    if (!game_.playing() || game_.dragging()) return;
+    const auto held = cursor_->held();
+    if (!held) {
+        const int disc = game_.topDisc(peg);
+        if (disc == 0) return;
+        cursor_->hold({peg, 0});
+        showHighlight(disc);
+        return;
+    }
+    cursor_->release();
+    hideHighlight();
+    const DropResult result = game_.moveTop(held->x(), peg);
+    syncDiscs();
+    dropped(result);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const int peg = event->key() - Qt::Key_1;
+    if (peg >= 0 && peg < 3 && game_.playing() && !panelOpen()) {
+        cursor_->setCell({peg, 0});
+        pegChosen(peg);
+        return;
+    }
+    GameFrame::keyPressEvent(event);
+}
+
+bool TForm1::panelOpen() const {
+    return levelPanel()->isVisible() || topTenPanel()->isVisible();
+}
+
 void TForm1::solved() {
+    cursor_->release();
     hideHighlight();
     pointstimer_->stop();
     pausehint_->hide();
@@ -302,6 +378,7 @@ void TForm1::pointstimerTimer() {
         return;
     case TickResult::TimeOut:
         pointstimer_->stop();
+        cursor_->release();
         syncDiscs();
         hideHighlight();
         scorelabel_->setText(scoreText(0));
@@ -312,12 +389,13 @@ void TForm1::pointstimerTimer() {
 }
 
 void TForm1::FormKeyDown(int key) {
-    if (key != Qt::Key_F12 || levelPanel()->isVisible() || topTenPanel()->isVisible() || solving_) return;
+    if (key != Qt::Key_F12 || panelOpen() || solving_) return;
     switch (game_.togglePause(pointstimer_->isActive())) {
     case PauseResult::None:
         return;
     case PauseResult::Paused:
         pointstimer_->stop();
+        cursor_->release();
         syncDiscs();
         hideHighlight();
         pausehint_->hide();
@@ -333,14 +411,6 @@ void TForm1::FormKeyDown(int key) {
     }
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F12) {
-        FormKeyDown(event->key());
-        return;
-    }
-    GameFrame::keyPressEvent(event);
-}
-
 void TForm1::DrawModel() {
     game_.board() = tower_.toBoard();
     syncDiscs();
@@ -352,6 +422,7 @@ void TForm1::oplosbutClick() {
     levelPanel()->hide();
     setGameButtonsEnabled(false);
     game_.beginDemonstration();
+    cursor_->release();
     hideHighlight();
     setColours(true);
     pointstimer_->stop();

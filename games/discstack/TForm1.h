@@ -12,8 +12,9 @@ class QLabel;
 class QTimer;
 
 namespace mm {
+class KeyCursor;
 class PendingStep;
-}
+} // namespace mm
 
 // The disc puzzle's main window on the game frame.
 class TForm1 : public mm::GameFrame {
@@ -49,6 +50,7 @@ public:
     QLabel* pauseHint() const { return pausehint_; }
     QLabel* captionPanel() const { return hoepanel_; }
     QLabel* playArea() const { return mousetracker_; }
+    mm::KeyCursor* keyCursor() const { return cursor_; }
     QFrame* scoreBar() const { return puntepanel_; }
     QFrame* playField() const { return playfield_; }
     QTimer* pointsTimer() const { return pointstimer_; }
@@ -63,8 +65,8 @@ protected:
     void setMainButtonsEnabled(bool enabled) override;
     void nameStored() override;
     void FormClose() override;
-
     void keyPressEvent(QKeyEvent* event) override;
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,6 +74,13 @@ private:
     QString movesText(int moves, int minimum) const;
     QString scoreText(int score) const;
     void solved();
+    // After a drop by mouse or keys: the moves label, or the end of the game.
+    void dropped(discstack::DropResult result);
+    // Return, Space or a digit on a peg: picks its top disc up, or puts the held one down there.
+    void pegChosen(int peg);
+    // What the cursor's peg holds, for screen readers.
+    QString pegText(int peg) const;
+    bool panelOpen() const;
     void syncDiscs();
     void showHighlight(int disc);
     void hideHighlight();
@@ -98,6 +107,7 @@ private:
     QLabel* pausehint_ = nullptr;
     QLabel* hoepanel_ = nullptr;
     QLabel* mousetracker_ = nullptr;
+    mm::KeyCursor* cursor_ = nullptr;
     QTimer* pointstimer_ = nullptr;
     mm::PendingStep* pendingStep_ = nullptr;
 

@@ -7,6 +7,7 @@
 #include "common/PictureButton.h"
 #include "games/gridhunt/GridGeometry.h"
 #include "gameshell/HoverLooks.h"
+#include "gameshell/KeyCursor.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
@@ -47,6 +48,14 @@ QFont arial(int pixels, bool bold) {
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
+}
+
+// The grid cell of a keyboard cursor's column and row, and back.
+Cell keyCell(QPoint c) {
+    return {c.y() + 1, c.x() + 1};
+}
+QPoint keyPoint(Cell c) {
+    return {c.column - 1, c.row - 1};
 }
 
 // A letter of the grid: bold, 27 pixels high, with a light shadow.
@@ -150,7 +159,16 @@ Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
     mousetrack_->setMouseTracking(true);
     mousetrack_->setFocusPolicy(Qt::ClickFocus);
     watchEvents(mousetrack_);
-    setPlayFocus(mousetrack_);
+    keyCursor_ = new mm::KeyCursor(mousetrack_);
+    keyCursor_->setGrid(kColumns, kRows);
+    keyCursor_->setCellRect(
+        [](QPoint c) { return letterRect(keyCell(c)).translated(-kMouseTrack.topLeft()); });
+    keyCursor_->setDescription([this](QPoint c) { return cellDescription(keyCell(c)); });
+    connect(keyCursor_, &mm::KeyCursor::selected, this, [this](QPoint c) { keyCursorSelected(keyCell(c)); });
+    connect(keyCursor_, &mm::KeyCursor::moved, this, [this](QPoint c) { keyCursorMoved(keyCell(c)); });
+    connect(keyCursor_, &mm::KeyCursor::cancelled, this, [this] { hideMarker(); });
+    mousetrack_->setFocusProxy(keyCursor_);
+    setPlayFocus(keyCursor_);
     gameOverPicture_ =
         withCaption(picture(QStringLiteral("gameover")), tr("Time's up!"),
                     QRect(0, 272, kMouseTrack.width(), 70), 44, QColor(0xc8, 0x1d, 0x25), Qt::AlignCenter);
@@ -175,6 +193,11 @@ Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
                    this);
     instruct_->setObjectName(params.language == mm::Language::Afrikaans ? QStringLiteral("instruct_a")
                                                                         : QStringLiteral("instruct_e"));
+    // The keys, for those who cannot see the marker pen.
+    instruct_->setAccessibleDescription(
+        tr("Keys: the arrows choose a letter, Return starts a line there and ends it at the word's last "
+           "letter, Escape takes it back.") +
+        QLatin1Char(' ') + keysHelp().join(QStringLiteral(", ")));
     instruct_->setGeometry(20, 518, 760, 64);
     instruct_->setWordWrap(true);
     instruct_->setAlignment(Qt::AlignCenter);
@@ -271,6 +294,7 @@ void Twordmatrixform::showLetters(const std::function<char(Cell)>& letterAt) {
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c)
             letter({r, c})->setText(QString(QChar::fromLatin1(letterAt({r, c}))));
+    keyCursor_->refresh();
 }
 
 void Twordmatrixform::cancelGrid() {
@@ -399,6 +423,7 @@ void Twordmatrixform::setGameOver(bool shown) {
 void Twordmatrixform::hideMarker() {
     highlighter_->hide();
     marking_ = false;
+    keyCursor_->release();
     if (board()->board().hasLayer(kMarkerLine)) board()->board().setLayerVisible(kMarkerLine, false);
 }
 
@@ -429,11 +454,7 @@ void Twordmatrixform::drawLine(int tag, Cell from, Cell to, QColor colour, int w
 }
 
 void Twordmatrixform::mousetrackMouseDown(QPoint pos) {
-    if (!playing() || marking_) return;
-    marking_ = true;
-    start_ = NearestLetter(toWindow(pos));
-    current_ = start_;
-    drawLine(kMarkerLine, start_, start_, kMarkerYellow, 18);
+    beginMark(NearestLetter(toWindow(pos)));
 }
 
 void Twordmatrixform::mousetrackMouseMove(QPoint pos) {
@@ -444,25 +465,64 @@ void Twordmatrixform::mousetrackMouseMove(QPoint pos) {
     } else {
         highlighter_->hide();
     }
+    hideWordList();
+    markTo(NearestLetter(at));
+}
+
+void Twordmatrixform::mousetrackMouseUp(QPoint pos) {
+    endMark(NearestLetter(toWindow(pos)));
+}
+
+void Twordmatrixform::keyCursorSelected(Cell cell) {
+    if (!marking_) {
+        beginMark(cell);
+        if (marking_) keyCursor_->hold(keyPoint(cell));
+        return;
+    }
+    endMark(cell);
+}
+
+void Twordmatrixform::keyCursorMoved(Cell cell) {
+    hideWordList();
+    markTo(cell);
+}
+
+QString Twordmatrixform::cellDescription(Cell cell) const {
+    const QString text =
+        tr("row %1, column %2: %3").arg(cell.row).arg(cell.column).arg(letter(cell)->text().toUpper());
+    if (!marking_) return text;
+    return tr("%1, line from row %2, column %3").arg(text).arg(start_.row).arg(start_.column);
+}
+
+void Twordmatrixform::hideWordList() {
     if (wordlist_->isVisible() && listWidth_ >= kListWidth) {
         wordlist_->hide();
         wordbut_->setEnabled(true);
     }
-    if (!marking_) return;
-    const Cell nearest = NearestLetter(at);
-    if (nearest == current_) return;
-    current_ = nearest;
-    if (IsStraight(start_, nearest))
-        drawLine(kMarkerLine, start_, nearest, kMarkerYellow, 18);
+}
+
+void Twordmatrixform::beginMark(Cell cell) {
+    if (!playing() || marking_) return;
+    marking_ = true;
+    start_ = cell;
+    current_ = start_;
+    drawLine(kMarkerLine, start_, start_, kMarkerYellow, 18);
+}
+
+void Twordmatrixform::markTo(Cell cell) {
+    if (!marking_ || cell == current_) return;
+    current_ = cell;
+    if (IsStraight(start_, cell))
+        drawLine(kMarkerLine, start_, cell, kMarkerYellow, 18);
     else
         board()->board().setLayerVisible(kMarkerLine, false);
 }
 
-void Twordmatrixform::mousetrackMouseUp(QPoint pos) {
+void Twordmatrixform::endMark(Cell end) {
     if (!marking_) return;
     marking_ = false;
+    keyCursor_->release();
     if (board()->board().hasLayer(kMarkerLine)) board()->board().setLayerVisible(kMarkerLine, false);
-    const Cell end = NearestLetter(toWindow(pos));
     const MarkResult result = game_.mark(start_, end, clock_());
     if (result.kind == MarkResult::Kind::None) return;
     if (result.kind == MarkResult::Kind::NewWord) ShowScore();

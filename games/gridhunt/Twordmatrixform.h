@@ -17,6 +17,10 @@ class QLabel;
 class QTimer;
 class Tbonusform;
 
+namespace mm {
+class KeyCursor;
+}
+
 // The word search's main window on the game frame: the grid of 120 letter labels under a transparent
 // mouse area, the marker pen that follows the pointer, the lines drawn on the board below the letters,
 // the rolling word list, the countdown score and the bonus window.
@@ -41,6 +45,10 @@ public:
     void mousetrackMouseDown(QPoint pos);
     void mousetrackMouseMove(QPoint pos);
     void mousetrackMouseUp(QPoint pos);
+    // The keyboard cursor on a letter chose it: the first choice starts a marker line there, the second
+    // ends it, as a press and a release of the pen do.
+    void keyCursorSelected(gridhunt::Cell cell);
+    void keyCursorMoved(gridhunt::Cell cell);
     void wordbutClick();
     void rollouttimerTimer();
     void wysbutClick();
@@ -62,6 +70,9 @@ public:
         return letters_[size_t((c.row - 1) * gridhunt::kColumns + c.column - 1)];
     }
     QLabel* mouseTrack() const { return mousetrack_; }
+    mm::KeyCursor* keyCursor() const { return keyCursor_; }
+    // What the keyboard cursor tells of a letter: where it is, the letter, and where a line begins.
+    QString cellDescription(gridhunt::Cell cell) const;
     QLabel* highlighter() const { return highlighter_; }
     QLabel* wordList() const { return wordlist_; }
     QLabel* scoreText() const { return scoretext_; }
@@ -106,6 +117,11 @@ private:
     void setGameOver(bool shown);
     void drawLine(int tag, gridhunt::Cell from, gridhunt::Cell to, QColor colour, int width);
     void hideMarker();
+    // A marker line begins at a letter, follows to another, ends at a third.
+    void beginMark(gridhunt::Cell cell);
+    void markTo(gridhunt::Cell cell);
+    void endMark(gridhunt::Cell cell);
+    void hideWordList();
     void won();
     QPoint toWindow(QPoint trackPos) const;
 
@@ -129,6 +145,7 @@ private:
 
     std::array<QLabel*, gridhunt::kRows * gridhunt::kColumns> letters_{}; // l<column>_r<row>
     QLabel* mousetrack_ = nullptr;         // the transparent area over the grid; the game-over picture
+    mm::KeyCursor* keyCursor_ = nullptr;   // over the grid: the arrow keys choose a letter
     QLabel* highlighter_ = nullptr;        // the marker pen following the pointer
     QLabel* wordlist_ = nullptr;           // the rolling word-list panel
     QFrame* puntepanel_ = nullptr;         // the score box ("punte": points)

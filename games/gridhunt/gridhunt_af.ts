@@ -11,6 +11,18 @@
 <context>
     <name>Twordmatrixform</name>
     <message>
+        <source>Keys: the arrows choose a letter, Return starts a line there and ends it at the word&apos;s last letter, Escape takes it back.</source>
+        <translation>Sleutels: die pyltjies kies &apos;n letter, Enter begin &apos;n lyn daar en eindig dit by die woord se laaste letter, Escape vat dit terug.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>ry %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, line from row %2, column %3</source>
+        <translation>%1, lyn van ry %2, kolom %3</translation>
+    </message>
+    <message>
         <source>New game</source>
         <translation>Nuwe speletjie</translation>
     </message>

@@ -454,6 +454,10 @@ void TForm1::showInstruction(const QPixmap& picture, const QString& caption) {
 void TForm1::option1Click(int levelTag) {
     const Level* level = findLevel(levelTag);
     if (!level) return;
+    if (pendingStep_->isPending()) {
+        pendingStep_->fire();      // the last round's result first
+        if (namePending()) return; // its name is typed before a new round
+    }
     // A new round owns the wheel, the letters and the time from here: the old round's spin, drawing
     // and time stop, so its time-out can never end this round.
     animatetimer_->stop();
@@ -879,11 +883,9 @@ void TForm1::ShowComparison() {
     endRound();
 }
 
-// The table after the comparison. The level panel and the buttons rest while the score is ranked, so
-// that no new round can start before the result has had its chance in the table.
+// The table after the comparison. New game stays ready while the score waits to be ranked; a level
+// chosen meanwhile ranks it at once (option1Click), so the result always has its chance in the table.
 void TForm1::endRound() {
-    levelPanel()->hide();
-    beginButton()->setEnabled(false);
     topTenButton()->setEnabled(false);
     pendingStep_->start(comparisonWaitMs_, [this] { rankRound(); });
 }

@@ -30,6 +30,8 @@ const Frames kGreyFrames{QColor(85, 85, 85),    QColor(111, 111, 111), QColor(13
                          QColor(148, 148, 148), QColor(162, 162, 162), QColor(176, 176, 176)};
 
 constexpr int kMarkWidth = 3;
+const QColor kComputerSign(0, 60, 60);
+constexpr int kSignSize = 10;
 // Supply table: three columns of 21 pixels under a 32-pixel header; each letter's line is Arial's
 // height at size 8 (14 pixels) plus 0.89.
 constexpr int kTableWidth = 63;
@@ -59,6 +61,17 @@ void drawMark(QPainter& p, const QRect& cell, const QColor& colour) {
     p.fillRect(cell.x(), cell.bottom() - kMarkWidth + 1, cell.width(), kMarkWidth, colour);
     p.fillRect(cell.x(), cell.y(), kMarkWidth, cell.height(), colour);
     p.fillRect(cell.right() - kMarkWidth + 1, cell.y(), kMarkWidth, cell.height(), colour);
+}
+
+// The computer's sign, so that its letters differ from the player's by more than their colour: a dark
+// corner cut off at `corner`, the top-right of a cell or caption.
+void drawComputerSign(QPainter& p, QPoint corner, const QColor& colour) {
+    const QPoint triangle[3] = {corner - QPoint(kSignSize - 1, 0), corner, corner + QPoint(0, kSignSize - 1)};
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(triangle, 3);
+    p.restore();
 }
 
 // The empty grid of `count` x `count` cells, drawn once: white, every second cell shaded, between grid
@@ -98,6 +111,7 @@ const QImage& letterCell(char letter, bool computer) {
     p.setFont(duelFont(14));
     p.setPen(Qt::black);
     p.drawText(inside, Qt::AlignCenter, letterText(letter));
+    if (computer) drawComputerSign(p, inside.topRight(), kComputerSign);
     return cell;
 }
 
@@ -275,6 +289,9 @@ QImage createdWordsPicture(const CreatedWords& created, int playerScore, int com
     text(kPanelLeft, kPanelTop + line, texts.scoreIs + QString::number(playerScore));
     p.setPen(QColor(0, 255, 255));
     text(right, kPanelTop, texts.computer);
+    // The computer's sign beside its name tells what the sign on the board means.
+    drawComputerSign(p, QPoint(right + fm.horizontalAdvance(texts.computer) + 4 + kSignSize, kPanelTop + 2),
+                     QColor(0, 255, 255));
     text(right, kPanelTop + line, texts.scoreIs + QString::number(computerScore));
 
     const int firstRule = kPanelTop + 2 * line + 4;

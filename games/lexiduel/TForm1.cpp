@@ -10,6 +10,7 @@
 #include "games/lexiduel/WordListLoader.h"
 #include "games/lexiduel/WordListPage.h"
 #include "gameshell/HoverLooks.h"
+#include "gameshell/KeyCursor.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -106,7 +107,9 @@ QString howToPlayText() {
         "hold, so it goes down as you place letters. <b>The lower score wins!</b></li>"
         "<li>The arrows scroll the board; hold the magnifier between them down to see the whole board.</li>"
         "<li>Click \"STOP game\" when you can go no further: the computer then makes up to five more "
-        "moves.</li></ul>");
+        "moves.</li>"
+        "<li>Keys: Return on the board goes to your letters; the arrows choose one and Return picks it up; "
+        "then the arrows choose a square and Return puts the letter there. Escape puts it back.</li></ul>");
 }
 
 } // namespace
@@ -178,7 +181,17 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     boardView_->setFocusPolicy(Qt::StrongFocus);
     watchEvents(boardView_);
     boardView_->hide();
-    setPlayFocus(boardView_);
+    boardCursor_ = new mm::KeyCursor(boardView_);
+    boardCursor_->setGrid(kBoardSize, kBoardSize);
+    boardCursor_->setCellRect([this](QPoint c) {
+        return QRect((c.x() - origin_.column) * kCellPixels, (c.y() - origin_.row) * kCellPixels,
+                     kCellPixels + 1, kCellPixels + 1);
+    });
+    connect(boardCursor_, &mm::KeyCursor::moved, this, &TForm1::showBoardCursor);
+    connect(boardCursor_, &mm::KeyCursor::selected, this,
+            [this](QPoint c) { boardCursorSelected(c.y(), c.x()); });
+    boardView_->setFocusProxy(boardCursor_);
+    setPlayFocus(boardCursor_);
 
     for (int l = 1; l <= kLetterCount; ++l) {
         auto* t = new QLabel(this);
@@ -190,6 +203,27 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         watchEvents(t);
         tiles_[size_t(l - 1)] = t;
     }
+
+    // The tray lets the mouse through to the tiles; its cursor is the keyboard's way to them.
+    tray_ = new QWidget(this);
+    tray_->setObjectName(QStringLiteral("tray"));
+    tray_->setGeometry(QRect(kTiles, QSize(kTilesPerRow * kCellPixels, 2 * kCellPixels)));
+    tray_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    trayCursor_ = new mm::KeyCursor(tray_);
+    trayCursor_->setObjectName(QStringLiteral("trayCursor"));
+    trayCursor_->setGrid(kTilesPerRow, 2);
+    trayCursor_->setCellRect(
+        [](QPoint c) { return QRect(c * kCellPixels, QSize(kCellPixels, kCellPixels)); });
+    trayCursor_->setDescription(
+        [this](QPoint c) { return tileDescription(c.y() * kTilesPerRow + c.x() + 1); });
+    connect(trayCursor_, &mm::KeyCursor::selected, this,
+            [this](QPoint c) { trayCursorSelected(c.y() * kTilesPerRow + c.x() + 1); });
+    // The board's cells tell the letter picked up in the tray.
+    boardCursor_->setDescription([this](QPoint c) { return cellDescription(c.y(), c.x()); });
+    connect(trayCursor_, &mm::KeyCursor::cancelled, this, [this] {
+        drawTiles();
+        boardCursor_->refresh();
+    });
 
     commentpanel_ = new CommentPanel(this);
     commentpanel_->move(kCommentPanel);
@@ -284,14 +318,22 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
 
     // The how-to-play page covers the supply table and the board until a game starts.
     howimg_ = pictureLabel(this, "howimg", picture("howimg"), kHowToPlay.topLeft());
-    auto* howtext = new QLabel(howToPlayText(), howimg_);
+    setGameKeys({[this] {
+                     if (terugbut_->isVisible())
+                         terugbutClick();
+                     else if (hoebut_->isEnabled())
+                         hoebutClick();
+                 },
+                 {}});
+    auto* howtext = new QLabel(
+        howToPlayText() + QStringLiteral("<p>%1</p>").arg(keysHelp().join(QStringLiteral(" · "))), howimg_);
     howtext->setObjectName(QStringLiteral("howtext"));
     howtext->setWordWrap(true);
     howtext->setTextFormat(Qt::RichText);
     howtext->setGeometry(28, 22, 330, 436);
     howtext->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     QFont howFont(QStringLiteral("DejaVu Sans"));
-    howFont.setPixelSize(14);
+    howFont.setPixelSize(13);
     howtext->setFont(howFont);
     howtext->setStyleSheet(QStringLiteral("color: #203040; background: transparent;"));
     howimg_->setAccessibleName(tr("How to play"));
@@ -354,16 +396,23 @@ void TForm1::drawBoard() {
     if (zoomed_) return;
     drawBoardView(boardImage_, game_.board(), origin_, game_.markedCell(), flashPhase_);
     boardView_->setPixmap(QPixmap::fromImage(boardImage_));
+    // A view scrolled away from the keyboard cursor takes it along to its nearest visible cell.
+    const QPoint c = boardCursor_->cell();
+    const QPoint shown(std::clamp(c.x(), origin_.column, origin_.column + kViewCells - 1),
+                       std::clamp(c.y(), origin_.row, origin_.row + kViewCells - 1));
+    boardCursor_->setCell(shown);
 }
 
 void TForm1::drawTiles() {
     for (int l = 1; l <= kLetterCount; ++l) {
         const bool available = playing_ && game_.supply().count(Side::Player, l) > 0;
         QLabel* t = tiles_[size_t(l - 1)];
-        t->setPixmap(QPixmap::fromImage(
-            tilePicture(letterByte(l), game_.supply().value(l), available, dragging_ && dragLetter_ == l)));
+        const bool lifted = (dragging_ && dragLetter_ == l) || pickedLetter() == l;
+        t->setPixmap(
+            QPixmap::fromImage(tilePicture(letterByte(l), game_.supply().value(l), available, lifted)));
         t->setCursor(available ? Qt::OpenHandCursor : Qt::ArrowCursor);
     }
+    trayCursor_->refresh();
 }
 
 void TForm1::drawPanels() {
@@ -401,6 +450,7 @@ void TForm1::syncControls() {
         a->setEnabled(playing_);
     zoomout_->setEnabled(playing_);
     navimgdis_->setVisible(!playing_);
+    if (!playing_) trayCursor_->release();
     if (!playing_ && wasPlaying) {
         pantimer_->stop();
         if (zoomed_) zoomoutMouseUp();
@@ -532,26 +582,25 @@ void TForm1::LetMouseUp(QPoint) {
     drawTiles();
     const std::optional<Cell> target = dropTarget(dropped, kBoard);
     if (!target) return;
-    const int row = origin_.row + target->row;
-    const int column = origin_.column + target->column;
-    if (game_.board().hasLetter(row, column) || game_.board().isBlocked(row, column)) return;
-    placeLetter(row, column, letterByte(dragLetter_));
+    placeLetter(origin_.row + target->row, origin_.column + target->column, letterByte(dragLetter_));
 }
 
-void TForm1::placeLetter(int row, int column, char letter) {
+bool TForm1::placeLetter(int row, int column, char letter) {
+    // A cell that holds a letter or is blocked takes none, without a word.
+    if (game_.board().hasLetter(row, column) || game_.board().isBlocked(row, column)) return false;
     const PlayerMoveResult move = game_.playerMove(row, column, letter);
     switch (move.verdict) {
     case MoveVerdict::Ignored:
-        return;
+        return false;
     case MoveVerdict::InvalidPosition:
         showMessage(DuelTexts::invalidPosition(), true, true);
-        return;
+        return false;
     case MoveVerdict::BeforeRun:
         showMessage(DuelTexts::beforeRun(), true, true);
-        return;
+        return false;
     case MoveVerdict::NoWordRoom:
         showMessage(DuelTexts::wordRoom(move.reason), true, true);
-        return;
+        return false;
     case MoveVerdict::Placed:
         break;
     }
@@ -566,6 +615,67 @@ void TForm1::placeLetter(int row, int column, char letter) {
         const int left = game_.movesLeft();
         showBriefly(left == 1 ? DuelTexts::oneMoveLeft() : DuelTexts::movesLeft(left));
     }
+    return true;
+}
+
+// ---- The keyboard ----
+
+int TForm1::pickedLetter() const {
+    const std::optional<QPoint> held = trayCursor_->held();
+    return held ? held->y() * kTilesPerRow + held->x() + 1 : 0;
+}
+
+QString TForm1::cellDescription(int row, int column) const {
+    const QString where = tr("row %1, column %2").arg(row + 1).arg(column + 1);
+    QString what;
+    const char letter = game_.board().at(row, column);
+    if (letter != kEmpty)
+        what = (game_.board().isComputerPlaced(row, column) ? tr("%1, the computer's") : tr("%1, yours"))
+                   .arg(letterText(letter).toUpper());
+    else
+        what = game_.board().isBlocked(row, column) ? tr("blocked") : tr("empty");
+    QString text = where + QStringLiteral(": ") + what;
+    if (const int picked = pickedLetter())
+        text = tr("%1; placing %2").arg(text, letterText(letterByte(picked)).toUpper());
+    return text;
+}
+
+QString TForm1::tileDescription(int letter) const {
+    return tr("%1: you have %2, value %3")
+        .arg(letterText(letterByte(letter)).toUpper())
+        .arg(game_.supply().count(Side::Player, letter))
+        .arg(game_.supply().value(letter));
+}
+
+void TForm1::trayCursorSelected(int letter) {
+    if (!playing_ || dragging_ || !game_.canDrag(letterByte(letter))) return;
+    stopFlash();
+    trayCursor_->hold(trayCursor_->cell());
+    drawTiles();
+    boardCursor_->setFocus();
+    boardCursor_->refresh();
+}
+
+void TForm1::boardCursorSelected(int row, int column) {
+    const int letter = pickedLetter();
+    if (letter == 0) {
+        trayCursor_->setFocus();
+        return;
+    }
+    if (!playing_ || !placeLetter(row, column, letterByte(letter))) return;
+    trayCursor_->release();
+    drawTiles();
+    boardCursor_->refresh();
+}
+
+void TForm1::showBoardCursor() {
+    const QPoint c = boardCursor_->cell();
+    ViewOrigin view = origin_;
+    view.row = std::clamp(view.row, c.y() - kViewCells + 1, c.y());
+    view.column = std::clamp(view.column, c.x() - kViewCells + 1, c.x());
+    if (view == origin_) return;
+    origin_ = view;
+    drawBoard();
 }
 
 // ---- The computer ----
@@ -595,7 +705,11 @@ bool TForm1::showComputerTurn(const ComputerTurnResult& turn) {
     } else {
         origin_ = centredOn(last);
     }
-    if (turn.placed) startFlash();
+    if (turn.placed) {
+        startFlash();
+        // The keys follow the computer's letter, and a screen reader names it.
+        boardCursor_->setCell({last.column, last.row});
+    }
     drawBoard();
     drawPanels();
     switch (turn.noMove) {
@@ -903,6 +1017,12 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         }
         if (commentpanel_->waiting()) {
             commentpanel_->confirm();
+            return;
+        }
+        if (pickedLetter() != 0) {
+            trayCursor_->release();
+            drawTiles();
+            trayCursor_->setFocus();
             return;
         }
         break;

@@ -19,6 +19,10 @@ class CommentPanel;
 class WordListLoader;
 } // namespace lexiduel
 
+namespace mm {
+class KeyCursor;
+}
+
 // The word duel's main window on the game frame: the supply table, the board view with its arrows and
 // zoom, the letter tiles, the created-words panel, the sliding word-list panel and the message panel.
 // The rules are the game model's; the form draws, keeps the widget state and runs the timers.
@@ -54,6 +58,12 @@ public:
     void scrollbar1Change();
     void scrollbartimerTimer();
 
+    // The keyboard: the tray cursor picks up a letter (1..30) and hands the keys to the board cursor,
+    // whose choice of a cell (row, column) puts the letter there; a choice on the board with no letter
+    // picked up hands the keys to the tray.
+    void trayCursorSelected(int letter);
+    void boardCursorSelected(int row, int column);
+
     // The computer's answer to a player move, with its effects on the screen.
     void ComputerTurn();
     // The game is over: the pictures, the blinking result, then the top ten.
@@ -80,6 +90,14 @@ public:
     const QImage& boardImage() const { return boardImage_; }
     QRect boardRect() const;
     QLabel* tile(int letter) const { return tiles_[size_t(letter - 1)]; }
+    mm::KeyCursor* boardCursor() const { return boardCursor_; }
+    mm::KeyCursor* trayCursor() const { return trayCursor_; }
+    // The letter picked up by keys; 0 when none.
+    int pickedLetter() const;
+    // What the cursors tell: a board cell (row, column) and what is on it; a tile's letter, how many
+    // the player has and its value.
+    QString cellDescription(int row, int column) const;
+    QString tileDescription(int letter) const;
     lexiduel::CommentPanel* comment() const { return commentpanel_; }
     QLabel* wordListPanel() const { return wlpanel_; }
     QLabel* resultPicture() const { return resultimg_; }
@@ -105,7 +123,10 @@ private:
     void beginGame();
     // Back to the start-up picture after a game could not start.
     void noGame(const QString& message);
-    void placeLetter(int row, int column, char letter);
+    // True when the letter was placed.
+    bool placeLetter(int row, int column, char letter);
+    // The view scrolls as little as needed to show the board cursor's cell.
+    void showBoardCursor();
     // Shows what a computer turn did; true when it showed a message of its own.
     bool showComputerTurn(const lexiduel::ComputerTurnResult& turn);
     void startFlash();
@@ -155,6 +176,9 @@ private:
     int scrollIdle_ = 0;
 
     QLabel* boardView_ = nullptr;
+    mm::KeyCursor* boardCursor_ = nullptr; // over the board view, on the whole board: it scrolls the view
+    QWidget* tray_ = nullptr;              // the area of the tiles, for the tray cursor
+    mm::KeyCursor* trayCursor_ = nullptr;
     QLabel* letleft_ = nullptr;
     std::array<QLabel*, lexiduel::kLetterCount> tiles_{};
     lexiduel::CommentPanel* commentpanel_ = nullptr;

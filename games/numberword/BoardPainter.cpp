@@ -11,6 +11,15 @@
 namespace numberword {
 namespace {
 
+// The bold frame that marks a wrong letter or sum besides its colour.
+void wrongFrame(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setPen(QPen(kWrongColour, 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(5, 5, -5, -5));
+    p.restore();
+}
+
 // Font sizes in artwork pixels: the letters, their values and the cross sums.
 constexpr int kLetterPixels = 32;
 constexpr int kValuePixels = 13;
@@ -70,6 +79,7 @@ QImage paintBoard(const QImage& artwork, double scale, const BoardScene& scene) 
         else if (scene.reveal)
             colour = QChar(typed).toLower() == QChar(shown) ? kRightColour : kWrongColour;
         const QRectF cell = letterRect(c);
+        if (colour == kWrongColour) wrongFrame(p, cell); // not by colour alone
         p.setPen(colour);
         p.setFont(letterFont);
         p.drawText(cell, Qt::AlignCenter, QString(QChar(shown).toUpper()));
@@ -89,6 +99,7 @@ QImage paintBoard(const QImage& artwork, double scale, const BoardScene& scene) 
         const QRectF box(centre - QPointF(square.width() / 2, square.height() / 2), square.size());
         p.setPen(game.showsWrong(k) ? kWrongColour : kGivenColour);
         p.drawText(box, Qt::AlignCenter, QString::number(game.currentSum(k)));
+        if (game.showsWrong(k)) wrongFrame(p, box);
     }
 
     if (scene.outline >= 1 && scene.outline <= kCrosses) {

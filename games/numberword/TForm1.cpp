@@ -7,6 +7,7 @@
 #include "games/numberword/BoardPainter.h"
 #include "games/numberword/CalculatorDialog.h"
 #include "gameshell/HoverLooks.h"
+#include "gameshell/KeyCursor.h"
 
 #include <QDir>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <cmath>
 
@@ -132,7 +134,31 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     mousetracker_->setFocusPolicy(Qt::ClickFocus);
     mousetracker_->setCursor(Qt::PointingHandCursor);
     watchEvents(mousetracker_);
-    setPlayFocus(mousetracker_);
+    // The letter cells by keyboard: the arrows point at a cell as the mouse does, a letter typed there
+    // fills it, Space or Backspace empties it, Return starts typing into it as a click does.
+    keycursor_ = new mm::KeyCursor(mousetracker_);
+    keycursor_->setGrid(kColumns, kRows);
+    keycursor_->setSpaceTyped(true);
+    keycursor_->setCell({1, 0}); // the first letter cell
+    keycursor_->setUsable([](QPoint p) { return isLetterCell(p.y() + 1, p.x() + 1); });
+    keycursor_->setCellRect([this](QPoint p) {
+        const QRectF r = letterRect({p.y() + 1, p.x() + 1});
+        const double s = boardScale();
+        return QRectF(boardOrigin(board_->size()) + r.topLeft() * s, r.size() * s).toAlignedRect();
+    });
+    keycursor_->setDescription([this](QPoint p) { return cellText({p.y() + 1, p.x() + 1}); });
+    connect(keycursor_, &mm::KeyCursor::moved, this, [this](QPoint p) {
+        keyCursorMoved({p.y() + 1, p.x() + 1});
+    });
+    connect(keycursor_, &mm::KeyCursor::selected, this, [this](QPoint p) {
+        if (running_) mousetrackerMouseDown(cellCentre({p.y() + 1, p.x() + 1}), Qt::LeftButton);
+    });
+    mousetracker_->setFocusProxy(keycursor_);
+    setPlayFocus(keycursor_);
+    setGameKeys({[this] {
+                     if (HOEBUT_->isEnabled()) HOEBUTClick();
+                 },
+                 [this] { FormKeyDown(Qt::Key_F12); }, true});
 
     consboard_ = makeLabel(this, "consboard");
     vowelboard_ = makeLabel(this, "vowelboard");
@@ -438,6 +464,7 @@ void TForm1::DrawBoard(bool outline) {
     if (scaledArtwork_.size() != size) scaledArtwork_ = scaledArtwork(artwork_, s);
     boardImage_ = paintBoard(scaledArtwork_, s, {&game_, reveal_, outline ? outlined_ : 0});
     board_->setPixmap(QPixmap::fromImage(boardImage_));
+    keycursor_->refresh();
 }
 
 void TForm1::DrawLetterBoards() {
@@ -525,6 +552,10 @@ void TForm1::mousetrackerMouseDown(QPoint pos, Qt::MouseButton button) {
     if (button != Qt::LeftButton) return;
     const Cell cell = cellAt(pos, board_->size());
     if (!isLetterCell(cell.row, cell.column)) return;
+    {
+        const QSignalBlocker quiet(keycursor_); // the keys go where the click went
+        keycursor_->setCell({cell.column - 1, cell.row - 1});
+    }
     if (game_.isGiven(cell)) {
         auto* box =
             new QMessageBox(QMessageBox::Information, QString::fromUtf8(params().displayName),
@@ -541,7 +572,31 @@ void TForm1::mousetrackerMouseDown(QPoint pos, Qt::MouseButton button) {
     mousetracker_->setFocus();
 }
 
+void TForm1::keyCursorMoved(Cell cell) {
+    if (!running_) return;
+    if (typing_) {
+        typing_ = false; // as Escape: the cell is left as it is
+        cursor_->hide();
+    }
+    mousetrackerMouseMove(cellCentre(cell));
+}
+
+QString TForm1::cellText(Cell cell) const {
+    const char letter = started_ ? game_.player().at(cell) : ' ';
+    const QString where = tr("row %1, column %2").arg(cell.row).arg(cell.column);
+    if (letter == ' ') return tr("%1: empty").arg(where);
+    const QString shown = QString(QChar(letter).toUpper());
+    return game_.isGiven(cell) ? tr("%1: %2, given").arg(where, shown) : tr("%1: %2").arg(where, shown);
+}
+
 bool TForm1::FormKeyPress(QKeyEvent* event) {
+    // A letter typed on the keyboard cursor's cell goes into it, as after a click.
+    if (running_ && !typing_ && focusWidget() == keycursor_ && event->text().size() == 1 &&
+        event->text()[0].isLetter()) {
+        const Cell cell{keycursor_->cell().y() + 1, keycursor_->cell().x() + 1};
+        if (game_.isGiven(cell)) return false;
+        mousetrackerMouseDown(cellCentre(cell), Qt::LeftButton);
+    }
     if (!typing_ || !running_) return false;
     const int key = event->key();
     const QString text = event->text();
@@ -579,10 +634,6 @@ void TForm1::LMDGlobalHotKey2KeyDown() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F12) {
-        FormKeyDown(Qt::Key_F12);
-        return;
-    }
     if (!panelOpen() && FormKeyPress(event)) return;
     GameFrame::keyPressEvent(event);
 }

@@ -16,8 +16,9 @@ class QShortcut;
 class QTimer;
 
 namespace mm {
+class KeyCursor;
 class PictureButton;
-}
+} // namespace mm
 
 namespace numberword {
 class CalculatorDialog;
@@ -82,6 +83,7 @@ public:
 
     QLabel* boardView() const { return board_; }
     QWidget* mouseTracker() const { return mousetracker_; }
+    mm::KeyCursor* keyCursor() const { return keycursor_; }
     QLabel* cursorShape() const { return cursor_; }
     QLabel* consonantBoard() const { return consboard_; }
     QLabel* vowelBoard() const { return vowelboard_; }
@@ -136,6 +138,10 @@ private:
     void DrawLetterBoards();
     void scalePictures();
     bool panelOpen() const;
+    // The keyboard cursor moved to a cell: it points there as the mouse does.
+    void keyCursorMoved(numberword::Cell cell);
+    // Where a cell is and what it holds, for screen readers.
+    QString cellText(numberword::Cell cell) const;
 
     numberword::WordList words_;
     QRandomGenerator random_;
@@ -150,6 +156,7 @@ private:
 
     QLabel* board_ = nullptr;
     QWidget* mousetracker_ = nullptr;
+    mm::KeyCursor* keycursor_ = nullptr;
     QLabel* cursor_ = nullptr;
     QLabel* consboard_ = nullptr;
     QLabel* vowelboard_ = nullptr;

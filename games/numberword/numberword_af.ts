@@ -99,6 +99,22 @@
         <source> *****  Press &lt;F12&gt; to resume the game *****</source>
         <translation> *****  Druk &lt;F12&gt; om die spel te hervat *****</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ry %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: leeg</translation>
+    </message>
+    <message>
+        <source>%1: %2, given</source>
+        <translation>%1: %2, gegee</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>numberword</name>

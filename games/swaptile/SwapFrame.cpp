@@ -31,6 +31,13 @@ void SwapFrame::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(r, 7, 7);
     p.setPen(QPen(colour_, 4, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
     p.drawRoundedRect(r, 7, 7);
+    if (colour_ != kExchange) return;
+    // An exchange is told by a second ring inside the first as well as by its colour.
+    const QRectF inner = r.adjusted(7, 7, -7, -7);
+    p.setPen(QPen(edge, 7, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.drawRoundedRect(inner, 4, 4);
+    p.setPen(QPen(colour_, 4, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.drawRoundedRect(inner, 4, 4);
 }
 
 } // namespace swaptile

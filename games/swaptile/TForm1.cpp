@@ -7,6 +7,7 @@
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
 #include "gameshell/HoverLooks.h"
+#include "gameshell/KeyCursor.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -30,6 +31,14 @@ constexpr int kPauseAfterSlide = 100 / kStepMs;
 
 QPixmap picture(const QString& name) {
     return QPixmap(QStringLiteral(":/swaptile/%1.png").arg(name));
+}
+
+// The board cell of a keyboard cursor's column and row, and back.
+Cell keyCell(QPoint c) {
+    return {c.y() + 1, c.x() + 1};
+}
+QPoint keyPoint(Cell c) {
+    return {c.column - 1, c.row - 1};
 }
 
 // The clock of the game: milliseconds since the program started.
@@ -132,7 +141,17 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     mousemove_->setCursor(Qt::PointingHandCursor);
     watchEvents(mousemove_);
     mousemove_->hide();
-    setPlayFocus(mousemove_);
+    keyCursor_ = new mm::KeyCursor(mousemove_);
+    keyCursor_->setGrid(kSize, kSize);
+    keyCursor_->setCellRect([](QPoint c) { return QRect(c * kTile, QSize(kTile, kTile)); });
+    keyCursor_->setDescription([this](QPoint c) { return cellDescription(keyCell(c)); });
+    connect(keyCursor_, &mm::KeyCursor::selected, this, [this](QPoint c) { keyCursorSelected(keyCell(c)); });
+    connect(keyCursor_, &mm::KeyCursor::moved, this, [this](QPoint c) { keyCursorMoved(keyCell(c)); });
+    connect(keyCursor_, &mm::KeyCursor::shifted, this,
+            [this](QPoint c, QPoint direction) { keyCursorShifted(keyCell(c), direction); });
+    connect(keyCursor_, &mm::KeyCursor::cancelled, this, [this] { hideSwapFrame(); });
+    mousemove_->setFocusProxy(keyCursor_);
+    setPlayFocus(keyCursor_);
 
     const QPoint boardCentre = kBoardAt + QPoint(kBoardPixels / 2, kBoardPixels / 2);
     const auto centred = [boardCentre](QLabel* l, int dy = 0) {
@@ -204,7 +223,14 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     timeleft_->setAccessibleName(tr("Time left"));
     timeleft_->setGeometry(62, 84, kTimeBarWidth, 16);
 
-    // How to play: the opening screen, and the pause.
+    // How to play: the opening screen, and the pause; F1 and P open and close it too.
+    const auto howToPlay = [this] {
+        if (okbut_->isVisible())
+            okbutClick();
+        else if (hoebut_->isEnabled())
+            hoebutClick();
+    };
+    setGameKeys({howToPlay, howToPlay});
     hoepanel_ = new QLabel(this);
     hoepanel_->setObjectName(QStringLiteral("hoepanel"));
     {
@@ -226,13 +252,23 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
             tr("Three words in quick succession earn a bonus. A hint shows where a word starts, but costs "
                "its points.") +
             QStringLiteral("\n\n") + tr("You have 15 minutes. Choose New game to begin!");
+        const QString keys =
+            tr("Keys: the arrows choose a letter, Return marks a word's first and last letter, "
+               "Shift and an arrow swap two letters.") +
+            QStringLiteral("\n") + keysHelp().join(QStringLiteral("  ·  "));
         // Afrikaans "'n" stays on the line of the word it belongs to.
         QString shown = text;
         shown.replace(QStringLiteral("'n "), QStringLiteral("'n\u00a0"));
-        p.drawText(QRect(40, 96, page.width() - 80, page.height() - 170), Qt::TextWordWrap, shown);
+        const QRect area(40, 96, page.width() - 80, page.height() - 170);
+        p.drawText(area, Qt::TextWordWrap, shown);
+        // The keys below, smaller, above the OK button of the pause.
+        const int below = p.boundingRect(area, Qt::TextWordWrap, shown).bottom() + 12;
+        p.setFont(mm::suiteFont(14, false));
+        p.drawText(QRect(area.left(), below, area.width(), area.bottom() + 60 - below), Qt::TextWordWrap,
+                   keys);
         p.end();
         hoepanel_->setPixmap(page);
-        hoepanel_->setAccessibleName(text);
+        hoepanel_->setAccessibleName(text + QStringLiteral("\n\n") + keys);
     }
     hoepanel_->adjustSize();
     hoepanel_->move(kBoardAt);
@@ -369,6 +405,7 @@ void TForm1::showBoard(const Board& board) {
     for (int row = 1; row <= kSize; ++row)
         for (int column = 1; column <= kSize; ++column)
             setTile({row, column}, board.at({row, column}));
+    keyCursor_->refresh();
 }
 
 void TForm1::showBoard() {
@@ -409,6 +446,7 @@ void TForm1::hideSwapFrame() {
 
 void TForm1::cancelDrag() {
     dragging_ = false;
+    keyCursor_->release();
     hideSwapFrame();
 }
 
@@ -505,11 +543,11 @@ void TForm1::mousemoveMouseMove(QPoint pos, Qt::MouseButtons buttons) {
         return;
     }
     if (cell.neighbours(swapCell_)) {
-        frameSpan(*spanBetween(swapCell_, cell), Qt::red);
+        frameSpan(*spanBetween(swapCell_, cell), kExchange);
         return;
     }
     // The chosen tile itself shows red, so the child sees the choice.
-    frameSpan({cell, Orientation::Horizontal, 1}, cell == swapCell_ ? QColor(Qt::red) : QColor(Qt::black));
+    frameSpan({cell, Orientation::Horizontal, 1}, cell == swapCell_ ? kExchange : QColor(Qt::black));
     if (std::abs(cell.row - swapCell_.row) > 1 || std::abs(cell.column - swapCell_.column) > 1)
         swapCell_ = {};
 }
@@ -531,7 +569,7 @@ void TForm1::mousemoveMouseDown(QPoint pos, Qt::MouseButton button) {
             exchangeTiles(swapCell_, cell);
         } else if (cell != swapCell_) {
             swapCell_ = cell;
-            frameSpan({cell, Orientation::Horizontal, 1}, Qt::red);
+            frameSpan({cell, Orientation::Horizontal, 1}, kExchange);
         }
         return;
     }
@@ -545,8 +583,12 @@ void TForm1::mousemoveMouseUp(QPoint pos, Qt::MouseButton button) {
     if (button != Qt::LeftButton || !dragging_) return;
     dragging_ = false;
     if (!boardTakesInput()) return;
+    chooseSpan(dragStart_, cellAt(pos));
+}
+
+void TForm1::chooseSpan(Cell start, Cell end) {
     stopHint();
-    const std::optional<Span> span = spanBetween(dragStart_, cellAt(pos));
+    const std::optional<Span> span = spanBetween(start, end);
     if (!span || span->length == 1) {
         hideSwapFrame();
         return;
@@ -563,6 +605,48 @@ void TForm1::mousemoveMouseUp(QPoint pos, Qt::MouseButton button) {
     msg1_->show();
     msg1_->raise();
     hidemsgtimer_->start();
+}
+
+// --- the keyboard ---------------------------------------------------------------------------------
+
+QString TForm1::cellDescription(Cell cell) const {
+    const QString where = tr("row %1, column %2").arg(cell.row).arg(cell.column);
+    if (!game_.started()) return where;
+    QString text = where + QStringLiteral(": ") + QChar::fromLatin1(game_.board().at(cell));
+    if (cell == hintCell_) text = tr("%1, hint").arg(text);
+    if (const std::optional<QPoint> held = keyCursor_->held())
+        text = tr("%1, from row %2, column %3").arg(text).arg(held->y() + 1).arg(held->x() + 1);
+    return text;
+}
+
+void TForm1::keyCursorSelected(Cell cell) {
+    if (!boardTakesInput()) return;
+    msg1_->hide();
+    const std::optional<QPoint> held = keyCursor_->held();
+    if (!held) {
+        keyCursor_->hold(keyPoint(cell));
+        frameSpan({cell, Orientation::Horizontal, 1}, Qt::white);
+        return;
+    }
+    keyCursor_->release();
+    chooseSpan(keyCell(*held), cell);
+}
+
+void TForm1::keyCursorMoved(Cell cell) {
+    const std::optional<QPoint> held = keyCursor_->held();
+    if (!held || !boardTakesInput()) return;
+    if (const std::optional<Span> span = spanBetween(keyCell(*held), cell))
+        frameSpan(*span, Qt::white);
+    else
+        hideSwapFrame();
+}
+
+void TForm1::keyCursorShifted(Cell cell, QPoint direction) {
+    const Cell neighbour{cell.row + direction.y(), cell.column + direction.x()};
+    if (!boardTakesInput() || !neighbour.onBoard()) return;
+    keyCursor_->release();
+    msg1_->hide();
+    exchangeTiles(cell, neighbour);
 }
 
 // --- moves ----------------------------------------------------------------------------------------
@@ -798,6 +882,8 @@ void TForm1::startHint(Cell cell) {
     blinker_->show();
     blinker_->raise();
     hinttimer_->start();
+    hintCell_ = cell;
+    keyCursor_->refresh();
 }
 
 void TForm1::hideHintButton() {
@@ -809,6 +895,10 @@ void TForm1::hideHintButton() {
 void TForm1::stopHint() {
     hinttimer_->stop();
     blinker_->hide();
+    if (hintCell_.onBoard()) {
+        hintCell_ = {};
+        keyCursor_->refresh();
+    }
     if (playing_ && !renewtimer_->isActive()) wenkbut_->show();
 }
 

@@ -14,6 +14,7 @@ class QLabel;
 class QTimer;
 
 namespace mm {
+class KeyCursor;
 class LedLabel;
 class PictureButton;
 } // namespace mm
@@ -45,6 +46,12 @@ public:
     void mousemoveMouseUp(QPoint pos, Qt::MouseButton button);
     // The pointer on the background around the board.
     void Image1MouseMove();
+    // The keyboard cursor chose a tile: the first choice marks where a word begins, the second where it
+    // ends, as a drag over it does. Moved on, it shows the tiles between; Shift with an arrow exchanges
+    // the tile with its neighbour that way.
+    void keyCursorSelected(swaptile::Cell cell);
+    void keyCursorMoved(swaptile::Cell cell);
+    void keyCursorShifted(swaptile::Cell cell, QPoint direction);
     void wenkbutClick(); // the hint
     void hoebutClick();  // how to play: pauses the game
     void okbutClick();   // closes how to play and goes on
@@ -80,6 +87,10 @@ public:
 
     QWidget* letterBoard() const { return letblockpanel_; }
     QLabel* pointerLayer() const { return mousemove_; }
+    mm::KeyCursor* keyCursor() const { return keyCursor_; }
+    // What the keyboard cursor tells of a tile: where it is, its letter, a hint on it and where a word
+    // being marked begins.
+    QString cellDescription(swaptile::Cell cell) const;
     swaptile::SwapFrame* swapFrame() const { return swopframe_; }
     QLabel* hintMarker() const { return blinker_; }
     QLabel* notAWord() const { return msg1_; }
@@ -155,6 +166,9 @@ private:
     void frameSpan(const swaptile::Span& span, const QColor& colour);
     void hideSwapFrame();
     void cancelDrag();
+    // The tiles from one cell to another were chosen: two neighbours are exchanged, a longer line is
+    // claimed when it is a word.
+    void chooseSpan(swaptile::Cell start, swaptile::Cell end);
     void exchangeTiles(swaptile::Cell a, swaptile::Cell b);
     void ClaimWord(const swaptile::Span& span);
     void showPoints(int points, swaptile::Cell middle);
@@ -189,6 +203,7 @@ private:
 
     QWidget* letblockpanel_ = nullptr;
     QLabel* mousemove_ = nullptr;
+    mm::KeyCursor* keyCursor_ = nullptr; // over the tiles: the arrow keys choose a tile
     swaptile::SwapFrame* swopframe_ = nullptr;
     QLabel* blinker_ = nullptr;
     QLabel* msg1_ = nullptr;
@@ -222,7 +237,8 @@ private:
     bool dragging_ = false;
     swaptile::Cell dragStart_;
     swaptile::Cell swapCell_;
-    int pointsValue_ = 0; // the value whose pictures rise, and the tick reached
+    swaptile::Cell hintCell_; // where the hint marker blinks
+    int pointsValue_ = 0;     // the value whose pictures rise, and the tick reached
     int pointsTick_ = 0;
     QPoint pointsAt_;
     int bonusCount_ = 0;

@@ -4,6 +4,22 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>Keys: the arrows choose a letter, Return marks a word&apos;s first and last letter, Shift and an arrow swap two letters.</source>
+        <translation>Sleutels: die pyltjies kies &apos;n letter, Enter merk &apos;n woord se eerste en laaste letter, Shift en &apos;n pyltjie ruil twee letters om.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ry %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <translation>%1, wenk</translation>
+    </message>
+    <message>
+        <source>%1, from row %2, column %3</source>
+        <translation>%1, van ry %2, kolom %3</translation>
+    </message>
+    <message>
         <source>End the game - goodbye!</source>
         <translation>Eindig die speletjie - totsiens!</translation>
     </message>

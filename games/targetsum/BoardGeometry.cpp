@@ -53,4 +53,54 @@ CellRef hitCell(const OpenCells& open, QPoint point) {
     return {};
 }
 
+CellRef cellAtPlace(QPoint place) {
+    const bool numberColumn = place.x() % 2 == 0, numberRow = place.y() % 2 == 0;
+    if (numberColumn && numberRow) return CellRef::number(place.y() / 2 + 1, place.x() / 2 + 1);
+    if (numberRow) return CellRef::rowOperator(place.y() / 2 + 1, (place.x() + 1) / 2);
+    if (numberColumn) return CellRef::columnOperator(place.x() / 2 + 1, (place.y() + 1) / 2);
+    return {};
+}
+
+QPoint placeOf(const CellRef& cell) {
+    switch (cell.kind) {
+    case CellKind::Number:
+        return {2 * (cell.column - 1), 2 * (cell.row - 1)};
+    case CellKind::RowOperator:
+        return {2 * cell.position - 1, 2 * (cell.row - 1)};
+    case CellKind::ColumnOperator:
+        return {2 * (cell.column - 1), 2 * cell.position - 1};
+    case CellKind::None:
+        break;
+    }
+    return {};
+}
+
+QPoint cellCentre(const CellRef& cell) {
+    switch (cell.kind) {
+    case CellKind::Number:
+        return numberCentre(cell.row, cell.column);
+    case CellKind::RowOperator:
+        return rowOperatorCentre(cell.row, cell.position);
+    case CellKind::ColumnOperator:
+        return columnOperatorCentre(cell.column, cell.position);
+    case CellKind::None:
+        break;
+    }
+    return {-100, -100};
+}
+
+bool isOpen(const OpenCells& open, const CellRef& cell) {
+    switch (cell.kind) {
+    case CellKind::Number:
+        return open.number(cell.row, cell.column);
+    case CellKind::RowOperator:
+        return open.rowOperator(cell.row, cell.position);
+    case CellKind::ColumnOperator:
+        return open.columnOperator(cell.column, cell.position);
+    case CellKind::None:
+        break;
+    }
+    return false;
+}
+
 } // namespace targetsum

@@ -41,4 +41,13 @@ struct CellRef {
 // open row operator (rows 1..5, positions 1..4); a CellKind::None reference when none.
 CellRef hitCell(const OpenCells& open, QPoint point);
 
+// The keyboard's places: a 9 x 9 grid with the numbers at even (x, y) from 0, a row's operators between
+// them at odd x and a column's at odd y; an (odd, odd) place is no cell.
+constexpr int kKeyPlaces = 2 * kSize - 1;
+CellRef cellAtPlace(QPoint place);
+QPoint placeOf(const CellRef& cell);
+// The point a click on the cell is measured from.
+QPoint cellCentre(const CellRef& cell);
+bool isOpen(const OpenCells& open, const CellRef& cell);
+
 } // namespace targetsum

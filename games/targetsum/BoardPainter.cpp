@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace targetsum {
 namespace {
@@ -54,6 +55,22 @@ void outlinedNumber(QPainter& p, int value, int centreX, int top, const QColor& 
     textAt(p, f.target, f.targetMetrics, at + QPoint(1, 1), text);
     p.setPen(colour);
     textAt(p, f.target, f.targetMetrics, at, text);
+}
+
+// A bold tick centred on `centre`, green with a white edge.
+void tick(QPainter& p, QPoint centre) {
+    QPainterPath path;
+    path.moveTo(centre + QPoint(-8, 0));
+    path.lineTo(centre + QPoint(-2, 7));
+    path.lineTo(centre + QPoint(9, -8));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(kRight, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.restore();
 }
 
 void drawNumber(QPainter& p, int value, QPoint centre, const QColor& colour) {
@@ -163,6 +180,9 @@ void paintBoard(QImage& board, const QImage& background, const Grid& grid, const
                        check.rowCorrect[k] ? kRight : kWrong);
         outlinedNumber(p, puzzle.columnTargets[k], 35 + 60 * (i - 1), 324,
                        check.columnCorrect[k] ? kRight : kWrong);
+        // Not by colour alone: a tick beside a right row's target and under a right column's.
+        if (check.rowCorrect[k]) tick(p, {394, 37 + 60 * (i - 1)});
+        if (check.columnCorrect[k]) tick(p, {35 + 60 * (i - 1), 366});
     }
     outlinedNumber(p, puzzle.total, 345, 324, Qt::black);
 }

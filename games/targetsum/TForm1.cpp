@@ -5,6 +5,7 @@
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
 #include "gameshell/HoverLooks.h"
+#include "gameshell/KeyCursor.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsDropShadowEffect>
@@ -12,11 +13,26 @@
 #include <QLabel>
 #include <QPainter>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 
 using namespace targetsum;
 
 namespace {
+
+constexpr int kTargets = kKeyPlaces; // the keyboard's column and row of the targets
+
+// A place of the keyboard's grid that holds something: a number, an operator, a target or the total.
+bool isPlace(QPoint place) {
+    const bool x = place.x() == kTargets || place.x() % 2 == 0;
+    const bool y = place.y() == kTargets || place.y() % 2 == 0;
+    return place.x() == kTargets || place.y() == kTargets ? x && y : x || y;
+}
+
+// The cell at a place of the board's own grid; none at a target.
+CellRef boardCell(QPoint place) {
+    return place.x() < kTargets && place.y() < kTargets ? cellAtPlace(place) : CellRef{};
+}
 
 QPixmap picture(const char* name) {
     return QPixmap(QStringLiteral(":/targetsum/%1.png").arg(QLatin1StringView(name)));
@@ -67,7 +83,25 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     connect(grid_, &mm::BoardView::boardMousePress, this, [this](QPoint pos, Qt::MouseButton button) {
         if (button == Qt::LeftButton) gridMouseDown(pos);
     });
-    setPlayFocus(grid_);
+    // The board by keyboard: the arrows go from open cell to open cell and choose it as a click does;
+    // digits and signs are typed into it, Space or Backspace empty it.
+    cursor_ = new mm::KeyCursor(grid_);
+    cursor_->setGrid(kKeyPlaces + 1, kKeyPlaces + 1); // and the targets in the last row and column
+    cursor_->setCellRect([this](QPoint place) { return grid_->toWidget(placeRect(place)); });
+    cursor_->setUsable([](QPoint place) { return isPlace(place); });
+    cursor_->setDescription([this](QPoint place) { return placeText(place); });
+    connect(cursor_, &mm::KeyCursor::moved, this, [this](QPoint place) { chooseCell(place); });
+    connect(cursor_, &mm::KeyCursor::selected, this, [this](QPoint place) { chooseCell(place); });
+    cursor_->setSpaceTyped(true); // Space empties a cell
+    grid_->setFocusProxy(cursor_);
+    setPlayFocus(cursor_);
+    setGameKeys({[this] {
+                     if (hoebut_->isVisible() && hoebut_->isEnabled())
+                         HOEBUTClick();
+                     else if (backbut_->isVisible() && backbut_->isEnabled())
+                         backbutClick();
+                 },
+                 {}});
 
     oplospanel_ = new QLabel(this);
     oplospanel_->setObjectName(QStringLiteral("oplospanel"));
@@ -172,12 +206,14 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         p.setPen(Qt::white);
         p.setFont(mm::suiteFont(24, true));
         p.drawText(QRect(0, 10, 413, 40), Qt::AlignCenter, tr("How to play"));
-        p.setFont(mm::suiteFont(15, false));
+        p.setFont(mm::suiteFont(14, false));
         const QStringList paragraphs = {
             tr("Every row and every column is a sum. Its answer, the target, stands at its end."),
-            tr("Click a flashing box and type a number, or click a flashing circle and type + - x or /."),
+            tr("Click a flashing box or go to it with the arrow keys and type a number; in a flashing circle "
+               "type + - x or /."),
             tr("Space or Backspace empties the box or circle again."),
-            tr("A target turns green when its sum is right. Make them all green before your points run out!"),
+            tr("A target turns green with a tick when its sum is right. Make them all green before your "
+               "points run out!"),
             tr("Easy: numbers are missing. Medium: numbers and signs. Hard: only signs."),
         };
         const QColor bullets[] = {0xff9f1c, 0x4cc96b, 0x1c8fd6, 0xff5a5f, 0xb38cf0};
@@ -190,8 +226,10 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
             p.drawEllipse(QPointF(32, top + 10), 7, 7);
             p.setPen(QColor(0x20, 0x30, 0x40));
             p.drawText(area, Qt::TextWordWrap, paragraphs[i]);
-            top += used.height() + 14;
+            top += used.height() + 9;
         }
+        p.setFont(mm::suiteFont(12, false));
+        p.drawText(QRect(14, 376, 385, 16), Qt::AlignCenter, keysHelp().join(QStringLiteral("  ·  ")));
     }
     showBoardPicture(BoardPicture::HowToPlay, howToPlay_);
 }
@@ -273,6 +311,7 @@ void TForm1::option1Click(int level) {
 void TForm1::beginPrepared() {
     game_.begin();
     DrawBoard();
+    placeCursor();
     toggletimer_->start();
     showPoints(game_.points());
     calculator_panel_->reset();
@@ -300,6 +339,7 @@ void TForm1::paint(const BoardCheck& check) {
     }
     paintBoard(bitmap_, background_, puzzle.grid, puzzle.open, puzzle, check, marks);
     showBoardPicture(BoardPicture::Board, bitmap_);
+    cursor_->refresh();
 }
 
 void TForm1::DrawSolution() {
@@ -409,12 +449,97 @@ void TForm1::gridMouseDown(QPoint boardPos) {
     if (game_.select(boardPos)) {
         cursorOn_ = true;
         cursortimer_->start();
+        cursor_->setCell(placeOf(game_.selection()));
         DrawBoard();
     }
     grid_->setFocus();
 }
 
+QRect TForm1::placeRect(QPoint place) const {
+    const CellRef cell = boardCell(place);
+    if (cell.kind != CellKind::None) return QRect(cellCentre(cell) - QPoint(17, 17), QSize(35, 35));
+    const QPoint centre(place.x() == kTargets ? 350 : numberCentre(1, place.y() / 2 + 1).x(),
+                        place.y() == kTargets ? 338 : numberCentre(place.y() / 2 + 1, 1).y() + 2);
+    return QRect(centre - QPoint(30, 18), QSize(61, 37));
+}
+
+QString TForm1::placeText(QPoint place) const {
+    if (place.x() < kTargets && place.y() < kTargets) return cellText(cellAtPlace(place));
+    const Puzzle& p = game_.puzzle();
+    if (place.x() == kTargets && place.y() == kTargets) return tr("total: %1").arg(p.total);
+    const bool row = place.x() == kTargets;
+    const int line = (row ? place.y() : place.x()) / 2 + 1;
+    const BoardCheck check = checkLines(p.grid, p);
+    const bool right = row ? check.rowCorrect[size_t(line - 1)] : check.columnCorrect[size_t(line - 1)];
+    const QString target =
+        QString::number(row ? p.rowTargets[size_t(line - 1)] : p.columnTargets[size_t(line - 1)]);
+    return (row ? tr("row %1, target %2: %3") : tr("column %1, target %2: %3"))
+        .arg(line)
+        .arg(target, right ? tr("right") : tr("not yet right"));
+}
+
+void TForm1::placeCursor() {
+    // On the first open cell, row by row, without choosing it: a click or a key does that.
+    const QSignalBlocker quiet(cursor_);
+    for (int y = 0; y < kKeyPlaces; ++y)
+        for (int x = 0; x < kKeyPlaces; ++x)
+            if (isOpen(game_.puzzle().open, cellAtPlace({x, y}))) {
+                cursor_->setCell({x, y});
+                return;
+            }
+}
+
+void TForm1::chooseCell(QPoint place) {
+    const CellRef cell = boardCell(place);
+    if (game_.selection() != cell && isOpen(game_.puzzle().open, cell)) gridMouseDown(cellCentre(cell));
+}
+
+QString TForm1::cellText(const CellRef& cell) const {
+    const Grid& grid = game_.puzzle().grid;
+    const auto opName = [this](char op) {
+        switch (op) {
+        case '+':
+            return tr("plus");
+        case '-':
+            return tr("minus");
+        case '*':
+            return tr("times");
+        case '/':
+            return tr("divided by");
+        default:
+            return tr("empty");
+        }
+    };
+    switch (cell.kind) {
+    case CellKind::Number: {
+        const int n = grid.number(cell.row, cell.column);
+        return tr("row %1, column %2: %3")
+            .arg(cell.row)
+            .arg(cell.column)
+            .arg(n == kBlankNumber ? tr("empty") : QString::number(n));
+    }
+    case CellKind::RowOperator:
+        return tr("row %1, sign %2: %3")
+            .arg(cell.row)
+            .arg(cell.position)
+            .arg(opName(grid.rowOperator(cell.row, cell.position)));
+    case CellKind::ColumnOperator:
+        return tr("column %1, sign %2: %3")
+            .arg(cell.column)
+            .arg(cell.position)
+            .arg(opName(grid.columnOperator(cell.column, cell.position)));
+    case CellKind::None:
+        break;
+    }
+    return grid_->accessibleName();
+}
+
 void TForm1::FormKeyPress(QChar key) {
+    // With the keys on the board, they go to the open cell its cursor frames, or nowhere.
+    if (cursor_->hasFocus()) {
+        if (!isOpen(game_.puzzle().open, boardCell(cursor_->cell()))) return;
+        chooseCell(cursor_->cell());
+    }
     if (!game_.live() || !game_.hasSelection() || boardPicture_ != BoardPicture::Board) return;
     game_.keyPress(key);
     DrawBoard();

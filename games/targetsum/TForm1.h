@@ -13,6 +13,7 @@ class QTimer;
 
 namespace mm {
 class BoardView;
+class KeyCursor;
 class PendingStep;
 class PictureButton;
 } // namespace mm
@@ -58,6 +59,7 @@ public:
     bool cursorOn() const { return cursorOn_; }
 
     mm::BoardView* grid() const { return grid_; }
+    mm::KeyCursor* keyCursor() const { return cursor_; }
     targetsum::CalculatorPanel* calculator() const { return calculator_panel_; }
     QLabel* pointsText() const { return puntetext_; }
     QLabel* pointsPicture() const { return punte_img_; }
@@ -97,6 +99,15 @@ private:
     void startGameOverBlink();
     void stopGameTimers();
     void playFocusBack();
+    // The keyboard cursor on the first open cell of a new board.
+    void placeCursor();
+    // The keyboard chose the cell at a place: selected as a click selects it.
+    void chooseCell(QPoint place);
+    // Where a cell is and what it holds, for screen readers; and the same for every place of the
+    // keyboard's grid, targets and total included.
+    QString cellText(const targetsum::CellRef& cell) const;
+    QString placeText(QPoint place) const;
+    QRect placeRect(QPoint place) const;
 
     targetsum::TargetSumGame game_;
     QImage background_; // the board under everything drawn
@@ -106,6 +117,7 @@ private:
     BoardPicture boardPicture_ = BoardPicture::HowToPlay;
 
     mm::BoardView* grid_ = nullptr;
+    mm::KeyCursor* cursor_ = nullptr;
     QLabel* oplospanel_ = nullptr;
     QLabel* punte_img_ = nullptr;
     QLabel* puntetext_ = nullptr;

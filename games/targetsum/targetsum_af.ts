@@ -76,16 +76,16 @@
         <translation>Elke ry en elke kolom is &apos;n som. Sy antwoord, die teiken, staan aan sy einde.</translation>
     </message>
     <message>
-        <source>Click a flashing box and type a number, or click a flashing circle and type + - x or /.</source>
-        <translation>Klik op &apos;n flikkerende blokkie en tik &apos;n getal, of klik op &apos;n flikkerende sirkel en tik + - x of /.</translation>
+        <source>Click a flashing box or go to it with the arrow keys and type a number; in a flashing circle type + - x or /.</source>
+        <translation>Klik op &apos;n flikkerende blokkie of gaan soontoe met die pyltjies en tik &apos;n getal; in &apos;n flikkerende sirkel tik + - x of /.</translation>
     </message>
     <message>
         <source>Space or Backspace empties the box or circle again.</source>
         <translation>Spasie of Backspace maak die blokkie of sirkel weer leeg.</translation>
     </message>
     <message>
-        <source>A target turns green when its sum is right. Make them all green before your points run out!</source>
-        <translation>&apos;n Teiken word groen as sy som reg is. Maak hulle almal groen voordat jou punte opraak!</translation>
+        <source>A target turns green with a tick when its sum is right. Make them all green before your points run out!</source>
+        <translation>&apos;n Teiken word groen met &apos;n regmerkie as sy som reg is. Maak hulle almal groen voordat jou punte opraak!</translation>
     </message>
     <message>
         <source>Easy: numbers are missing. Medium: numbers and signs. Hard: only signs.</source>
@@ -98,6 +98,58 @@
     <message>
         <source>Your final attempt: </source>
         <translation>Jou finale poging: </translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>maal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>gedeel deur</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>ry %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>row %1, sign %2: %3</source>
+        <translation>ry %1, teken %2: %3</translation>
+    </message>
+    <message>
+        <source>column %1, sign %2: %3</source>
+        <translation>kolom %1, teken %2: %3</translation>
+    </message>
+    <message>
+        <source>total: %1</source>
+        <translation>totaal: %1</translation>
+    </message>
+    <message>
+        <source>row %1, target %2: %3</source>
+        <translation>ry %1, teiken %2: %3</translation>
+    </message>
+    <message>
+        <source>column %1, target %2: %3</source>
+        <translation>kolom %1, teiken %2: %3</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>reg</translation>
+    </message>
+    <message>
+        <source>not yet right</source>
+        <translation>nog nie reg nie</translation>
     </message>
 </context>
 <context>

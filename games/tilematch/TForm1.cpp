@@ -3,6 +3,7 @@
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
 #include "gameshell/HoverLooks.h"
+#include "gameshell/KeyCursor.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
@@ -36,6 +37,11 @@ void dress(mm::PictureButton* b, const char* blank, const QString& caption, cons
     mm::setButtonLooks(b, picture(QString::fromLatin1(blank)), caption);
     b->setToolTip(hint);
     b->move(at);
+}
+
+// The cell (1..9) of a keyboard cursor's column and row.
+int keyCell(QPoint c) {
+    return c.y() * kSide + c.x() + 1;
 }
 
 QFont arial(int pixels) {
@@ -72,6 +78,10 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     TilePanel_->setGeometry(QRect(kBoardAt, kBoardSize));
     TilePanel_->hide();
 
+    setGameKeys({[this] {
+                     if (hoebut_->isEnabled()) hoebutClick();
+                 },
+                 {}});
     instruksies_ = new QLabel(this);
     instruksies_->setObjectName(QStringLiteral("instruksies"));
     {
@@ -82,7 +92,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         p.setFont(mm::suiteFont(26, true));
         p.drawText(QRect(0, 8, card.width(), 52), Qt::AlignCenter, tr("How to play"));
         p.setPen(QColor(0x20, 0x30, 0x40));
-        p.setFont(mm::suiteFont(17, false));
+        p.setFont(mm::suiteFont(15, false));
         const QString text =
             tr("Drag a tile onto another tile to swap them.") + QStringLiteral("\n\n") +
             tr("Where two tiles touch, their numbers must be the same. Put all nine tiles in their places "
@@ -90,9 +100,19 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
             QStringLiteral("\n\n") +
             tr("Easy: the numbers 1 to 9. Medium: 1 to 6. Hard: 1 to 4, and fewer numbers make it harder.") +
             QStringLiteral("\n\n") + tr("Choose New game to begin.");
-        p.drawText(QRect(36, 80, card.width() - 72, card.height() - 100), Qt::TextWordWrap, text);
+        const QRect area(36, 80, card.width() - 72, card.height() - 100);
+        p.drawText(area, Qt::TextWordWrap, text);
+        // The keys below, smaller.
+        const int below = p.boundingRect(area, Qt::TextWordWrap, text).bottom() + 12;
+        const QString keys =
+            tr("Keys: the arrows choose a tile, Return picks it up and swaps it with the tile "
+               "chosen next, Escape puts it back.") +
+            QStringLiteral("\n") + keysHelp().join(QStringLiteral("  ·  "));
+        p.setFont(mm::suiteFont(12, false));
+        p.drawText(QRect(area.left(), below, area.width(), card.height() - below - 8), Qt::TextWordWrap,
+                   keys);
         instruksies_->setPixmap(QPixmap::fromImage(card));
-        instruksies_->setAccessibleName(text);
+        instruksies_->setAccessibleName(text + QStringLiteral("\n\n") + keys);
     }
     instruksies_->adjustSize();
     instruksies_->move(kBoardAt + QPoint((kBoardSize.width() - instruksies_->width()) / 2, 40));
@@ -107,7 +127,13 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     mousetracker_->setFocusPolicy(Qt::ClickFocus);
     watchEvents(mousetracker_);
     mousetracker_->hide();
-    setPlayFocus(mousetracker_);
+    keyCursor_ = new mm::KeyCursor(mousetracker_);
+    keyCursor_->setGrid(kSide, kSide);
+    keyCursor_->setCellRect([](QPoint c) { return QRect(cellOrigin(keyCell(c)), kTileSize); });
+    keyCursor_->setDescription([this](QPoint c) { return cellDescription(keyCell(c)); });
+    connect(keyCursor_, &mm::KeyCursor::selected, this, [this](QPoint c) { keyCursorSelected(keyCell(c)); });
+    mousetracker_->setFocusProxy(keyCursor_);
+    setPlayFocus(keyCursor_);
 
     highlightFrame_ = QPixmap::fromImage(mm::hoverFrame(kTileSize, 10));
     cursor_ = new QLabel(this);
@@ -241,7 +267,35 @@ void TForm1::option1Click(int level) {
     highlighted_ = 0;
     pointstimer_->start();
     oplosbut_->setEnabled(true);
-    mousetracker_->setFocus();
+    keyCursor_->release();
+    keyCursor_->refresh();
+    keyCursor_->setFocus();
+}
+
+QString TForm1::cellDescription(int cell) const {
+    const QString where = tr("row %1, column %2").arg((cell - 1) / kSide + 1).arg((cell - 1) % kSide + 1);
+    if (game_.phase() == Phase::Idle) return where;
+    const Tile& t = game_.tiles()[size_t(game_.tileIn(cell) - 1)];
+    return tr("%1: top %2, left %3, right %4, bottom %5")
+        .arg(where)
+        .arg(t.top)
+        .arg(t.left)
+        .arg(t.right)
+        .arg(t.bottom);
+}
+
+void TForm1::keyCursorSelected(int cell) {
+    if (!game_.playing() || game_.dragging()) return;
+    const std::optional<QPoint> held = keyCursor_->held();
+    if (!held) {
+        keyCursor_->hold(keyCursor_->cell());
+        return;
+    }
+    keyCursor_->release();
+    const DropResult result = game_.swapTiles(keyCell(*held), cell);
+    RedrawBoard();
+    keyCursor_->refresh();
+    if (result == DropResult::Solved) solved();
 }
 
 void TForm1::RenderTile(int tile) {
@@ -298,6 +352,7 @@ void TForm1::mousetrackerMouseMove(QPoint pos) {
 void TForm1::mousetrackerMouseDown(QPoint pos) {
     const int cell = game_.pick(pos);
     if (cell == 0) return;
+    keyCursor_->release();
     const QPoint origin = cellOrigin(cell);
     highlighted_ = 0;
     cursor_->graphicsEffect()->setEnabled(true);
@@ -315,6 +370,7 @@ void TForm1::mousetrackerMouseUp(QPoint pos) {
     const DropResult result = game_.drop(pos, &target);
     if (result == DropResult::None) return;
     RedrawBoard();
+    keyCursor_->refresh();
     if (result == DropResult::Solved) {
         solved();
         return;
@@ -359,6 +415,7 @@ void TForm1::pointstimerTimer() {
         showScore(0);
         cursor_->hide();
         highlighted_ = 0;
+        keyCursor_->release();
         RedrawBoard();
         mousetracker_->setPixmap(gameOverPicture_);
         mousetracker_->raise();
@@ -389,6 +446,7 @@ void TForm1::oplosbutClick() {
     oplosbut_->setEnabled(false);
     cursor_->hide();
     highlighted_ = 0;
+    keyCursor_->release();
     RedrawBoard();
 
     solutionPicture_ = QImage(kSolutionSize, QImage::Format_RGB32);

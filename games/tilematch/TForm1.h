@@ -12,8 +12,9 @@ class QTextBrowser;
 class QTimer;
 
 namespace mm {
+class KeyCursor;
 class PictureButton;
-}
+} // namespace mm
 
 // The tile puzzle's main window on the game frame: the board of nine tiles (`TilePanel`) with the
 // pointer's layer over it (`mousetracker`), the moving picture (`cursor`), the score, the solution
@@ -30,6 +31,9 @@ public:
     void mousetrackerMouseDown(QPoint pos);
     void mousetrackerMouseMove(QPoint pos);
     void mousetrackerMouseUp(QPoint pos);
+    // The keyboard cursor on a cell (1..9) chose it: the first choice picks its tile up, the second
+    // swaps it with the tile there.
+    void keyCursorSelected(int cell);
     void pointstimerTimer(); // the score clock, every second
     void focustimerTimer();  // the name field takes the keys, 500 ms after the table opened
     void oplosbutClick();    // the solution and the player's attempt
@@ -50,6 +54,9 @@ public:
 
     QLabel* tilePanel() const { return TilePanel_; }
     QLabel* mouseTracker() const { return mousetracker_; }
+    mm::KeyCursor* keyCursor() const { return keyCursor_; }
+    // What the keyboard cursor tells of a cell: where it is and the tile's four numbers.
+    QString cellDescription(int cell) const;
     QLabel* cursor() const { return cursor_; }
     QLabel* scoreText() const { return puntetext_; }
     QLabel* instructions() const { return instruksies_; }
@@ -91,6 +98,7 @@ private:
 
     QLabel* TilePanel_ = nullptr;
     QLabel* mousetracker_ = nullptr;
+    mm::KeyCursor* keyCursor_ = nullptr; // over the tiles: the arrow keys choose a cell
     QLabel* cursor_ = nullptr;
     QLabel* puntepanel_ = nullptr;
     QLabel* puntetext_ = nullptr;

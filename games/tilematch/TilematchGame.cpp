@@ -62,8 +62,14 @@ DropResult TilematchGame::drop(QPoint p, int* target) {
         return DropResult::Outside;
     }
     const int to = cellAt(p);
-    std::swap(board_[size_t(picked_ - 1)], board_[size_t(to - 1)]);
     if (target) *target = to;
+    return swapTiles(picked_, to);
+}
+
+DropResult TilematchGame::swapTiles(int from, int to) {
+    if (!playing() || dragging_ || from < 1 || from > kTiles || to < 1 || to > kTiles)
+        return DropResult::None;
+    std::swap(board_[size_t(from - 1)], board_[size_t(to - 1)]);
     if (tilesHome() < kTiles) return DropResult::Placed;
     phase_ = Phase::Solved;
     return DropResult::Solved;

@@ -59,6 +59,9 @@ public:
     DropResult drop(QPoint boardPoint, int* target = nullptr);
     // Ends a drag without a move: the tile stays in its cell.
     void cancelDrag();
+    // Swaps the tiles of two cells (1..9) while playing and no tile is dragged, as a drop of one on the
+    // other does; the same cell twice changes nothing.
+    DropResult swapTiles(int from, int to);
 
     // One second of the score clock. At the end of the time the game is over without a score; a tile
     // being dragged goes back to its cell.

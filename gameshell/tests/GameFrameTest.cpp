@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -468,6 +470,106 @@ TEST(GameFrameFocus, ReturnAndSpaceAfterEveryPanelKeepTheWindow) {
     keysKeepTheWindow("the focused button disabled");
     mmtest::pressKey(&game, Qt::Key_Tab, 0);
     EXPECT_NE(game.focusWidget(), game.playFocus()); // Tab still moves along the chain
+}
+
+// A shown and active game whose pieces have the keys.
+class ActiveGame : public FakeGame {
+public:
+    explicit ActiveGame(const char* deliverable) : FakeGame(deliverable) {
+        show();
+        activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
+        FormActivate();
+    }
+};
+
+TEST(GameFrameKeys, TheSharedKeysDoWhatTheGameGivesAndAreListed) {
+    ActiveGame game("letterring");
+    EXPECT_EQ(game.keysHelp(), QStringList({"Ctrl+N: new game", "Ctrl+Q: stop playing"}));
+    for (int key : {Qt::Key_F1, Qt::Key_F12, Qt::Key_P, Qt::Key_F11})
+        mmtest::pressKey(&game, key, 0); // nothing given, nothing done
+    EXPECT_FALSE(game.isFullScreen());
+
+    QStringList done;
+    game.setGameKeys({[&done] { done << "how to play"; }, [&done] { done << "pause"; }});
+    for (int key : {Qt::Key_F1, Qt::Key_F12, Qt::Key_P})
+        mmtest::pressKey(&game, key, 0);
+    EXPECT_EQ(done, QStringList({"how to play", "pause", "pause"}));
+    EXPECT_EQ(game.keysHelp(), QStringList({"F1: how to play", "Ctrl+N: new game", "P or F12: pause",
+                                            "Ctrl+Q: stop playing"}));
+    QTest::keyClicks(game.nameEdit(), "p"); // a letter typed is no pause
+    EXPECT_EQ(done.size(), 3);
+    game.setGameKeys({{}, [&done] { done << "pause"; }, true}); // a game where P is a letter
+    mmtest::pressKey(&game, Qt::Key_P, 0);
+    EXPECT_EQ(done.size(), 3);
+    EXPECT_TRUE(game.keysHelp().contains("F12: pause"));
+
+    // Ctrl+N: the level panel with the keys on Easy; arrows choose, Return starts.
+    QTest::keyClick(&game, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(game.levelPanel()->isVisible());
+    EXPECT_EQ(game.focusWidget(), game.option(0));
+    mmtest::pressKey(&game, Qt::Key_Up, 0);
+    EXPECT_EQ(game.focusWidget(), game.option(2));
+    EXPECT_EQ(game.marker()->geometry().center().y(), game.option(2)->geometry().center().y());
+    mmtest::pressKey(&game, Qt::Key_Down, 0);
+    mmtest::pressKey(&game, Qt::Key_Return);
+    EXPECT_EQ(game.started, QList<int>({game.params().levelCodes[0]}));
+    EXPECT_EQ(game.focusWidget(), game.playFocus());
+}
+
+TEST(GameFrameKeys, FullScreenOnlyWhereTheWindowScales) {
+    ActiveGame game("numberword-en");
+    EXPECT_TRUE(game.keysHelp().contains("F11: full screen"));
+    mmtest::pressKey(&game, Qt::Key_F11, 0);
+    EXPECT_TRUE(game.isFullScreen());
+    mmtest::pressKey(&game, Qt::Key_F11, 0);
+    EXPECT_FALSE(game.isFullScreen());
+}
+
+// Ctrl+Q asks; No keeps the game, Yes ends it.
+TEST(GameFrameKeys, NoKeyClosesTheWindowWithoutAQuestion) {
+    ActiveGame game("targetsum");
+    QTest::keyClick(&game, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(game.questionBox());
+    EXPECT_EQ(game.questionBox()->text(), "Do you want to stop playing?");
+    QTest::keyClick(game.questionBox(), Qt::Key_Return); // No is the default
+    QApplication::processEvents();
+    EXPECT_TRUE(game.isVisible());
+    EXPECT_EQ(game.focusWidget(), game.playFocus());
+    game.activateWindow(); // as the desktop does when the box goes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game));
+    QTest::keyClick(&game, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(game.questionBox());
+    game.questionBox()->button(QMessageBox::Yes)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(game.isVisible());
+}
+
+// The game stands still under the About box and gets the keys back when it closes.
+TEST(GameFrameKeys, TheAboutBoxHoldsTheTimersAndGivesTheKeysBack) {
+    if (!mm::makerSite().isEmpty()) GTEST_SKIP() << "this build opens a web address";
+    ActiveGame game("gridhunt");
+    auto* countdown = new QTimer(&game);
+    countdown->start(1000);
+    auto* once = new QTimer(&game);
+    once->setSingleShot(true);
+    once->start(3000);
+    auto* idle = new QTimer(&game);
+    idle->setInterval(500);
+    game.logo()->setFocus();
+    mmtest::pressKey(&game, Qt::Key_Return);
+    ASSERT_TRUE(game.aboutBox());
+    EXPECT_FALSE(countdown->isActive());
+    EXPECT_FALSE(once->isActive());
+    QTest::keyClick(game.aboutBox(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(game.aboutBox());
+    EXPECT_TRUE(countdown->isActive());
+    EXPECT_EQ(countdown->interval(), 1000);
+    EXPECT_TRUE(once->isActive());
+    EXPECT_GT(once->remainingTime(), 2000);
+    EXPECT_FALSE(idle->isActive());
+    EXPECT_EQ(game.focusWidget(), game.playFocus()) << "not the logo, which Return would open again";
 }
 
 // Every build, both builds of each pair among them, shows the frame's texts in its own language.

@@ -115,6 +115,40 @@ TEST(DiscstackDrops, DraggingStaysInsideThePlayArea) {
     EXPECT_FALSE(limited);
 }
 
+// The keyboard's move from peg to peg: the same outcomes as a drag and drop.
+TEST(DiscstackKeys, MovingATopDiscKeepsTheRulesOfADrop) {
+    DiscstackGame g;
+    EXPECT_EQ(g.moveTop(0, 1), DropResult::None); // no game
+    g.start(4);
+    EXPECT_EQ(g.topDisc(0), 1);
+    EXPECT_EQ(g.topDisc(1), 0);
+    struct Step {
+        int from, to;
+        DropResult result;
+        int moves;
+        std::array<int, 3> tops;
+    };
+    for (const Step& s : std::vector<Step>{{1, 2, DropResult::None, 0, {1, 0, 0}},
+                                           {0, 0, DropResult::Placed, 0, {1, 0, 0}},
+                                           {0, 2, DropResult::Moved, 1, {2, 0, 1}},
+                                           {0, 2, DropResult::Illegal, 1, {2, 0, 1}},
+                                           {0, 1, DropResult::Moved, 2, {3, 2, 1}},
+                                           {2, 1, DropResult::Moved, 3, {3, 1, 0}}}) {
+        EXPECT_EQ(g.moveTop(s.from, s.to), s.result) << s.from << s.to;
+        EXPECT_EQ(g.moves(), s.moves);
+        EXPECT_EQ((std::array<int, 3>{g.topDisc(0), g.topDisc(1), g.topDisc(2)}), s.tops);
+        EXPECT_FALSE(g.dragging());
+    }
+    EXPECT_EQ(g.board().pos(1), discPlace(1, 1, 1));
+
+    g.start(4);
+    const auto steps = optimal(4);
+    for (size_t i = 0; i + 1 < steps.size(); ++i)
+        ASSERT_EQ(g.moveTop(steps[i].first, steps[i].second), DropResult::Moved);
+    EXPECT_EQ(g.moveTop(steps.back().first, steps.back().second), DropResult::Solved);
+    EXPECT_EQ(g.score(), 2200);
+}
+
 TEST(DiscstackScoring, BonusDependsOnMovesOverTheMinimum) {
     struct Case {
         std::vector<std::pair<int, int>> detour;

@@ -3,6 +3,7 @@
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
 #include "games/discstack/TowerModel.h"
+#include "gameshell/KeyCursor.h"
 #include "testsupport/Contrast.h"
 #include "testsupport/Controls.h"
 #include "testsupport/GameFormTest.h"
@@ -58,7 +59,7 @@ TEST_F(DiscstackForm, StartsEachLevelWithItsLabels) {
         EXPECT_EQ(form.levelCode(), discs);
         EXPECT_EQ(form.movesLabel()->text(), label);
         EXPECT_EQ(form.scoreLabel()->text(), score);
-        EXPECT_EQ(form.pauseHint()->text(), "<< Press F12 to pause the game >>");
+        EXPECT_EQ(form.pauseHint()->text(), "<< Press P or F12 to pause the game >>");
         EXPECT_TRUE(form.pauseHint()->isVisible());
         EXPECT_FALSE(form.captionPanel()->isVisible());
         EXPECT_TRUE(form.pointsTimer()->isActive());
@@ -137,6 +138,56 @@ TEST_F(DiscstackForm, SolvingStoresTheScoreWithItsBonusOnce) {
     EXPECT_EQ(mmtest::readFile(mmtest::sharedDir() + "/Discstack.dat").size(), 40);
 }
 
+// Keys only, from the level to the table: each move of the known solution by digits or by arrows and
+// Return/Space, with a wrong move and a pick put back on the way; the cursor tells what it holds.
+TEST_F(DiscstackForm, PlayedToTheTableByKeysAlone) {
+    mmtest::chooseLevelByKeys(form, 0);
+    ASSERT_EQ(form.focusWidget(), form.keyCursor());
+    const auto name = [this] { return form.keyCursor()->accessibleName(); };
+    EXPECT_EQ(name(), "peg 1: 4 discs");
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
+    EXPECT_EQ(name(), "peg 1: 4 discs; the top disc of peg 1 picked up");
+    EXPECT_TRUE(form.highlightShown());
+    mmtest::pressKey(&form, Qt::Key_Escape, 0); // put back
+    EXPECT_FALSE(form.highlightShown());
+    mmtest::pressKey(&form, Qt::Key_2, 0); // an empty peg: nothing to pick
+    EXPECT_FALSE(form.keyCursor()->held());
+
+    TowerModel m;
+    m.reset(4);
+    m.moveTower(4, 0, 2, 1, nullptr);
+    const auto goTo = [this](int peg) {
+        while (form.keyCursor()->cell().x() < peg)
+            mmtest::pressKey(&form, Qt::Key_Right, 0);
+        while (form.keyCursor()->cell().x() > peg)
+            mmtest::pressKey(&form, Qt::Key_Left, 0);
+    };
+    for (int i = 0; i < m.moveCount(); ++i) {
+        const int from = m.sources()[size_t(i)], to = m.targets()[size_t(i)];
+        if (i % 2 == 0) {
+            mmtest::pressKey(&form, Qt::Key_1 + from, 0);
+            mmtest::pressKey(&form, Qt::Key_1 + to, 0);
+        } else {
+            goTo(from);
+            mmtest::pressKey(&form, Qt::Key_Return, 0);
+            goTo(to);
+            mmtest::pressKey(&form, Qt::Key_Space, 0);
+        }
+        if (i == 0) {
+            EXPECT_EQ(name(), QString("peg %1: 1 disc").arg(to + 1));
+            mmtest::pressKey(&form, Qt::Key_1, 0); // disc 2 on disc 1: refused
+            mmtest::pressKey(&form, Qt::Key_1 + to, 0);
+            EXPECT_EQ(form.game().topDisc(0), 2);
+            EXPECT_EQ(form.game().moves(), 1);
+        }
+    }
+    EXPECT_EQ(form.movesLabel()->text(), "No. of moves: 15 (15)");
+    ASSERT_TRUE(form.gelukPanel()->isVisible());
+    form.geluktimerTimer();
+    EXPECT_EQ(form.game().lastBonus(), 200);
+    mmtest::enterNameByKeys(form, "lerato", form.game().score()); // the clock may have ticked
+}
+
 // The level panel lies inside the play area: the pointer on its way from New game to an option must
 // not lose it, nor a short trip off it and back.
 TEST_F(DiscstackForm, LevelPanelStaysOpenOnThePointersWayToEachOption) {
@@ -156,7 +207,7 @@ TEST_F(DiscstackForm, LevelPanelStaysOpenOnThePointersWayToEachOption) {
         ASSERT_TRUE(mmtest::click(&form, QString("option%1").arg(i + 1)));
         EXPECT_FALSE(form.levelPanel()->isVisible());
         EXPECT_EQ(form.game().level().discs, 4 + i);
-        EXPECT_EQ(form.focusWidget(), form.playArea());
+        EXPECT_EQ(form.focusWidget(), form.keyCursor());
     }
 
     // Off the panel and back before the moment is over; then off for good.

@@ -3,9 +3,11 @@
 #include "common/PictureButton.h"
 #include "games/gridhunt/GridGeometry.h"
 #include "games/gridhunt/Tbonusform.h"
+#include "gameshell/KeyCursor.h"
 #include "gameshell/TopTen.h"
 #include "testsupport/Controls.h"
 #include "testsupport/GameFormTest.h"
+#include "testsupport/KeyPlay.h"
 #include "testsupport/TestFolders.h"
 #include "tools/assetrender/GifWriter.h"
 
@@ -157,7 +159,7 @@ TEST_F(GridhuntForm, StartsEachLevelInAfrikaansAfterTheScramble) {
         EXPECT_TRUE(form.beginButton()->isEnabled());
         EXPECT_TRUE(form.pointsTimer()->isActive());
         EXPECT_EQ(form.mouseTrack()->cursor().shape(), Qt::BlankCursor);
-        EXPECT_EQ(form.focusWidget(), form.mouseTrack());
+        EXPECT_EQ(form.focusWidget(), form.keyCursor());
         form.pointstimerTimer();
         EXPECT_EQ(form.scoreText()->text(),
                   QString::number(QString(score).toInt() - form.game().level().step));
@@ -262,6 +264,59 @@ TEST_F(GridhuntForm, BonusCountsIntoTheScoreWhileTheClockWaits) {
 }
 
 // Every level from its start to a name in the top-ten table.
+// A child without a mouse: the level by Tab and Space, each word marked from its first letter to its
+// last with the keyboard cursor (the list rolled out by keys goes when the cursor moves), and the name
+// typed into the table.
+TEST_F(GridhuntForm, PlayedByKeysAloneIntoTheTopTen) {
+    mmtest::chooseLevelByKeys(form, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    finishScramble();
+    mm::KeyCursor* cursor = form.keyCursor();
+    ASSERT_EQ(form.focusWidget(), cursor);
+    const auto spoken = [cursor] {
+        return QAccessible::queryAccessibleInterface(cursor)->text(QAccessible::Name);
+    };
+    const auto at = [](Cell c) { return QPoint(c.column - 1, c.row - 1); };
+
+    ASSERT_TRUE(mmtest::tabTo(&form, form.wordListButton()));
+    mmtest::pressKey(&form, Qt::Key_Space, 0);
+    while (form.rolloutTimer()->isActive())
+        form.rollouttimerTimer();
+    ASSERT_TRUE(mmtest::tabTo(&form, cursor));
+    EXPECT_TRUE(form.wordList()->isVisible());
+
+    for (int i = 0; i < 10; ++i) {
+        now += 10000;
+        const std::vector<Cell>& cells = form.game().words().at(size_t(i)).cells;
+        ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(cells.front())));
+        EXPECT_FALSE(form.wordList()->isVisible());
+        EXPECT_TRUE(spoken().endsWith(form.letter(cells.front())->text().toUpper()))
+            << spoken().toStdString();
+        mmtest::pressKey(&form, Qt::Key_Return, 0);
+        ASSERT_TRUE(form.marking());
+        ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(cells.back())));
+        EXPECT_EQ(spoken(), form.cellDescription(cells.back()));
+        EXPECT_EQ(form.markerLineShown(), IsStraight(cells.front(), cells.back()));
+        if (i == 0) {
+            // Escape takes the line back; the word is marked again from its start.
+            mmtest::pressKey(&form, Qt::Key_Escape, 0);
+            EXPECT_FALSE(form.marking());
+            EXPECT_FALSE(form.markerLineShown());
+            ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(cells.front())));
+            mmtest::pressKey(&form, Qt::Key_Return, 0);
+            ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(cells.back())));
+        }
+        mmtest::pressKey(&form, Qt::Key_Space, 0);
+        EXPECT_FALSE(form.marking());
+        EXPECT_TRUE(form.game().words().at(size_t(i)).found) << i;
+        ASSERT_FALSE(form.bonusForm());
+    }
+    ASSERT_EQ(form.game().phase(), Phase::Won);
+    form.geluktimerTimer();
+    mmtest::enterNameByKeys(form, "sipho", form.game().score());
+    EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), "Moeilik");
+}
+
 TEST_F(GridhuntForm, WinningShowsTheTableAndStoresTheName) {
     struct Case {
         int level;
@@ -349,7 +404,7 @@ TEST_F(GridhuntForm, TimeOutThenTheSolution) {
     ASSERT_TRUE(form.solutionButton()->isEnabled());
 
     ASSERT_TRUE(mmtest::click(&form, "wysbut"));
-    EXPECT_EQ(form.focusWidget(), form.mouseTrack());
+    EXPECT_EQ(form.focusWidget(), form.keyCursor());
     EXPECT_FALSE(form.gameOverShown());
     EXPECT_EQ(form.game().score(), 0);
     EXPECT_EQ(form.scoreText()->text(), "0000");
@@ -380,7 +435,7 @@ TEST_F(GridhuntForm, GivingUpAsksFirstAndTheTableLeavesTheInstructionWhole) {
     EXPECT_TRUE(form.playing());
     EXPECT_FALSE(form.solutionShown());
     EXPECT_EQ(form.scoreText()->text(), score);
-    EXPECT_EQ(form.focusWidget(), form.mouseTrack());
+    EXPECT_EQ(form.focusWidget(), form.keyCursor());
 
     // The top-ten table opened during play: the instruction rests until it closes.
     ASSERT_TRUE(mmtest::click(&form, "toptenbut"));
@@ -395,7 +450,7 @@ TEST_F(GridhuntForm, GivingUpAsksFirstAndTheTableLeavesTheInstructionWhole) {
     EXPECT_FALSE(form.playing());
     EXPECT_TRUE(form.solutionShown());
     EXPECT_EQ(form.game().score(), 0);
-    EXPECT_EQ(form.focusWidget(), form.mouseTrack());
+    EXPECT_EQ(form.focusWidget(), form.keyCursor());
 }
 
 TEST_F(GridhuntForm, WordListRollsOutAndGoesWhenThePointerMovesOn) {
@@ -403,7 +458,7 @@ TEST_F(GridhuntForm, WordListRollsOutAndGoesWhenThePointerMovesOn) {
     markWord(2);
     ASSERT_TRUE(mmtest::click(&form, "wordbut"));
     EXPECT_FALSE(form.wordListButton()->isEnabled());
-    EXPECT_EQ(form.focusWidget(), form.mouseTrack()); // not the next control, whose Return would act
+    EXPECT_EQ(form.focusWidget(), form.keyCursor()); // not the next control, whose Return would act
     EXPECT_TRUE(form.wordList()->isVisible());
     QList<int> widths{form.wordList()->width()};
     while (form.rolloutTimer()->isActive() && widths.size() < 10) {

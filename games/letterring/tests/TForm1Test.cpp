@@ -284,7 +284,7 @@ TEST_F(LetterringForm, MoreWordsThanTheComputerKeptThenTheWaitsBeforeTheTable) {
     form.setComparisonWait(3000);
     ASSERT_TRUE(mmtest::click(&form, "okbut"));
     EXPECT_TRUE(mmtest::control<QScrollArea>(&form, "comparepanel")->isVisible());
-    EXPECT_FALSE(form.beginButton()->isEnabled());
+    EXPECT_TRUE(form.beginButton()->isEnabled());
     EXPECT_FALSE(form.topTenPanel()->isVisible());
     ASSERT_TRUE(form.pendingStep()->timer().isActive());
     EXPECT_EQ(form.pendingStep()->timer().interval(), 3000);
@@ -529,6 +529,43 @@ TEST_F(LetterkringForm, TheMissingFilesMessageIsAfrikaans) {
 }
 
 // Return, Space and Escape on every screen: nothing ends the program or leaves the child stranded.
+// Keys only, from the level to the table: Space on the wheel spins every letter, the words are typed,
+// Tab reaches "Finished" and Return ends the round; New game stays ready during the comparison wait.
+TEST_F(LetterringForm, PlayedToTheTableByKeysAlone) {
+    QTemporaryDir dir;
+    form.setDataFolder(makeFolder(dir.path(), 'e', {}));
+    form.setRandom(wheelFirst(2, 5));
+    form.setComparisonWait(3000);
+    mmtest::chooseLevelByKeys(form, 2);
+    for (int slice = 0; form.drawing() && slice < 1000; ++slice)
+        form.drawtimerTimer();
+    for (int i = 0; i < form.level()->tag; ++i) {
+        ASSERT_EQ(form.focusWidget(), mmtest::findControl(&form, "Dst")) << "letter " << i;
+        mmtest::pressKey(&form, Qt::Key_Space, 0);
+        for (int tick = 0; form.revealedLetters().size() == i && tick < 1000; ++tick)
+            form.animatetimerTimer();
+    }
+    ASSERT_EQ(form.focusWidget(), grid());
+    for (const QString& word : {QStringLiteral("traced"), QStringLiteral("trade")}) {
+        QTest::keyClicks(form.focusWidget(), word);
+        mmtest::pressKey(&form, Qt::Key_Return, 0);
+    }
+    mmtest::pressKey(&form, Qt::Key_Tab, 0);
+    ASSERT_EQ(form.focusWidget(), mmtest::findControl(&form, "okbut"));
+    mmtest::pressKey(&form, Qt::Key_Return); // an animated click
+    EXPECT_FALSE(form.entryRunning());
+    EXPECT_TRUE(form.beginButton()->isEnabled()) << "New game stays ready while the result waits";
+    ASSERT_TRUE(form.pendingStep()->isPending());
+    // A level chosen during the wait ranks the result first: its name comes before a new round.
+    QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
+    mmtest::pressKey(&form, Qt::Key_Return);
+    EXPECT_TRUE(form.namePending());
+    EXPECT_FALSE(form.entryRunning());
+    ASSERT_TRUE(form.pendingStep()->isPending());
+    form.pendingStep()->fire(); // the congratulations go
+    mmtest::enterNameByKeys(form, "ayanda", form.round()->compare().playerTotal);
+}
+
 TEST_F(LetterringForm, KeysOnEveryScreenKeepTheGameGoing) {
     QTemporaryDir dir;
     form.setDataFolder(makeFolder(dir.path(), 'e', {}));

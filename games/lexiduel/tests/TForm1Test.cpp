@@ -6,10 +6,13 @@
 #include "games/lexiduel/DuelTexts.h"
 #include "games/lexiduel/testkit/DuelFixtures.h"
 #include "games/lexiduel/tests/CraftedBoards.h"
+#include "gameshell/KeyCursor.h"
 #include "testsupport/Controls.h"
 #include "testsupport/GameFormTest.h"
+#include "testsupport/KeyPlay.h"
 #include "testsupport/TestFolders.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -328,8 +331,12 @@ TEST_F(LexiduelForm, ArrowsAndADraggedTileScrollTheViewWithinTheBoard) {
     form.PanMouseUp();
     form.PanMouseDown({1, 0});
     EXPECT_FALSE(form.panTimer()->isActive()) << "already at the bottom";
-    mmtest::pressKey(&form, Qt::Key_Right, 0);
+    // The keyboard cursor was taken along; the view follows it past its edge.
+    EXPECT_EQ(form.boardCursor()->cell(), QPoint(0, 30));
+    for (int i = 0; i < kViewCells; ++i)
+        mmtest::pressKey(&form, Qt::Key_Right, 0);
     EXPECT_EQ(form.origin(), (ViewOrigin{30, 1}));
+    EXPECT_EQ(form.boardCursor()->cell(), QPoint(kViewCells, 30));
 
     // A tile scrolls the view only once it has been over the board.
     const int a = letterNumber('e');
@@ -503,6 +510,65 @@ TEST_F(LexiduelForm, AWinnerWhoPlacedALetterEntersTheTopTenWithTheLevel) {
     EXPECT_EQ(mmtest::readFile(mmtest::sharedDir() + "/lexiduel.dat").size(), 40);
 }
 
+// A child without a mouse: the level by Tab and Space, a letter picked in the tray and put on the board
+// with the keyboard cursors (a refused cell first), the computer's answer named where the keys now are,
+// STOP by Tab and Space, and the name typed into the table.
+TEST_F(LexiduelForm, PlayedByKeysAloneIntoTheTopTen) {
+    mmtest::chooseLevelByKeys(form, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form.loading(); }, 30000));
+    Board board;
+    put(board, 5, 5, "ca", Direction::Row, true);
+    form.game().setPosition(board, supplyWith({{'t', 1, 0, 3}, {'s', 1, 1, 4}, {'q', 0, 1, 9}}),
+                            listOf("cats\n"));
+    mm::KeyCursor* onBoard = form.boardCursor();
+    mm::KeyCursor* tray = form.trayCursor();
+    ASSERT_EQ(form.focusWidget(), onBoard);
+    const auto spoken = [this] {
+        return QAccessible::queryAccessibleInterface(form.focusWidget())->text(QAccessible::Name);
+    };
+    const auto trayCell = [](char letter) {
+        const int l = letterNumber(letter) - 1;
+        return QPoint(l % 15, l / 15);
+    };
+
+    // Return on the board with no letter in hand goes to the tray.
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
+    ASSERT_EQ(form.focusWidget(), tray);
+    ASSERT_TRUE(mmtest::moveCursorTo(tray, trayCell('t')));
+    EXPECT_EQ(spoken(), form.tileDescription(letterNumber('t')));
+    mmtest::pressKey(&form, Qt::Key_Space, 0);
+    ASSERT_EQ(form.pickedLetter(), letterNumber('t'));
+    ASSERT_EQ(form.focusWidget(), onBoard);
+
+    // A cell beside nothing is refused; OK by Return, and the letter stays in hand.
+    ASSERT_TRUE(mmtest::moveCursorTo(onBoard, {9, 9}));
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
+    EXPECT_EQ(message(), "Invalid position!");
+    mmtest::pressKey(&form, Qt::Key_Return); // the OK button's click is animated
+    EXPECT_EQ(message(), "");
+    ASSERT_EQ(form.focusWidget(), onBoard);
+    ASSERT_TRUE(mmtest::moveCursorTo(onBoard, {7, 5}));
+    EXPECT_EQ(spoken(), "row 6, column 8: empty; placing T");
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
+    ASSERT_EQ(form.game().board().at(5, 7), 't');
+    EXPECT_EQ(form.pickedLetter(), 0);
+    EXPECT_EQ(spoken(), "row 6, column 8: T, yours");
+
+    form.thinktimerTimer();
+    ASSERT_EQ(form.game().board().at(5, 8), 's');
+    EXPECT_EQ(form.focusWidget(), onBoard);
+    EXPECT_EQ(spoken(), "row 6, column 9: S, the computer's");
+
+    ASSERT_TRUE(mmtest::tabTo(&form, mmtest::findControl(&form, "stopbut")));
+    mmtest::pressKey(&form, Qt::Key_Space, 0);
+    ASSERT_EQ(form.game().phase(), Phase::Over);
+    while (form.flashWinner()->isActive())
+        form.flashwinnerTimer();
+    mmtest::enterNameByKeys(form, "naledi", 4);
+    EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), "Easy");
+}
+
 TEST_F(LexiduelForm, WhenTheComputerIsStuckThePlayerGetsItsLastMoves) {
     struct Case {
         int computerValue;
@@ -525,8 +591,10 @@ TEST_F(LexiduelForm, WhenTheComputerIsStuckThePlayerGetsItsLastMoves) {
         EXPECT_EQ(message(), c.offer);
         EXPECT_TRUE(form.comment()->waiting());
         EXPECT_TRUE(form.game().endPhase());
-        mmtest::pressKey(&form, Qt::Key_Return);
-        EXPECT_FALSE(form.comment()->isVisible()) << "Return presses OK";
+        mmtest::pressKey(&form, Qt::Key_Return, 0);
+        // The OK button's click is animated: on a busy machine it may take longer than its 100 ms.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form.comment()->isVisible(); }, 2000))
+            << "Return presses OK";
 
         dropOn('s', 5, 8);
         EXPECT_EQ(message(), "You have only 1 move left! Use it wisely.");

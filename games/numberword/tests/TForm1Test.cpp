@@ -5,6 +5,7 @@
 #include "games/numberword/BoardGeometry.h"
 #include "games/numberword/BoardPainter.h"
 #include "games/numberword/CalculatorDialog.h"
+#include "gameshell/KeyCursor.h"
 #include "testsupport/Controls.h"
 #include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
@@ -262,6 +263,45 @@ TEST_F(NumberwordForm, SolvingEachLevelThroughTheBoardEntersTheTopTen) {
         EXPECT_TRUE(form.howToPlayButton()->isEnabled());
         EXPECT_FALSE(form.solveButton()->isEnabled());
     }
+}
+
+// Keys only, from the level to the table: the arrows walk row by row over the letter cells, each open
+// one gets its solution letter, a wrong one first emptied again with Space; the cursor names its cell.
+TEST_F(NumberwordForm, PlayedToTheTableByKeysAlone) {
+    mmtest::chooseLevelByKeys(form, 0);
+    finishLoading();
+    ASSERT_EQ(form.focusWidget(), form.keyCursor());
+    const auto goTo = [this](Cell c) {
+        const QPoint place(c.column - 1, c.row - 1);
+        for (int guard = 0; form.keyCursor()->cell() != place && guard < 30; ++guard) {
+            const QPoint at = form.keyCursor()->cell(), d = place - at;
+            // Along a row of letters (even row), else along a column of letters.
+            const bool vertical = d.y() != 0 && (at.x() % 2 == 1 || d.x() == 0);
+            mmtest::pressKey(&form,
+                             vertical ? (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up)
+                                      : (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left),
+                             0);
+        }
+        ASSERT_EQ(form.keyCursor()->cell(), place);
+    };
+    const std::vector<Cell> open = openCells();
+    goTo(open.front());
+    EXPECT_EQ(form.keyCursor()->accessibleName(),
+              QString("row %1, column %2: empty").arg(open.front().row).arg(open.front().column));
+    QTest::keyClick(form.focusWidget(), wrong(open.front()));
+    EXPECT_EQ(form.keyCursor()->accessibleName(), QString("row %1, column %2: %3")
+                                                      .arg(open.front().row)
+                                                      .arg(open.front().column)
+                                                      .arg(QChar(wrong(open.front()))));
+    mmtest::pressKey(&form, Qt::Key_Return, 0); // typing into it, as after a click
+    mmtest::pressKey(&form, Qt::Key_Space, 0);  // emptied
+    EXPECT_EQ(form.game().player().at(open.front()), ' ');
+    for (const Cell& c : open) {
+        goTo(c);
+        QTest::keyClick(form.focusWidget(), char(QChar(solution(c)).toLower().unicode()));
+    }
+    ASSERT_TRUE(form.game().solved());
+    mmtest::enterNameByKeys(form, "naledi", form.game().points());
 }
 
 TEST_F(NumberwordForm, CluesShowTheirPairsAndCostTheirPriceOnce) {
@@ -525,13 +565,16 @@ TEST_F(NumberwordForm, BadInputOnTheBoardBreaksNothing) {
     QTest::keyClick(form.mouseTracker(), Qt::Key_Escape);
     EXPECT_FALSE(form.typing());
     EXPECT_TRUE(form.cursorShape()->isVisible());
-    // Keys while not typing change nothing, and none closes the window.
-    for (int key : {int(Qt::Key_A), int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Escape),
-                    int(Qt::Key_Delete), int(Qt::Key_Backspace)})
+    // Keys while not typing change nothing, and none closes the window; only a letter goes into the
+    // cell the keyboard cursor frames (the cell last clicked).
+    for (int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_Delete),
+                    int(Qt::Key_Backspace)})
         mmtest::pressKey(&form, key, 0);
     EXPECT_EQ(form.game().player().at(cell), ' ');
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.running());
+    mmtest::pressKey(&form, Qt::Key_A, 0);
+    EXPECT_EQ(form.game().player().at(cell), 'A');
 }
 
 TEST_F(NumberwordForm, WordListsThatCannotMakePuzzlesAreReportedBeforePlay) {
@@ -588,5 +631,5 @@ TEST_F(NumberwordForm, TheCalculatorIsAModalDialogWorkedByMouseAndKeys) {
     EXPECT_EQ(calc->display()->text(), "      40");
     QTest::keyClick(calc, Qt::Key_Escape);
     EXPECT_FALSE(calc->isVisible());
-    EXPECT_EQ(form.focusWidget(), form.mouseTracker());
+    EXPECT_EQ(form.focusWidget(), form.keyCursor());
 }

@@ -3,10 +3,13 @@
 #include "common/PictureButton.h"
 #include "games/swaptile/SwapFrame.h"
 #include "games/swaptile/testkit/Boards.h"
+#include "gameshell/KeyCursor.h"
 #include "testsupport/Controls.h"
 #include "testsupport/GameFormTest.h"
+#include "testsupport/KeyPlay.h"
 #include "testsupport/TestFolders.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -303,6 +306,16 @@ TEST_F(SwaptileForm, ExchangesSlideAndStayOrGoBack) {
     EXPECT_FALSE(form.game().board().hasTriple());
     EXPECT_TRUE(tilesShowTheBoard());
 
+    // The exchange differs from the pointer's outline by its shape too, not by its colour alone.
+    const auto outline = [this](const QColor& colour) {
+        form.swapFrame()->showAround(QRect(0, 0, 2 * TForm1::kTile, TForm1::kTile), colour);
+        QImage painted(form.swapFrame()->size(), QImage::Format_ARGB32);
+        painted.fill(Qt::transparent);
+        form.swapFrame()->render(&painted, {}, {}, QWidget::DrawChildren);
+        return painted.convertToFormat(QImage::Format_Alpha8);
+    };
+    EXPECT_NE(outline(kExchange), outline(Qt::black));
+
     // Moving two tiles away forgets the chosen tile.
     rightClick({2, 2});
     form.mousemoveMouseMove(centreOf({2, 5}), Qt::NoButton);
@@ -401,6 +414,16 @@ TEST_F(SwaptileForm, PausesStopTheClock) {
     EXPECT_TRUE(form.beginButton()->isEnabled());
     EXPECT_TRUE(form.howToPlayButton()->isEnabled());
     EXPECT_EQ(form.game().time().elapsed, 30);
+    // P pauses the same way and goes on again; so does F1.
+    for (const int key : {Qt::Key_P, Qt::Key_F1}) {
+        mmtest::pressKey(&form, key, 0);
+        EXPECT_TRUE(form.howToPlay()->isVisible());
+        now += 60'000;
+        mmtest::pressKey(&form, key, 0);
+        EXPECT_FALSE(form.howToPlay()->isVisible());
+        EXPECT_EQ(form.focusWidget(), form.keyCursor());
+        EXPECT_EQ(form.game().time().elapsed, 30);
+    }
 
     ASSERT_TRUE(mmtest::click(&form, "puntebut"));
     EXPECT_TRUE(form.topTenPanel()->isVisible());
@@ -517,6 +540,52 @@ TEST_F(SwaptileForm, EveryLevelEndsInTheTable) {
         EXPECT_NE(form.nameGrid()->item(level - 1, 1), nullptr); // one entry per game so far
         ASSERT_TRUE(mmtest::click(&form, "okbut2"));
     }
+}
+
+// A child without a mouse: the level by Tab and Space, a word claimed by choosing its first and last
+// letter with the keyboard cursor, an exchange by Shift and an arrow, and the name typed into the table.
+TEST_F(SwaptileForm, PlayedByKeysAloneIntoTheTopTen) {
+    mmtest::chooseLevelByKeys(form, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(form.playing());
+    mm::KeyCursor* cursor = form.keyCursor();
+    ASSERT_EQ(form.focusWidget(), cursor);
+    const auto spoken = [cursor] {
+        return QAccessible::queryAccessibleInterface(cursor)->text(QAccessible::Name);
+    };
+    const auto at = [](Cell c) { return QPoint(c.column - 1, c.row - 1); };
+
+    Board b = latinWith({3, 7}, Orientation::Vertical, "HOND");
+    put(b, {9, 1}, Orientation::Horizontal, "XX");
+    b.set({10, 3}, 'X');
+    setBoard(b);
+    ASSERT_TRUE(mmtest::moveCursorTo(cursor, at({3, 7})));
+    EXPECT_TRUE(spoken().endsWith(": H")) << spoken().toStdString();
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
+    ASSERT_TRUE(mmtest::moveCursorTo(cursor, at({6, 7})));
+    EXPECT_EQ(form.swapFrame()->geometry(),
+              QRect(6 * TForm1::kTile, 2 * TForm1::kTile, TForm1::kTile, 4 * TForm1::kTile));
+    mmtest::pressKey(&form, Qt::Key_Space, 0);
+    EXPECT_TRUE(form.busy());
+    finishMoves();
+    EXPECT_EQ(form.game().score(), 40);
+    // The letters fell: the cursor tells the one now under it.
+    EXPECT_EQ(spoken(), form.cellDescription({6, 7}));
+    EXPECT_TRUE(spoken().endsWith(QChar::fromLatin1(form.game().board().at({6, 7}))));
+
+    // Shift and Up exchange the X with the tile above it: three in a row go.
+    ASSERT_TRUE(mmtest::moveCursorTo(cursor, at({10, 3})));
+    QTest::keyClick(form.focusWidget(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(cursor->cell(), at({10, 3}));
+    finishMoves();
+    EXPECT_FALSE(form.game().board().hasTriple());
+    EXPECT_NE(form.game().board().at({9, 1}), 'X');
+
+    now += 900'000;
+    form.timeouttimerTimer();
+    form.showtoptentimerTimer();
+    mmtest::enterNameByKeys(form, "lindiwe", 40);
+    EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), "Maklik");
 }
 
 // A level chosen while tiles move or the board is renewed starts the new game at once.

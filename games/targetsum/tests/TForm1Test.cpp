@@ -5,6 +5,7 @@
 #include "common/PictureButton.h"
 #include "games/targetsum/BoardGeometry.h"
 #include "games/targetsum/CalculatorPanel.h"
+#include "gameshell/KeyCursor.h"
 #include "testsupport/Controls.h"
 #include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
@@ -106,7 +107,7 @@ TEST_F(TargetSumForm, StartsEveryLevelWithItsPointsAndCalculator) {
         EXPECT_TRUE(form.solutionButton()->isEnabled());
         EXPECT_TRUE(form.howToPlayButton()->isEnabled());
         EXPECT_FALSE(form.solutionCaption()->isVisible());
-        EXPECT_EQ(form.focusWidget(), form.grid());
+        EXPECT_EQ(form.focusWidget(), form.keyCursor());
         form.calculator()->CalculatorKey(7); // reset by the next start
     }
 }
@@ -193,6 +194,60 @@ TEST_F(TargetSumForm, EveryLevelSolvedIsScoredAndStored) {
         type("9");
         EXPECT_EQ(form.game().phase(), Phase::Solved);
     }
+}
+
+// Keys only, from the level to the table: the arrows walk to every open cell of the known solution,
+// which is typed in; the cursor names each place, and a target reached says whether it is right.
+TEST_F(TargetSumForm, PlayedToTheTableByKeysAlone) {
+    mmtest::chooseLevelByKeys(form, 1); // Medium: numbers and signs
+    ASSERT_EQ(form.game().phase(), Phase::Running);
+    ASSERT_EQ(form.focusWidget(), form.keyCursor());
+    // Up or down along a column of numbers, else along the row: the way round the empty corners.
+    const auto goTo = [this](QPoint place) {
+        for (int guard = 0; form.keyCursor()->cell() != place && guard < 40; ++guard) {
+            const QPoint at = form.keyCursor()->cell(), d = place - at;
+            const bool vertical = d.y() != 0 && (at.x() % 2 == 0 || d.x() == 0);
+            mmtest::pressKey(&form,
+                             vertical ? (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up)
+                                      : (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left),
+                             0);
+        }
+        ASSERT_EQ(form.keyCursor()->cell(), place);
+    };
+    const Puzzle& p = form.game().puzzle();
+    goTo({8, 0});
+    EXPECT_EQ(form.keyCursor()->accessibleName(),
+              p.open.number(1, 5) ? "row 1, column 5: empty"
+                                  : QString("row 1, column 5: %1").arg(p.grid.number(1, 5)));
+    int typed = 0;
+    for (int y = 0; y < kKeyPlaces; ++y)
+        for (int x = 0; x < kKeyPlaces; ++x) {
+            const CellRef cell = cellAtPlace({x, y});
+            if (!isOpen(p.open, cell)) continue;
+            goTo({x, y});
+            EXPECT_EQ(form.game().selection(), cell);
+            const char op = cell.kind == CellKind::RowOperator
+                                ? p.solution.rowOperator(cell.row, cell.position)
+                            : cell.kind == CellKind::ColumnOperator
+                                ? p.solution.columnOperator(cell.column, cell.position)
+                                : 0;
+            if (op == 0) {
+                mmtest::pressKey(&form, Qt::Key_Space, 0); // emptied first, then typed
+                QTest::keyClicks(form.focusWidget(),
+                                 QString::number(p.solution.number(cell.row, cell.column)));
+            } else {
+                QTest::keyClicks(form.focusWidget(), QString(QLatin1Char(op)));
+            }
+            if (++typed == 1) {
+                goTo({kKeyPlaces, 2 * (cell.row - 1)});
+                EXPECT_TRUE(
+                    form.keyCursor()->accessibleName().startsWith(QString("row %1, target ").arg(cell.row)));
+            }
+        }
+    ASSERT_EQ(form.game().phase(), Phase::Solved);
+    const int score = form.game().points();
+    form.highscoretimerTimer();
+    mmtest::enterNameByKeys(form, "sipho", score);
 }
 
 TEST_F(TargetSumForm, ASolvedScoreOutsideTheTableOnlyCongratulates) {
@@ -316,7 +371,7 @@ TEST_F(TargetSumForm, HowToPlayPausesOnlyWhatRan) {
     EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Board);
     EXPECT_TRUE(form.howToPlayButton()->isVisible());
     EXPECT_FALSE(form.backButton()->isVisible());
-    EXPECT_EQ(form.focusWidget(), form.grid());
+    EXPECT_EQ(form.focusWidget(), form.keyCursor());
 
     // Giving up from the how-to-play picture shows the solution with its own buttons.
     ASSERT_TRUE(mmtest::click(&form, "hoebut"));
@@ -392,8 +447,13 @@ TEST_F(TargetSumForm, StrayInputDoesNothing) {
     for (QPoint p : {QPoint(-5, -5), QPoint(412, 398), QPoint(350, 40), QPoint(200, 380)})
         form.gridMouseDown(p);
     EXPECT_FALSE(form.game().hasSelection());
+    form.keyCursor()->clearFocus();
     type("5+");
     EXPECT_TRUE(form.game().puzzle().grid == before);
+    // With the keys on the board, its cursor frames the first open cell: what is typed goes there.
+    form.keyCursor()->setFocus();
+    type("5");
+    EXPECT_EQ(form.game().selection(), openNumber());
 
     // Return, Space and Escape on the board end nothing and press no button.
     for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})

@@ -218,6 +218,31 @@ TEST(TargetSumGame, ClicksHitOpenCellsOnly) {
             }
 }
 
+// Every keyboard place names one cell, and a click at that cell's centre hits exactly it.
+TEST(TargetSumGame, KeyboardPlacesAreTheCellsAClickHits) {
+    OpenCells all;
+    for (int i = 1; i <= kSize; ++i)
+        for (int k = 1; k <= kSize; ++k) {
+            all.number(i, k) = true;
+            if (k <= kOperators) all.rowOperator(i, k) = all.columnOperator(i, k) = true;
+        }
+    int cells = 0;
+    for (int y = 0; y < kKeyPlaces; ++y)
+        for (int x = 0; x < kKeyPlaces; ++x) {
+            const CellRef cell = cellAtPlace({x, y});
+            if (x % 2 == 1 && y % 2 == 1) {
+                EXPECT_EQ(cell.kind, CellKind::None);
+                continue;
+            }
+            ++cells;
+            EXPECT_EQ(placeOf(cell), QPoint(x, y));
+            EXPECT_EQ(hitCell(all, cellCentre(cell)), cell) << x << "," << y;
+            EXPECT_TRUE(isOpen(all, cell));
+            EXPECT_FALSE(isOpen(OpenCells{}, cell));
+        }
+    EXPECT_EQ(cells, kSize * kSize + 2 * kSize * kOperators);
+}
+
 TEST(TargetSumGame, SolvedBoardIsScoredAndStored) {
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(level);

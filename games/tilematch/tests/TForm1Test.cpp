@@ -1,11 +1,14 @@
 #include "games/tilematch/TForm1.h"
 #include "common/PictureButton.h"
 #include "gameshell/HoverLooks.h"
+#include "gameshell/KeyCursor.h"
 #include "testsupport/Contrast.h"
 #include "testsupport/Controls.h"
 #include "testsupport/GameFormTest.h"
+#include "testsupport/KeyPlay.h"
 #include "testsupport/TestFolders.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -90,7 +93,7 @@ TEST_F(TilematchForm, StartsEveryLevelWithItsScoreAndAfrikaansHints) {
         EXPECT_TRUE(form.pointsTimer()->isActive());
         EXPECT_EQ(form.game().tilesHome(), 0);
         EXPECT_TRUE(boardShowsTheTiles());
-        EXPECT_EQ(form.focusWidget(), form.mouseTracker());
+        EXPECT_EQ(form.focusWidget(), form.keyCursor());
     }
 }
 
@@ -341,6 +344,66 @@ TEST_F(TilematchForm, HowToPlayPageFromTheProgramFolder) {
     mmtest::pressKey(&form, Qt::Key_Escape, 0);
     EXPECT_FALSE(form.howPanel()->isVisible());
     EXPECT_TRUE(form.topTenButton()->isEnabled());
+}
+
+// A child without a mouse: the level by Tab and Space, every tile picked and swapped home with the
+// keyboard cursor, and the name typed into the table.
+TEST_F(TilematchForm, PlayedByKeysAloneIntoTheTopTen) {
+    mmtest::chooseLevelByKeys(form, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(form.game().playing());
+    mm::KeyCursor* cursor = form.keyCursor();
+    ASSERT_EQ(form.focusWidget(), cursor);
+    const auto spoken = [cursor] {
+        return QAccessible::queryAccessibleInterface(cursor)->text(QAccessible::Name);
+    };
+    const auto at = [](int cell) { return QPoint((cell - 1) % kSide, (cell - 1) / kSide); };
+    int swaps = 0;
+    for (int cell = 1; cell <= kTiles && form.game().playing(); ++cell) {
+        int from = 1;
+        while (form.game().tileIn(from) != cell)
+            ++from;
+        if (from == cell) continue;
+        ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(from)));
+        EXPECT_EQ(spoken(), form.cellDescription(from));
+        mmtest::pressKey(&form, Qt::Key_Return, 0);
+        ASSERT_TRUE(cursor->held());
+        ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(cell)));
+        mmtest::pressKey(&form, Qt::Key_Space, 0);
+        EXPECT_FALSE(cursor->held());
+        EXPECT_TRUE(boardShowsTheTiles());
+        // The cell now holds the tile that came home, and the cursor says so.
+        EXPECT_EQ(form.game().tileIn(cell), cell);
+        EXPECT_EQ(spoken(), form.cellDescription(cell));
+        ++swaps;
+    }
+    EXPECT_GT(swaps, 0);
+    ASSERT_EQ(form.game().phase(), Phase::Solved);
+    form.focustimerTimer();
+    mmtest::enterNameByKeys(form, "thandi", form.game().score());
+    EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), mm::levelNames()[1]);
+}
+
+// A tile picked up by keys goes back with Escape; time running out drops it.
+TEST_F(TilematchForm, EscapePutsAPickedTileBack) {
+    start(1);
+    const Board before = form.game().board();
+    mm::KeyCursor* cursor = form.keyCursor();
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
+    ASSERT_TRUE(cursor->held());
+    mmtest::moveCursorTo(cursor, {2, 2});
+    mmtest::pressKey(&form, Qt::Key_Escape, 0);
+    EXPECT_FALSE(cursor->held());
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
+    EXPECT_TRUE(cursor->held()) << "Return picks the tile at the cursor again";
+    EXPECT_EQ(form.game().board(), before);
+    for (int i = 0; i < 600; ++i)
+        form.pointstimerTimer();
+    EXPECT_FALSE(cursor->held());
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
+    mmtest::moveCursorTo(cursor, {0, 0});
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
+    EXPECT_EQ(form.game().board(), before);
 }
 
 TEST_F(TilematchForm, KeysNeverEndTheGame) {
