@@ -225,6 +225,30 @@ void LoginAdmin::okbut1Click() {
     if (fullscreenChanged) host_.applyFullscreen(settings.fullscreen);
 }
 
+void LoginAdmin::escapeKey() {
+    switch (flow_.view()) {
+    case AdminView::Confirm:
+        nobutClick();
+        break;
+    case AdminView::RemoveName:
+        backbutClick();
+        break;
+    case AdminView::Settings:
+        host_.trainer().PlaySound(Sound::Cancel);
+        close();
+        host_.startClouds();
+        break;
+    case AdminView::Closed:
+        break;
+    }
+}
+
+void LoginAdmin::close() {
+    if (!isOpen()) return;
+    flow_ = AdminFlow();
+    applyView();
+}
+
 void LoginAdmin::optionClick(int tag) {
     flow_.chooseOption(tag);
     applyView();
