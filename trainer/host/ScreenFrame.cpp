@@ -61,8 +61,27 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
     placeScreen();
     connect(&screen, &QDialog::finished, this, [this](int result) { QDialog::done(result); });
     screen.show();
-    view_->setFocus(Qt::OtherFocusReason);
-    scene_->setFocusItem(proxy_);
+    focusScreen();
+    // A dialog over the screen (the print dialog) is shown inside the scene; when it goes, the keyboard
+    // goes back into the screen.
+    connect(scene_, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem* now) {
+        if (!now && isActiveWindow())
+            QMetaObject::invokeMethod(this, &ScreenFrame::focusScreen, Qt::QueuedConnection);
+    });
+}
+
+void ScreenFrame::focusScreen() {
+    view_->setFocus(Qt::ActiveWindowFocusReason);
+    scene_->setFocusItem(proxy_, Qt::ActiveWindowFocusReason);
+    if (QWidget* control = screen_->focusWidget()) control->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool ScreenFrame::event(QEvent* event) {
+    // Shown, or back from a dialog over the screen (a message, the print dialog): the keyboard goes back
+    // into it once the activation has reached the view and its scene.
+    if (event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(this, &ScreenFrame::focusScreen, Qt::QueuedConnection);
+    return QDialog::event(event);
 }
 
 ScreenFrame::~ScreenFrame() {
