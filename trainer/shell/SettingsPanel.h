@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+class QAbstractButton;
 class QLabel;
 
 namespace mm {
@@ -52,7 +53,7 @@ private:
     QLabel* heading_ = nullptr;
     std::array<QLabel*, 3> labels_{};
     std::array<QLabel*, 3> images_{};
-    std::array<QWidget*, 3> frames_{};
+    std::array<QAbstractButton*, 3> frames_{};
     std::array<bool, 3> checked_{};
     std::array<HoverLink*, 4> options_{};
     QWidget* line_ = nullptr;
