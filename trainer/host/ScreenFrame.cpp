@@ -9,6 +9,32 @@
 #include <QVBoxLayout>
 
 namespace host {
+namespace {
+
+// Holds the screen in the scene. Tab past the screen's last control goes round to its first, and
+// Shift+Tab the other way, as in a window of its own.
+class ScreenProxy : public QGraphicsProxyWidget {
+protected:
+    bool focusNextPrevChild(bool next) override {
+        QWidget* before = widget()->focusWidget();
+        if (QGraphicsProxyWidget::focusNextPrevChild(next) &&
+            (scene()->focusItem() != this || widget()->focusWidget() != before))
+            return true;
+        for (QWidget* w = step(widget(), next); w != widget(); w = step(w, next))
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        return false;
+    }
+
+private:
+    static QWidget* step(QWidget* w, bool next) {
+        return next ? w->nextInFocusChain() : w->previousInFocusChain();
+    }
+};
+
+} // namespace
 
 int ScreenFrame::run(QDialog& screen, QWidget& mainWindow) {
     QWidget* owner = screen.parentWidget();
@@ -41,7 +67,9 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
 
-    proxy_ = scene_->addWidget(&screen);
+    proxy_ = new ScreenProxy;
+    proxy_->setWidget(&screen);
+    scene_->addItem(proxy_);
     const QRect main = mainWindow.geometry();
     const QSize size = screen.size();
     if (fullScreen_) {

@@ -183,14 +183,23 @@ TEST_F(MenuKeys, LeavingAlwaysAsks) {
     EXPECT_FALSE(menu->isVisible());
 }
 
-// A print dialog over the chart drill, cancelled or used, hands the keyboard back to the drill.
-TEST_F(MenuKeys, TheDrillKeepsTheKeyboardAfterAPrintDialog) {
+// Tab goes round the chart's controls; a print dialog over the drill, cancelled or used, hands the
+// keyboard back to the drill.
+TEST_F(MenuKeys, TabGoesRoundTheChartAndTheDrillKeepsTheKeyboardAfterAPrintDialog) {
     menu->spotClick(shell::LearnHotspot);
     bool typed = false;
     onScreen([&](QDialog& screen) {
         auto* chart = qobject_cast<Tchartform*>(&screen);
         ASSERT_NE(chart, nullptr);
+        while (!chart->findChild<QWidget*>("botbuttonpanel")->isVisible())
+            chart->fadetimerTimer(); // the buttons come after the fade-in
         chart->beginbutClick();
+        // Tab goes round the option panel and the buttons, never sticking on one control.
+        QStringList visited{screen.focusWidget()->objectName()};
+        for (press(Qt::Key_Tab); screen.focusWidget()->objectName() != visited.front() && visited.size() < 30;
+             press(Qt::Key_Tab))
+            visited << screen.focusWidget()->objectName();
+        EXPECT_EQ(visited, (QStringList{"startlabel", "printbut", "backbut", "tabsel1", "typeq1"}));
         chart->startlabelClick();
         ASSERT_NE(screen.focusWidget(), nullptr);
         EXPECT_EQ(screen.focusWidget()->objectName(), "cursor");
