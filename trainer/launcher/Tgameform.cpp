@@ -5,6 +5,7 @@
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
 #include "trainer/host/TrainerHost.h"
+#include "trainer/reports/ResultLog.h"
 #include "trainer/store/Settings.h"
 
 #include <QCoreApplication>
@@ -175,11 +176,11 @@ void Tgameform::retranslate() {
     yesbut->setText(QCoreApplication::translate("Tmenuform", "Yes"));
     nobut->setText(QCoreApplication::translate("Tmenuform", "No"));
     board_->setAccessibleName(tr("Games"));
-    // The balls' captions, as their pictures show them.
-    const QString names[] = {tr("Sky Float"),   tr("Ore Quest"), tr("Tangle Box"), tr("Sumfire"),
-                             tr("Mouse Trail"), tr("Back"),      tr("Exit")};
-    for (int n = 1; n <= launcher::BallCount; ++n)
-        spots_[size_t(n - 1)]->setText(names[n - 1]);
+    // The balls' captions: the outside games' names (ball n starts the game of kind n), back and exit.
+    for (int n = 1; n < launcher::BackBall; ++n)
+        spots_[size_t(n - 1)]->setText(reports::kindName(n));
+    spot(launcher::BackBall)->setText(tr("Back"));
+    spot(launcher::LeaveBall)->setText(tr("Exit"));
 }
 
 void Tgameform::changeEvent(QEvent* event) {

@@ -272,3 +272,23 @@ TEST_F(MenuKeys, EveryFocusableControlIsNamed) {
     });
     menu->lt1xClick();
 }
+
+// What screen readers say follows the program's language.
+TEST_F(MenuKeys, NamesSpeakTheProgramsLanguage) {
+    struct Case {
+        QChar letter;
+        const char *workbook, *user, *firstBall, *backBall;
+    };
+    for (const Case& c : {Case{'A', "Werkboek/Toets", "Jy is ingeteken as: Anna", "Lugsweef", "Terug"},
+                          Case{'E', "Workbook/Test", "You are logged in as: Anna", "Sky Float", "Back"}}) {
+        menu->setLanguageLetter(c.letter);
+        EXPECT_EQ(menu->spot(shell::WorkbookHotspot)->text(), c.workbook);
+        EXPECT_EQ(menu->spot(shell::UserHotspot)->text(), c.user);
+        onScreen([&](QDialog& shown) {
+            auto& games = static_cast<Tgameform&>(shown);
+            EXPECT_EQ(games.spot(1)->text(), c.firstBall);
+            EXPECT_EQ(games.spot(6)->text(), c.backBall);
+        });
+        menu->spotClick(shell::GamesHotspot);
+    }
+}
