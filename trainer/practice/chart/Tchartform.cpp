@@ -36,7 +36,7 @@ constexpr int TitleStep = 60;
 constexpr int RowArrowLeft = 50;
 constexpr int CellOffsetY = 11; // the answer box and the row arrow sit 11 pixels below a cell's top
 constexpr int BoxSize = 38;
-constexpr int MarkSize = 18; // the sign on the answer box's corner
+constexpr int MarkSize = 22; // the sign on the answer box's corner
 
 constexpr QRgb Bright[] = {0xFF000000, 0xFF00FF00, 0xFFFF0000}; // by BoxColour
 constexpr QRgb Dark[] = {0xFF000000, 0xFF008000, 0xFF800000};
@@ -289,7 +289,7 @@ void Tchartform::buildControls() {
     answermark_->resize(MarkSize, MarkSize);
     answermark_->setAlignment(Qt::AlignCenter);
     answermark_->setStyleSheet(QStringLiteral("background: white; color: black; border: 2px solid black; "
-                                              "border-radius: 9px; font: bold 12px 'DejaVu Sans';"));
+                                              "border-radius: 11px; font: bold 15px 'DejaVu Sans';"));
     answermark_->hide();
     cursor_->setFocusPolicy(Qt::StrongFocus); // holds the keyboard, named after the question
     colourBox(BoxColour::Black, true);
