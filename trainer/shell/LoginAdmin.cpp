@@ -199,7 +199,7 @@ void LoginAdmin::showSettingsView() {
     host_.showOverlay(flow_.freshBackground());
     settingsPanel_->show();
     settingsPanel_->raise();
-    settingsPanel_->okbut1()->setFocus(Qt::OtherFocusReason);
+    settingsPanel_->checkFrame(1)->setFocus(Qt::OtherFocusReason);
 }
 
 void LoginAdmin::frameClick(int tag) {

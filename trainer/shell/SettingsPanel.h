@@ -35,6 +35,8 @@ public:
     void setItemsVisible(bool visible);
 
     QLabel* heading() const { return heading_; }
+    // The click frame of check box 1..3.
+    QAbstractButton* checkFrame(int box) const { return frames_.at(size_t(box - 1)); }
     HoverLink* option(int tag) const { return options_.at(tag - 1); }
     mm::PictureButton* okbut1() const { return okbut1_; }
 

@@ -46,9 +46,7 @@ QPixmap pixmap(const QString& name) {
     return QPixmap(QStringLiteral(":/shell/%1.png").arg(name));
 }
 
-QLabel* panelText(QWidget* parent, const char* objectName, int pixelSize, bool bold, QColor colour) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(objectName));
+void setTextLook(QLabel* label, int pixelSize, bool bold, QColor colour) {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
@@ -57,6 +55,12 @@ QLabel* panelText(QWidget* parent, const char* objectName, int pixelSize, bool b
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+QLabel* panelText(QWidget* parent, const char* objectName, int pixelSize, bool bold, QColor colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(objectName));
+    setTextLook(label, pixelSize, bold, colour);
     return label;
 }
 
@@ -239,14 +243,7 @@ void Tmenuform::buildLearnPanel() {
     // Links: underlined under the mouse or with the focus; Return or Space opens them like a click.
     auto link = [this, stage, blue](int tag, QRect geometry) {
         auto* link = new shell::HoverLink(QStringLiteral("lt%1x").arg(tag), tag, stage);
-        QFont font(QStringLiteral("Arial"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(22);
-        font.setBold(true);
-        link->setFont(font);
-        QPalette palette = link->palette();
-        palette.setColor(QPalette::WindowText, blue);
-        link->setPalette(palette);
+        setTextLook(link, 22, true, blue);
         link->setGeometry(geometry);
         link->setAlignment(Qt::AlignCenter);
         connect(link, &shell::HoverLink::hovered, this, [this, link] { underlineLink(link); });

@@ -351,6 +351,8 @@ TEST_F(LoginAdminScreen, TickBoxesAreCheckBoxesToScreenReaders) {
         EXPECT_FALSE(box->text(QAccessible::Name).isEmpty()) << name;
         return bool(box->state().checked);
     };
+    EXPECT_EQ(child("frame1")->window()->focusWidget(),
+              child("frame1")); // the first tick box has the keyboard
     EXPECT_FALSE(checked("frame1"));
     EXPECT_TRUE(checked("frame2"));
     EXPECT_FALSE(checked("frame3"));
