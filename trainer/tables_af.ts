@@ -490,6 +490,18 @@
         <source>Total</source>
         <translation>Totaal</translation>
     </message>
+    <message>
+        <source>%1 x %2 = %3</source>
+        <translation>%1 x %2 = %3</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>reg</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>verkeerd</translation>
+    </message>
 </context>
 <context>
     <name>TeachersGuide</name>
@@ -515,6 +527,14 @@
     <message>
         <source>An application is missing - %1. Please re-install to fix the problem.</source>
         <translation>&apos;n Program ontbreek - %1. Installeer asseblief weer om die probleem reg te stel.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Gaan uit</translation>
     </message>
 </context>
 <context>
@@ -875,6 +895,14 @@
     <message>
         <source>Someone else is saving — trying again…</source>
         <translation>Iemand anders stoor nou — ons probeer weer…</translation>
+    </message>
+    <message>
+        <source>Question %1: %2 = %3</source>
+        <translation>Vraag %1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Your answers: %1 right, %2 wrong</source>
+        <translation>Jou antwoorde: %1 reg, %2 verkeerd</translation>
     </message>
 </context>
 </TS>

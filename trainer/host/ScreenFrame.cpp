@@ -11,6 +11,32 @@
 #include <QVBoxLayout>
 
 namespace host {
+namespace {
+
+// Holds the screen in the scene. Tab past the screen's last control goes round to its first, and
+// Shift+Tab the other way, as in a window of its own.
+class ScreenProxy : public QGraphicsProxyWidget {
+protected:
+    bool focusNextPrevChild(bool next) override {
+        QWidget* before = widget()->focusWidget();
+        if (QGraphicsProxyWidget::focusNextPrevChild(next) &&
+            (scene()->focusItem() != this || widget()->focusWidget() != before))
+            return true;
+        for (QWidget* w = step(widget(), next); w != widget(); w = step(w, next))
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        return false;
+    }
+
+private:
+    static QWidget* step(QWidget* w, bool next) {
+        return next ? w->nextInFocusChain() : w->previousInFocusChain();
+    }
+};
+
+} // namespace
 
 int ScreenFrame::run(QDialog& screen, QWidget& mainWindow) {
     QWidget* owner = screen.parentWidget();
@@ -43,7 +69,9 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
 
-    proxy_ = scene_->addWidget(&screen);
+    proxy_ = new ScreenProxy;
+    proxy_->setWidget(&screen);
+    scene_->addItem(proxy_);
     // The lists of the screen's combo boxes open as windows of their own below the box, a few entries
     // high with a scroll bar. Inside the scene, a list opened around its current entry would run past
     // the frame's edges, cut off and out of reach of the mouse and the wheel.
@@ -73,8 +101,27 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
     placeScreen();
     connect(&screen, &QDialog::finished, this, [this](int result) { QDialog::done(result); });
     screen.show();
-    view_->setFocus(Qt::OtherFocusReason);
-    scene_->setFocusItem(proxy_);
+    focusScreen();
+    // A dialog over the screen (the print dialog) is shown inside the scene; when it goes, the keyboard
+    // goes back into the screen.
+    connect(scene_, &QGraphicsScene::focusItemChanged, this, [this](QGraphicsItem* now) {
+        if (!now && isActiveWindow())
+            QMetaObject::invokeMethod(this, &ScreenFrame::focusScreen, Qt::QueuedConnection);
+    });
+}
+
+void ScreenFrame::focusScreen() {
+    view_->setFocus(Qt::ActiveWindowFocusReason);
+    scene_->setFocusItem(proxy_, Qt::ActiveWindowFocusReason);
+    if (QWidget* control = screen_->focusWidget()) control->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool ScreenFrame::event(QEvent* event) {
+    // Shown, or back from a dialog over the screen (a message, the print dialog): the keyboard goes back
+    // into it once the activation has reached the view and its scene.
+    if (event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(this, &ScreenFrame::focusScreen, Qt::QueuedConnection);
+    return QDialog::event(event);
 }
 
 ScreenFrame::~ScreenFrame() {

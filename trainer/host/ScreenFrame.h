@@ -28,6 +28,7 @@ public:
 protected:
     // Escape and the window's close button go to the screen, which decides how it leaves.
     void reject() override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -35,6 +36,8 @@ private:
     ScreenFrame(QDialog& screen, QWidget& mainWindow);
     ~ScreenFrame() override;
     void placeScreen();
+    // The keyboard goes to the screen's own focused control.
+    void focusScreen();
 
     QDialog* screen_ = nullptr;
     QGraphicsScene* scene_ = nullptr;

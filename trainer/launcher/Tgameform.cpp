@@ -1,9 +1,11 @@
 #include "Tgameform.h"
 
 #include "GameLaunch.h"
+#include "common/BoardSpot.h"
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
 #include "trainer/host/TrainerHost.h"
+#include "trainer/reports/ResultLog.h"
 #include "trainer/store/Settings.h"
 
 #include <QCoreApplication>
@@ -116,6 +118,7 @@ Tgameform::Tgameform(TrainerHost& host, QWidget* parent)
     connect(LMDGlobalHotKey1, &QShortcut::activated, this, &Tgameform::LMDGlobalHotKey1KeyDown);
     connect(LMDGlobalHotKey2, &QShortcut::activated, this, &Tgameform::LMDGlobalHotKey2KeyDown);
 
+    buildSpots();
     buildLeavePanel();
     spinner_ = picture("loading");
     if (QWidget* main = host_.mainWindow()) main->installEventFilter(this);
@@ -125,6 +128,17 @@ Tgameform::Tgameform(TrainerHost& host, QWidget* parent)
 Tgameform::~Tgameform() {
     stopAllTimers();
     server_.close();
+}
+
+void Tgameform::buildSpots() {
+    for (int n = 1; n <= launcher::BallCount; ++n) {
+        const launcher::MenuPicture& ball = launcher::ballPicture(n);
+        auto* spot = new mm::BoardSpot(board_, QStringLiteral("ball%1").arg(n),
+                                       QRect(ball.left, ball.top, ball.width, ball.height));
+        connect(spot, &QAbstractButton::clicked, this, [this, n] { spotClick(n); });
+        spots_[size_t(n - 1)] = spot;
+    }
+    spots_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void Tgameform::buildLeavePanel() {
@@ -162,6 +176,11 @@ void Tgameform::retranslate() {
     yesbut->setText(QCoreApplication::translate("Tmenuform", "Yes"));
     nobut->setText(QCoreApplication::translate("Tmenuform", "No"));
     board_->setAccessibleName(tr("Games"));
+    // The balls' captions: the outside games' names (ball n starts the game of kind n), back and exit.
+    for (int n = 1; n < launcher::BackBall; ++n)
+        spots_[size_t(n - 1)]->setText(reports::kindName(n));
+    spot(launcher::BackBall)->setText(tr("Back"));
+    spot(launcher::LeaveBall)->setText(tr("Exit"));
 }
 
 void Tgameform::changeEvent(QEvent* event) {
@@ -221,6 +240,7 @@ void Tgameform::BuildAnimation() {
 void Tgameform::BringMenuBack() {
     stopAllTimers();
     leavepanel->hide();
+    board_->setEnabled(true);
     pointer_ = QPoint(-1, -1); // until the pointer moves over the menu again
     if (!LoadHoverPictures()) return;
     BuildAnimation();
@@ -230,9 +250,17 @@ void Tgameform::BringMenuBack() {
 // ---- the animation
 
 void Tgameform::moveballstimerTimer() {
-    const bool pointing = animation_.chosen() == -1 && pointer_.x() >= 0;
-    animation_.tick(pointing ? ballAt(pointer_) : -1);
+    const int pointed = animation_.chosen() == -1 && pointer_.x() >= 0 ? ballAt(pointer_) : -1;
+    // The focused ball shows its caption and pulses like the one under the mouse.
+    animation_.tick(pointed != -1 ? pointed : focusedBall());
     showAnimation();
+    if (const int ball = focusedBall(); ball != -1) spot(ball)->setBoardArea(animation_.drawRect(ball));
+}
+
+int Tgameform::focusedBall() const {
+    for (int n = 1; n <= launcher::BallCount; ++n)
+        if (spots_[size_t(n - 1)]->hasFocus()) return n;
+    return -1;
 }
 
 int Tgameform::ballAt(QPoint p) const {
@@ -290,8 +318,9 @@ void Tgameform::showAnimation() {
         spinnerAngle_ = animation_.spinnerAngle();
         b.setLayerImage(launcher::SpinnerLayer, spinnerLook(spinnerAngle_));
     }
-    if (handCursor_ != animation_.handCursor()) {
-        handCursor_ = animation_.handCursor();
+    const bool hand = animation_.handCursor() && pointer_.x() >= 0 && ballAt(pointer_) != -1;
+    if (handCursor_ != hand) {
+        handCursor_ = hand;
         board_->setCursor(handCursor_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 }
@@ -303,17 +332,26 @@ void Tgameform::boardMouseMove(QPoint p) {
 }
 
 void Tgameform::boardMouseDown(QPoint p) {
-    if (!animation_.started() || gameRun_.running() || animation_.chosen() != -1 || leavepanel->isVisible())
-        return;
+    if (!takesChoice()) return;
     const int ball = ballAt(p);
     if (ball != -1) choose(ball);
+}
+
+void Tgameform::spotClick(int ball) {
+    if (takesChoice()) choose(ball);
+}
+
+bool Tgameform::takesChoice() const {
+    return animation_.started() && !gameRun_.running() && animation_.chosen() == -1 &&
+           !leavepanel->isVisible();
 }
 
 void Tgameform::choose(int ball) {
     if (ball == launcher::LeaveBall) {
         host_.PlaySound(Sound::Exit);
         host_.stopMusic();
-        moveballstimer.stop(); // the menu rests behind the question
+        moveballstimer.stop();     // the menu rests behind the question
+        board_->setEnabled(false); // and the keyboard stays on the question
         leavepanel->show();
         leavepanel->raise();
         nobut->setFocus();
@@ -354,6 +392,8 @@ void Tgameform::yesbutClick() {
 
 void Tgameform::nobutClick() {
     leavepanel->hide();
+    board_->setEnabled(true);
+    spot(launcher::LeaveBall)->setFocus(Qt::OtherFocusReason);
     host_.PlaySound(Sound::Cancel);
     host_.resumeMusic();
     moveballstimer.start();

@@ -17,6 +17,7 @@ class QShortcut;
 class TrainerHost;
 
 namespace mm {
+class BoardSpot;
 class BoardView;
 class PictureButton;
 } // namespace mm
@@ -50,12 +51,16 @@ public:
     const launcher::GameRun& gameRun() const { return gameRun_; }
     launcher::GamesMenuServer& server() { return server_; }
     mm::BoardView* board() const { return board_; }
+    // The keyboard's and screen readers' ball 1..7, named by its caption.
+    mm::BoardSpot* spot(int ball) const { return spots_.at(size_t(ball - 1)); }
     // True while the menu and the main menu are hidden for a game.
     bool steppedAside() const { return steppedAside_; }
 
     // Board mouse handlers (board coordinates).
     void boardMouseMove(QPoint p);
     void boardMouseDown(QPoint p);
+    // A ball chosen from the keyboard: acts like a click on it.
+    void spotClick(int ball);
 
     // The one animation timer: balls, bubbles, clouds and the loading picture (MenuAnimation::TickMs).
     QTimer moveballstimer;
@@ -104,6 +109,11 @@ protected:
 
 private:
     void buildLeavePanel();
+    void buildSpots();
+    // True while a click on a ball counts.
+    bool takesChoice() const;
+    // The ball with the keyboard focus, or -1.
+    int focusedBall() const;
     void retranslate();
     bool LoadHoverPictures();
     void BuildAnimation();
@@ -133,5 +143,6 @@ private:
     QImage spinner_;
     int spinnerAngle_ = -1;
     bool handCursor_ = false;
+    std::array<mm::BoardSpot*, launcher::BallCount> spots_{};
     std::function<void(const QString&)> present_;
 };

@@ -22,6 +22,8 @@ public:
     const QPixmap& capture() const { return capture_; }
 
 protected:
+    // Tab and Shift+Tab stay among the panel's own controls, round the ends.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,14 +1,39 @@
 #include "HoverLink.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace shell {
+namespace {
+
+// Screen readers see a link that can be pressed.
+class HoverLinkAccessible : public QAccessibleWidget {
+public:
+    explicit HoverLinkAccessible(HoverLink* link) : QAccessibleWidget(link, QAccessible::Link) {}
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && widget()->isEnabled())
+            emit static_cast<HoverLink*>(widget())->clicked(static_cast<HoverLink*>(widget())->tag());
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* hoverLinkAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(HoverLink::staticMetaObject.className()))
+        return new HoverLinkAccessible(static_cast<HoverLink*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 HoverLink::HoverLink(const QString& objectName, int tag, QWidget* parent) : QLabel(parent), tag_(tag) {
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool accessible = (QAccessible::installFactory(hoverLinkAccessible), true);
+    Q_UNUSED(accessible);
 }
 
 void HoverLink::changeEvent(QEvent* event) {
@@ -42,10 +67,23 @@ void HoverLink::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void HoverLink::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         emit clicked(tag_);
-    else
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusPreviousChild();
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextChild();
+        break;
+    default:
         QLabel::keyPressEvent(event);
+    }
 }
 
 void HoverLink::focusInEvent(QFocusEvent* event) {

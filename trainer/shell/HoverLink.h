@@ -6,7 +6,8 @@ namespace shell {
 
 // A text link on a panel: underlined while the mouse is over it (the panel removes the underline
 // from its other links through hovered()), clicked with the mouse or with Space/Enter when it has
-// the focus. A disabled link is grey and does not react.
+// the focus; the arrow keys move the focus on like Tab and Shift+Tab. A disabled link is grey and does
+// not react.
 class HoverLink : public QLabel {
     Q_OBJECT
 public:

@@ -203,7 +203,7 @@ void LoginAdmin::showSettingsView() {
     host_.showOverlay(flow_.freshBackground());
     settingsPanel_->show();
     settingsPanel_->raise();
-    settingsPanel_->okbut1()->setFocus(Qt::OtherFocusReason);
+    settingsPanel_->checkFrame(1)->setFocus(Qt::OtherFocusReason);
 }
 
 void LoginAdmin::frameClick(int tag) {
@@ -227,6 +227,30 @@ void LoginAdmin::okbut1Click() {
     settings = pending_;
     host_.trainer().PlaySound(Sound::Ok);
     if (fullscreenChanged) host_.applyFullscreen(settings.fullscreen);
+}
+
+void LoginAdmin::escapeKey() {
+    switch (flow_.view()) {
+    case AdminView::Confirm:
+        nobutClick();
+        break;
+    case AdminView::RemoveName:
+        backbutClick();
+        break;
+    case AdminView::Settings:
+        host_.trainer().PlaySound(Sound::Cancel);
+        close();
+        host_.startClouds();
+        break;
+    case AdminView::Closed:
+        break;
+    }
+}
+
+void LoginAdmin::close() {
+    if (!isOpen()) return;
+    flow_ = AdminFlow();
+    applyView();
 }
 
 void LoginAdmin::optionClick(int tag) {

@@ -55,6 +55,11 @@ public:
     void okbut1Click();
     void okbutClick();
     void backbutClick();
+    // Escape goes back one step: from a question or the remove-name panel to the settings, from the
+    // settings to the board without saving.
+    void escapeKey();
+    // Closes the overlay without saving, whatever it shows.
+    void close();
 
     // The pause between two fade steps (false: stop fading, the window is going away); tests may
     // replace it.

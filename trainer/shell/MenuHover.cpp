@@ -6,10 +6,23 @@ namespace shell {
 
 MenuHover::Change MenuHover::moveTo(QPoint p) {
     hovered_ = hotspotAt(p);
-    const int target = (loggedIn_ || hovered_ == ExitHotspot) ? hovered_ : int(NoHotspot);
+    handCursor_ = hovered_ != NoHotspot && (loggedIn_ || hovered_ == ExitHotspot);
+    return show(hovered_);
+}
+
+MenuHover::Change MenuHover::focusOn(int hotspot) {
+    return show(hotspot);
+}
+
+MenuHover::Change MenuHover::focusOff(int hotspot) {
+    if (shown_ != hotspot || hovered_ == hotspot) return {};
+    return showNone();
+}
+
+MenuHover::Change MenuHover::show(int hotspot) {
+    const int target = (loggedIn_ || hotspot == ExitHotspot) ? hotspot : int(NoHotspot);
     if (target == NoHotspot) return showNone();
 
-    handCursor_ = true;
     Change change;
     if (target == shown_) return change;
     shown_ = target;
@@ -30,11 +43,11 @@ MenuHover::Change MenuHover::moveTo(QPoint p) {
 
 MenuHover::Change MenuHover::leave() {
     hovered_ = NoHotspot;
+    handCursor_ = false;
     return showNone();
 }
 
 MenuHover::Change MenuHover::showNone() {
-    handCursor_ = false;
     Change change;
     if (shown_ == NoHotspot) return change;
     fade_ = Fade::Out;

@@ -32,6 +32,10 @@ public:
     // The mouse is at board point p; leave() when it left the board.
     Change moveTo(QPoint p);
     Change leave();
+    // The keyboard's hover: the focused hotspot looks like the hovered one (caption, frames, animation)
+    // until the focus leaves it, unless the mouse is on it then.
+    Change focusOn(int hotspot);
+    Change focusOff(int hotspot);
 
     int hovered() const { return hovered_; } // hotspot under the mouse, NoHotspot for none
     int shown() const { return shown_; }     // hotspot whose picture and caption are shown, or none
@@ -55,6 +59,7 @@ public:
     void clearCaption(); // opacity 0 and no fade
 
 private:
+    Change show(int hotspot);
     Change showNone();
 
     bool loggedIn_ = false;

@@ -14,25 +14,21 @@
 namespace shell {
 namespace {
 
-// The click area over a check box's picture and label; Space toggles it from the keyboard.
-class CheckFrame : public QWidget {
+// The click area over a check box's picture and label, a check box to screen readers; Space toggles it
+// from the keyboard. The panel sets its checked state.
+class CheckFrame : public QAbstractButton {
 public:
-    CheckFrame(int tag, SettingsPanel* panel, QWidget* parent) : QWidget(parent), tag_(tag), panel_(panel) {
+    CheckFrame(int tag, SettingsPanel* panel, QWidget* parent)
+        : QAbstractButton(parent), tag_(tag), panel_(panel) {
         setObjectName(QStringLiteral("frame%1").arg(tag));
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
+        setCheckable(true);
+        connect(this, &QAbstractButton::clicked, this, [this] { emit panel_->frameClicked(tag_); });
     }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) click();
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Space)
-            click();
-        else
-            QWidget::keyPressEvent(event);
-    }
+    void nextCheckState() override {} // the panel's flag decides
     void paintEvent(QPaintEvent*) override {
         if (!hasFocus()) return;
         QPainter p(this);
@@ -40,12 +36,8 @@ protected:
         p.setPen(QPen(QColor(0xff, 0x98, 0x00), 3, Qt::DotLine));
         p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 10, 10);
     }
-    void focusInEvent(QFocusEvent*) override { update(); }
-    void focusOutEvent(QFocusEvent*) override { update(); }
 
 private:
-    void click() { emit panel_->frameClicked(tag_); }
-
     int tag_;
     SettingsPanel* panel_;
 };
@@ -140,8 +132,7 @@ void SettingsPanel::setHeading(const QString& text) {
 void SettingsPanel::setChecked(int box, bool on) {
     checked_.at(box - 1) = on;
     images_.at(box - 1)->setPixmap(on ? checkon_ : checkoff_);
-    frames_.at(box - 1)->setAccessibleDescription(on ? QStringLiteral("checked")
-                                                     : QStringLiteral("unchecked"));
+    frames_.at(box - 1)->setChecked(on);
 }
 
 bool SettingsPanel::isChecked(int box) const {

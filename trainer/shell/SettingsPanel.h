@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+class QAbstractButton;
 class QLabel;
 
 namespace mm {
@@ -34,6 +35,8 @@ public:
     void setItemsVisible(bool visible);
 
     QLabel* heading() const { return heading_; }
+    // The click frame of check box 1..3.
+    QAbstractButton* checkFrame(int box) const { return frames_.at(size_t(box - 1)); }
     HoverLink* option(int tag) const { return options_.at(tag - 1); }
     mm::PictureButton* okbut1() const { return okbut1_; }
     mm::PictureButton* helpbut() const { return helpbut_; }
@@ -55,7 +58,7 @@ private:
     QLabel* heading_ = nullptr;
     std::array<QLabel*, 3> labels_{};
     std::array<QLabel*, 3> images_{};
-    std::array<QWidget*, 3> frames_{};
+    std::array<QAbstractButton*, 3> frames_{};
     std::array<bool, 3> checked_{};
     std::array<HoverLink*, 4> options_{};
     QWidget* line_ = nullptr;

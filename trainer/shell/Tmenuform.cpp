@@ -2,10 +2,12 @@
 
 #include "AdminName.h"
 #include "CapturePanel.h"
+#include "HoverLink.h"
 #include "LoginAdmin.h"
 #include "LoginPanel.h"
 #include "MenuBoard.h"
 #include "PanelButtons.h"
+#include "common/BoardSpot.h"
 #include "common/BoardView.h"
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
@@ -19,9 +21,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -42,9 +46,7 @@ QPixmap pixmap(const QString& name) {
     return QPixmap(QStringLiteral(":/shell/%1.png").arg(name));
 }
 
-QLabel* panelText(QWidget* parent, const char* objectName, int pixelSize, bool bold, QColor colour) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(objectName));
+void setTextLook(QLabel* label, int pixelSize, bool bold, QColor colour) {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
@@ -53,6 +55,12 @@ QLabel* panelText(QWidget* parent, const char* objectName, int pixelSize, bool b
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+QLabel* panelText(QWidget* parent, const char* objectName, int pixelSize, bool bold, QColor colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(objectName));
+    setTextLook(label, pixelSize, bold, colour);
     return label;
 }
 
@@ -132,6 +140,7 @@ Tmenuform::Tmenuform(const QString& programFolder, QWidget* parent)
     });
 
     buildBoard();
+    buildSpots();
     buildExitPanel();
     buildLearnPanel();
     shell::LoginAdminHost& host = *this;
@@ -144,6 +153,7 @@ Tmenuform::Tmenuform(const QString& programFolder, QWidget* parent)
 }
 
 Tmenuform::~Tmenuform() {
+    boardReady_ = false; // focus changes while the window goes away show nothing
     stopAllTimers();
     loginAdmin_.reset(); // its panels live on this window
 }
@@ -153,6 +163,46 @@ void Tmenuform::buildBoard() {
     b.setBackground(picture("background"));
     for (const shell::MenuLayer& layer : shell::menuLayers())
         b.addLayer(layer.tag, picture(layer.picture), QPoint(layer.left, layer.top), layer.opacity);
+}
+
+void Tmenuform::buildSpots() {
+    for (const shell::MenuHotspot& h : shell::menuHotspots()) {
+        // Edges count as inside the area.
+        auto* spot = new mm::BoardSpot(board_, QStringLiteral("hotspot%1").arg(h.number),
+                                       QRect(h.left, h.top, h.width + 1, h.height + 1));
+        connect(spot, &QAbstractButton::clicked, this, [this, n = h.number] { spotClick(n); });
+        connect(spot, &mm::BoardSpot::focusChanged, this, [this, n = h.number](bool focused) {
+            if (boardReady_) showHover(focused ? hover_.focusOn(n) : hover_.focusOff(n));
+        });
+        spots_[size_t(h.number - 1)] = spot;
+    }
+    enableSpots();
+}
+
+void Tmenuform::enableSpots() {
+    for (int hotspot = 1; hotspot <= 7; ++hotspot)
+        spot(hotspot)->setEnabled(hover_.loggedIn() || hotspot == shell::ExitHotspot);
+}
+
+void Tmenuform::retitleSpots() {
+    for (int hotspot = 1; hotspot <= 7; ++hotspot) {
+        QString caption = QCoreApplication::translate("Tmenuform", shell::menuHotspot(hotspot).caption);
+        if (hotspot == shell::UserHotspot) caption += QLatin1Char(' ') + userName_;
+        spot(hotspot)->setText(caption);
+    }
+}
+
+void Tmenuform::focusBoard(int hotspot) {
+    if (hover_.loggedIn())
+        spot(hotspot)->setFocus(Qt::OtherFocusReason);
+    else
+        loginAdmin_->loginPanel().nameEdit()->setFocus(Qt::OtherFocusReason);
+}
+
+void Tmenuform::markLoggedIn(bool on) {
+    hover_.setLoggedIn(on);
+    enableSpots();
+    if (on) focusBoard(shell::GamesHotspot);
 }
 
 void Tmenuform::buildExitPanel() {
@@ -190,27 +240,29 @@ void Tmenuform::buildLearnPanel() {
     titleheading = panelText(stage, "titleheading", 30, true, QColor(0xc0, 0x4a, 0x1c));
     titleheading->setGeometry(100, 60, 588, 50);
     titleheading->setAlignment(Qt::AlignCenter);
-    lt1x = panelText(stage, "lt1x", 22, true, blue);
-    lt1x->setGeometry(130, 130, 540, 40);
-    lt1x->setAlignment(Qt::AlignCenter);
+    // Links: underlined under the mouse or with the focus; Return or Space opens them like a click.
+    auto link = [this, stage, blue](int tag, QRect geometry) {
+        auto* link = new shell::HoverLink(QStringLiteral("lt%1x").arg(tag), tag, stage);
+        setTextLook(link, 22, true, blue);
+        link->setGeometry(geometry);
+        link->setAlignment(Qt::AlignCenter);
+        connect(link, &shell::HoverLink::hovered, this, [this, link] { underlineLink(link); });
+        connect(link, &shell::HoverLink::clicked, this, [this](int table) {
+            if (table == 1)
+                lt1xClick();
+            else
+                ltxClick(table);
+        });
+        return link;
+    };
+    lt1x = link(1, QRect(130, 130, 540, 40));
     flashcardslabel = panelText(stage, "flashcardslabel", 24, true, green);
     flashcardslabel->setGeometry(130, 200, 540, 36);
     flashcardslabel->setAlignment(Qt::AlignCenter);
     for (int table = 2; table <= 12; ++table) {
-        const QByteArray name = "lt" + QByteArray::number(table) + "x";
-        QLabel* link = panelText(stage, name.constData(), 22, true, blue);
         const int i = table - 2;
-        link->setGeometry(165 + (i % 3) * 160, 250 + (i / 3) * 50, 150, 40);
-        link->setAlignment(Qt::AlignCenter);
-        link->setProperty("tag", table);
-        ltx[i] = link;
+        ltx[size_t(i)] = link(table, QRect(165 + (i % 3) * 160, 250 + (i / 3) * 50, 150, 40));
     }
-    for (QLabel* link : ltx) {
-        link->setCursor(Qt::PointingHandCursor);
-        link->installEventFilter(this);
-    }
-    lt1x->setCursor(Qt::PointingHandCursor);
-    lt1x->installEventFilter(this);
     learnbackbut = shell::makeRoundButton(stage, QStringLiteral("learnbackbut"), QStringLiteral("backbut"));
     learnbackbut->move(600, 460);
     connect(learnbackbut, &QAbstractButton::clicked, this, &Tmenuform::learnbackbutClick);
@@ -234,6 +286,7 @@ void Tmenuform::retranslate() {
         label->setAccessibleName(label->text());
     for (QLabel* link : ltx)
         link->setAccessibleName(link->text());
+    retitleSpots();
     if (hover_.shown() != shell::NoHotspot && hover_.loggedIn()) drawCaption();
     if (loginAdmin_) loginAdmin_->retranslate();
 }
@@ -249,15 +302,14 @@ void Tmenuform::setLanguageLetter(QChar letter) {
 }
 
 void Tmenuform::setLoggedIn(const QString& name, qint64 key) {
-    userName_ = name;
-    userKey_ = key;
-    hover_.setLoggedIn(true);
+    setCurrentUser(name, key);
     board_->board().setLayerOpacity(shell::HeadLayer, 0);
     loginAdmin_->loginPanel().hide();
+    markLoggedIn(true);
 }
 
 void Tmenuform::setLoggedOut() {
-    hover_.setLoggedIn(false);
+    markLoggedIn(false);
     clearCaption();
     board_->board().setLayerOpacity(shell::HeadLayer, 255);
     loginAdmin_->FillUserLists();
@@ -414,6 +466,10 @@ void Tmenuform::boardMouseMove(QPoint p) {
     if (!boardReady_) return;
     const MenuHover::Change change = hover_.moveTo(p);
     board_->setCursor(hover_.handCursor() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    showHover(change);
+}
+
+void Tmenuform::showHover(const MenuHover::Change& change) {
     if (change.caption) drawCaption();
     if (change.frames) showFrames();
     if (change.animationStarted)
@@ -446,6 +502,10 @@ void Tmenuform::boardMouseDown(QPoint p) {
     if (!boardReady_) return;
     const int hotspot = hover_.clickTarget(p);
     if (hotspot != shell::NoHotspot) actOn(hotspot);
+}
+
+void Tmenuform::spotClick(int hotspot) {
+    if (boardReady_ && (hover_.loggedIn() || hotspot == shell::ExitHotspot)) actOn(hotspot);
 }
 
 void Tmenuform::actOn(int hotspot) {
@@ -513,10 +573,12 @@ void Tmenuform::openGamesMenu() {
         openScreen(gameform);
         leave = gameform.leaveProgram();
     }
-    if (leave == 1)
+    if (leave == 1) {
+        leaving_ = true; // the games menu asked already
         close();
-    else
+    } else {
         movecloudstimer.start();
+    }
 }
 
 // The report, modal, over the current user's results.
@@ -571,6 +633,7 @@ void Tmenuform::fadeoutcloudtimerTimer() {
 
 void Tmenuform::closetimerTimer() {
     stopAllTimers();
+    leaving_ = true;
     close();
 }
 
@@ -581,12 +644,33 @@ void Tmenuform::stopAllTimers() {
 }
 
 void Tmenuform::closeEvent(QCloseEvent* event) {
+    if (!leaving_) {
+        event->ignore();
+        askToLeave();
+        return;
+    }
     stopAllTimers();
     sounds_.stopMusic();
     event->accept();
 }
 
+void Tmenuform::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !darkpanel->isVisible() && !darkpanel2->isVisible())
+        askToLeave();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 // ---- exit confirmation
+
+// The exit question, over whatever panel is open (which closes unsaved).
+void Tmenuform::askToLeave() {
+    if (!boardReady_ || closetimer.isActive()) return;
+    if (darkpanel->isVisible() && confirmMode == 0 && !loginAdmin_->isOpen()) return; // asked already
+    loginAdmin_->close();
+    darkpanel2->hide();
+    actOn(shell::ExitHotspot);
+}
 
 void Tmenuform::showExitConfirmation() {
     confirmMode = 0;
@@ -611,6 +695,7 @@ void Tmenuform::nobutClick() {
     PlaySound(Sound::Cancel);
     if (confirmMode != 0) return;
     darkpanel->hide();
+    focusBoard(shell::ExitHotspot);
     movecloudstimer.start();
     resumeMusic();
 }
@@ -628,6 +713,7 @@ void Tmenuform::clearCaption() {
 void Tmenuform::setCurrentUser(const QString& name, qint64 key) {
     userName_ = name;
     userKey_ = key;
+    retitleSpots();
 }
 
 QWidget* Tmenuform::overlay() {
@@ -643,6 +729,7 @@ void Tmenuform::showOverlay(bool freshBackground) {
 
 void Tmenuform::hideOverlay() {
     darkpanel->hide();
+    focusBoard(shell::SettingsHotspot);
 }
 
 void Tmenuform::showConfirmation(int mode, const QString& question) {
@@ -670,7 +757,7 @@ void Tmenuform::showLearnPanel() {
     retranslate();
     underlineLink(nullptr);
     darkpanel2->showOverWindow();
-    learnbackbut->setFocus();
+    lt1x->setFocus(Qt::OtherFocusReason);
 }
 
 // The chart, modal, with the intro tune stopped; afterwards the tune starts again from the top and the
@@ -689,6 +776,7 @@ void Tmenuform::lt1xClick() {
 
 void Tmenuform::learnbackbutClick() {
     darkpanel2->hide();
+    focusBoard(shell::LearnHotspot);
     movecloudstimer.start();
 }
 
@@ -729,7 +817,10 @@ bool Tmenuform::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == darkpanel && type == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        nobutClick();
+        if (loginAdmin_->isOpen())
+            loginAdmin_->escapeKey();
+        else
+            nobutClick();
         return true;
     }
     if (watched == darkpanel2 && type == QEvent::KeyPress &&
@@ -738,11 +829,5 @@ bool Tmenuform::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == Image2 && type == QEvent::MouseMove) underlineLink(nullptr);
-    auto* label = qobject_cast<QLabel*>(watched);
-    const bool isLink = label && (label == lt1x || std::find(ltx.begin(), ltx.end(), label) != ltx.end());
-    if (isLink && (type == QEvent::Enter || type == QEvent::MouseMove)) underlineLink(label);
-    if (label == lt1x && type == QEvent::MouseButtonRelease) lt1xClick();
-    if (isLink && label != lt1x && type == QEvent::MouseButtonRelease)
-        ltxClick(label->property("tag").toInt());
     return QWidget::eventFilter(watched, event);
 }

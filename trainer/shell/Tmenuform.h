@@ -17,6 +17,7 @@
 #include <memory>
 
 namespace mm {
+class BoardSpot;
 class BoardView;
 class PictureButton;
 } // namespace mm
@@ -73,6 +74,8 @@ public:
     void bringForward();
 
     mm::BoardView* board() const { return board_; }
+    // The keyboard's and screen readers' hotspot 1..7, named by its caption.
+    mm::BoardSpot* spot(int hotspot) const { return spots_.at(size_t(hotspot - 1)); }
     const shell::MenuHover& hover() const { return hover_; }
     const shell::CloudDrift& clouds() const { return clouds_; }
     const TrainerSounds& sounds() const { return sounds_; }
@@ -83,6 +86,8 @@ public:
     void boardMouseMove(QPoint p);
     void boardMouseLeave();
     void boardMouseDown(QPoint p);
+    // A hotspot chosen from the keyboard: acts like a click on it.
+    void spotClick(int hotspot);
 
     // Timers, by their names.
     QTimer animatetimer;      // steps the frames of the animated hotspot under the mouse
@@ -134,7 +139,10 @@ public:
     QLabel* savinglabel = nullptr; // shown while results wait for someone else's save
 
 protected:
+    // Closing the window asks first, like the Exit hotspot, unless the exit was confirmed.
     void closeEvent(QCloseEvent* event) override;
+    // Escape on the board asks whether to leave the program.
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -146,7 +154,7 @@ private:
     void stopClouds() override { movecloudstimer.stop(); }
     void clearCaption() override;
     void setCurrentUser(const QString& name, qint64 key) override;
-    void markLoggedIn(bool on) override { hover_.setLoggedIn(on); }
+    void markLoggedIn(bool on) override;
     QWidget* overlay() override;
     void showOverlay(bool freshBackground) override;
     void hideOverlay() override;
@@ -160,6 +168,14 @@ private:
     void centreWindow();
 
     void buildBoard();
+    void buildSpots();
+    // Spots that react take the keyboard: all when logged in, else only Exit.
+    void enableSpots();
+    void retitleSpots();
+    // The keyboard comes back to the board at the hotspot, or to the login box while logged out.
+    void focusBoard(int hotspot);
+    void showHover(const shell::MenuHover::Change& change);
+    void askToLeave();
     void buildExitPanel();
     void buildLearnPanel();
     void retranslate();
@@ -190,5 +206,7 @@ private:
     shell::MenuHover hover_;
     shell::CloudDrift clouds_;
     std::array<int, 7> layerFrames_{1, 1, 1, 1, 1, 1, 1};
+    std::array<mm::BoardSpot*, 7> spots_{};
+    bool leaving_ = false; // the exit was confirmed: the window may close
     std::unique_ptr<shell::LoginAdmin> loginAdmin_;
 };

@@ -37,6 +37,7 @@ constexpr int TitleStep = 60;
 constexpr int RowArrowLeft = 50;
 constexpr int CellOffsetY = 11; // the answer box and the row arrow sit 11 pixels below a cell's top
 constexpr int BoxSize = 38;
+constexpr int MarkSize = 22; // the sign on the answer box's corner
 
 constexpr QRgb Bright[] = {0xFF000000, 0xFF00FF00, 0xFFFF0000}; // by BoxColour
 constexpr QRgb Dark[] = {0xFF000000, 0xFF008000, 0xFF800000};
@@ -285,6 +286,15 @@ void Tchartform::buildControls() {
     QPalette white = cursorframe_->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     cursorframe_->setPalette(white);
+    // The answer's sign, so that right and wrong differ in more than colour.
+    answermark_ = new QLabel(this);
+    answermark_->setObjectName("answermark");
+    answermark_->resize(MarkSize, MarkSize);
+    answermark_->setAlignment(Qt::AlignCenter);
+    answermark_->setStyleSheet(QStringLiteral("background: white; color: black; border: 2px solid black; "
+                                              "border-radius: 11px; font: bold 15px 'DejaVu Sans';"));
+    answermark_->hide();
+    cursor_->setFocusPolicy(Qt::StrongFocus); // holds the keyboard, named after the question
     colourBox(BoxColour::Black, true);
     cursor_->hide();
 
@@ -465,7 +475,7 @@ void Tchartform::startlabelClick() {
     drawChartNumbers();
     askNextQuestion();
     beginbut_->setEnabled(true);
-    setFocus();
+    cursor_->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- questions and answers
@@ -490,6 +500,7 @@ void Tchartform::moveCursorTo(const Cell& cell) {
 void Tchartform::placeCursor(const Cell& cell) {
     moveCursorTo(cell);
     cursor_->setText(QString());
+    showMark(None);
     cursorframe_->show();
     colourBox(BoxColour::Black, true);
     cursor_->show();
@@ -500,6 +511,7 @@ void Tchartform::placeCursor(const Cell& cell) {
 }
 
 void Tchartform::hideCursor() {
+    showMark(None);
     cursor_->hide();
     glowtimer_->stop();
     setArrowOpacity(0);
@@ -532,13 +544,33 @@ bool Tchartform::FormKeyDown(int key) {
     else if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return false;
     if (result != Key::Ignored) cursor_->setText(drill_.text());
-    if (result == Key::Right || result == Key::Wrong) showAnswerMark(result);
+    if (result == Key::Right || result == Key::Wrong)
+        showAnswerMark(result);
+    else
+        nameQuestion();
     return true;
+}
+
+void Tchartform::nameQuestion() {
+    const Cell& cell = drill_.current();
+    QString name = tr("%1 x %2 = %3").arg(cell.table).arg(cell.multiplier).arg(drill_.text());
+    if (mark_ != None) name += ' ' + (mark_ == Right ? tr("right") : tr("wrong"));
+    cursor_->setAccessibleName(name);
+}
+
+void Tchartform::showMark(Mark mark) {
+    mark_ = mark;
+    answermark_->setText(mark == Right ? QStringLiteral("✓") : QStringLiteral("✗"));
+    answermark_->move(cursor_->x() + BoxSize - MarkSize / 2, cursor_->y() - MarkSize / 2);
+    answermark_->setVisible(mark != None);
+    answermark_->raise();
+    if (drill_.started()) nameQuestion();
 }
 
 void Tchartform::showAnswerMark(ChartDrill::KeyResult result) {
     const bool right = result == ChartDrill::KeyResult::Right;
     colourBox(right ? BoxColour::Green : BoxColour::Red, true);
+    showMark(right ? Right : Wrong);
     glowtimer_->setInterval(150);
     setArrowOpacity(255);
     drawScorePanel();
@@ -555,6 +587,7 @@ void Tchartform::showcorrecttimerTimer() {
     drill_.showProduct();
     cursor_->setText(drill_.text());
     colourBox(BoxColour::Green, true);
+    showMark(Right); // the right answer
     glowtimer_->setInterval(150);
     setArrowOpacity(255);
     nexttimer_->start(1500);

@@ -111,6 +111,11 @@ private:
     void hideCursor();
     void colourBox(BoxColour colour, bool bright);
     void showAnswerMark(chart::ChartDrill::KeyResult result);
+    // The sign on the answer box's corner: none, a tick or a cross.
+    enum Mark { None, Right, Wrong };
+    void showMark(Mark mark);
+    // The answer box is named after the question, the answer typed so far and its mark.
+    void nameQuestion();
     void setArrowOpacity(int opacity);
     void drawScorePanel();
     void refuse(chart::StartRefusal refusal);
@@ -136,6 +141,7 @@ private:
     int glowStep_ = 0;
     int glowDirection_ = 1;
     BoxColour boxColour_ = BoxColour::Black;
+    Mark mark_ = None;
 
     QImage background_;
     QImage title_;
@@ -162,6 +168,7 @@ private:
     QLabel* hintlabel_ = nullptr; // why a start was refused
     QLabel* cursor_ = nullptr;    // the answer box
     QFrame* cursorframe_ = nullptr;
+    QLabel* answermark_ = nullptr; // the answer's sign: a tick or a cross
 
     QTimer* fadetimer_ = nullptr;
     QTimer* slidetitletimer_ = nullptr;

@@ -115,6 +115,7 @@ Twbform::Twbform(TrainerHost& host, QWidget* parent)
     // The window sees every key first.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+    frames_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 Twbform::~Twbform() {
@@ -146,6 +147,7 @@ void Twbform::buildControls() {
         auto* box = new mm::PictureButton(this);
         box->setObjectName(QString("frame%1").arg(t));
         box->setPictures(frame);
+        box->setCheckable(true); // screen readers tell ticked from not; frameClick keeps it in step
         box->setGeometry(QRect(at, frame.size()));
         box->setProperty("tag", t);
         connect(box, &QAbstractButton::clicked, this, [this, t] { frameClick(t); });
@@ -190,6 +192,7 @@ void Twbform::buildControls() {
     board_ = new mm::BoardView(this, BoardRect.size());
     board_->setObjectName("board");
     board_->setGeometry(BoardRect);
+    board_->setFocusPolicy(Qt::StrongFocus); // holds the keyboard, named after the current question
     board_->board().setBackground(window_.copy(BoardRect));
 
     pencil_ = pictureLabel(this, "pencil", picture("pencil"), {745, 262});
@@ -293,6 +296,14 @@ void Twbform::setTexts() {
     rtimelabel_->setAccessibleName(tr("Average time"));
 }
 
+void Twbform::nameCurrentQuestion() {
+    const int n = run_.current();
+    if (n < 1 || n > QuestionCount) return;
+    board_->setAccessibleName(tr("Question %1: %2 = %3")
+                                  .arg(n)
+                                  .arg(run_.questions()[n - 1].question, run_.questions()[n - 1].answer));
+}
+
 void Twbform::lockSettings(bool lock) {
     locked_ = lock;
     const QColor colour = lock ? QColor(128, 128, 128) : QColor(Qt::black);
@@ -311,6 +322,7 @@ void Twbform::frameClick(int tag) {
     host_.PlaySound(Sound::Click);
     selected_[tag - 1] = !selected_[tag - 1];
     checks_[tag - 1]->setVisible(selected_[tag - 1]);
+    frames_[tag - 1]->setChecked(selected_[tag - 1]);
     beginbut_->setEnabled(std::find(selected_.begin(), selected_.end(), true) != selected_.end());
 }
 
@@ -328,7 +340,7 @@ void Twbform::beginbutClick() {
     drawList();
     pencil_->hide();
     curtimer_->start();
-    setFocus();
+    board_->setFocus(Qt::OtherFocusReason);
 }
 
 void Twbform::timer1Timer() {
@@ -352,7 +364,7 @@ void Twbform::curtimerTimer() {
 }
 
 bool Twbform::FormKeyDown(int key) {
-    if (!run_.answering()) return false;
+    if (!run_.answering() || key == Qt::Key_Escape) return false;
     WorksheetRun::KeyResult result = WorksheetRun::KeyResult::Ignored;
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         result = run_.typeDigit(key - Qt::Key_0);
@@ -415,6 +427,15 @@ void Twbform::markRun() {
     percentlabel_->setText(QString::number(marks.percentage) + "%");
     timelabel_->setText(tr("%1 sec").arg(marks.totalSecondsText()));
     rtimelabel_->setText(marks.averageText() + " ms");
+    // Screen readers read each number with what it counts.
+    const std::pair<QLabel*, QString> results[] = {{qcorrectlabel_, tr("Correct")},
+                                                   {qwronglabel_, tr("Wrong")},
+                                                   {percentlabel_, tr("Percentage")},
+                                                   {timelabel_, tr("Total time")},
+                                                   {rtimelabel_, tr("Average time")}};
+    for (const auto& [label, caption] : results)
+        label->setAccessibleName(caption + ": " + label->text());
+    board_->setAccessibleName(tr("Your answers: %1 right, %2 wrong").arg(marks.correct).arg(marks.wrong));
 
     drawResults();
     pencil_->show();
@@ -489,6 +510,7 @@ void Twbform::drawLines(const std::function<void(QPainter&, const QFontMetrics&,
 }
 
 void Twbform::drawList() {
+    nameCurrentQuestion();
     drawLines([this](QPainter& painter, const QFontMetrics& metrics, int n, int y) {
         const int h = metrics.height();
         const tquestion& q = run_.questions()[n - 1];

@@ -70,6 +70,8 @@ private:
     // Paints the 20 lines of the list over the board's part of the window picture, one call a line.
     void drawLines(const std::function<void(QPainter&, const QFontMetrics&, int n, int y)>& drawLine);
     void drawList();
+    // The question list is named after the current question and the answer typed so far.
+    void nameCurrentQuestion();
     void drawResults();
     void markRun();
     qint64 now() const { return ticks_(); }

@@ -16,6 +16,7 @@
 #include "trainer/store/StoreFiles.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -337,6 +338,27 @@ TEST_F(LoginAdminScreen, UnsavedToggleIsLostAfterAnAdminQuestionAnsweredNo) {
     EXPECT_FALSE(admin.settingsPanel().isChecked(1));
     EXPECT_TRUE(admin.settingsPanel().isChecked(2));
     EXPECT_EQ(host.captures, 1); // the background stays
+}
+
+// Screen readers see check boxes whose checked state follows the pictures, Space included.
+TEST_F(LoginAdminScreen, TickBoxesAreCheckBoxesToScreenReaders) {
+    login("anna");
+    writeSettings("\0\1\0");
+    admin.ShowSettings();
+    const auto checked = [this](const char* name) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(child(name));
+        EXPECT_EQ(box->role(), QAccessible::CheckBox) << name;
+        EXPECT_FALSE(box->text(QAccessible::Name).isEmpty()) << name;
+        return bool(box->state().checked);
+    };
+    EXPECT_EQ(child("frame1")->window()->focusWidget(),
+              child("frame1")); // the first tick box has the keyboard
+    EXPECT_FALSE(checked("frame1"));
+    EXPECT_TRUE(checked("frame2"));
+    EXPECT_FALSE(checked("frame3"));
+    QTest::keyClick(child("frame1"), Qt::Key_Space);
+    EXPECT_TRUE(checked("frame1"));
+    EXPECT_TRUE(admin.settingsPanel().isChecked(1));
 }
 
 TEST_F(LoginAdminScreen, HoveringAnOptionUnderlinesOnlyIt) {

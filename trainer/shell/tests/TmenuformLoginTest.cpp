@@ -1,4 +1,5 @@
 // The login, settings and admin panels on the real main window.
+#include "common/BoardSpot.h"
 #include "common/BoardView.h"
 #include "common/FileLock.h"
 #include "common/Language.h"
@@ -92,9 +93,15 @@ TEST_F(MenuLoginTest, AdminQuestionsShareTheExitPanelAndExitStillWorks) {
     EXPECT_TRUE(shows("settingspanel"));
     EXPECT_FALSE(shows("exitpanel"));
     EXPECT_EQ(child<QLabel>("option1")->text(), "Wis top-10 puntelys");
-    QTest::keyClick(menu->darkpanel, Qt::Key_Escape); // no question asked: the settings stay
+    // Escape goes back one step: from the question to the settings, from the settings to the board.
+    click("option1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(shows("settingspanel"));
-    EXPECT_TRUE(shows("darkpanel"));
+    EXPECT_FALSE(shows("exitpanel"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(shows("darkpanel"));
+    EXPECT_EQ(QApplication::focusWidget(), menu->spot(shell::SettingsHotspot));
+    clickBoard(settingsBox);
 
     click("option1");
     EXPECT_TRUE(shows("exitpanel"));

@@ -295,16 +295,28 @@ TEST_F(Chart, TypedAnswersAreMarkedAndTheRightOneShown) {
     EXPECT_EQ(form->currentClip(), QString("%1x7.wav").arg(cell.multiplier));
     EXPECT_EQ(form->boxColour(), Colour::Black);
     const int correct = form->drill().correct();
+    // Screen readers hear the question; right and wrong also show as a tick or a cross on the box.
+    const QString question = QString("%1 x %2 = ").arg(cell.table).arg(cell.multiplier);
+    EXPECT_EQ(form->focusWidget(), box());
+    EXPECT_EQ(box()->accessibleName(), question);
+    const auto mark = [this] {
+        return visible("answermark") ? child<QLabel>("answermark")->text() : QString();
+    };
+    EXPECT_EQ(mark(), "");
 
     // 5 waits, Enter on it and letters do nothing, 55 is wrong.
     type("5");
     QTest::keyClick(form.get(), Qt::Key_Return);
     QTest::keyClick(form.get(), Qt::Key_A);
     EXPECT_EQ(box()->text(), "5");
+    EXPECT_EQ(box()->accessibleName(), question + "5");
     EXPECT_EQ(form->boxColour(), Colour::Black);
     type("5");
     EXPECT_EQ(box()->text(), "55");
     EXPECT_EQ(form->boxColour(), Colour::Red);
+    EXPECT_EQ(mark(), "✗");
+    EXPECT_EQ(box()->accessibleName(), question + "55 wrong");
+    EXPECT_TRUE(child<QLabel>("answermark")->geometry().intersects(box()->geometry()));
     EXPECT_EQ(form->boxBackground(), QColor(255, 0, 0));
     EXPECT_EQ(form->drill().wrong(), 1);
     EXPECT_GE(int(host.sounds.back()), int(Sound::Wrong1));
@@ -317,13 +329,17 @@ TEST_F(Chart, TypedAnswersAreMarkedAndTheRightOneShown) {
     form->showcorrecttimerTimer();
     EXPECT_EQ(box()->text(), "56");
     EXPECT_EQ(form->boxColour(), Colour::Green);
+    EXPECT_EQ(mark(), "✓");
     EXPECT_EQ(timer("nexttimer")->interval(), 1500);
     form->nexttimerTimer();
     EXPECT_EQ(form->boxColour(), Colour::Black);
     EXPECT_TRUE(box()->text().isEmpty());
+    EXPECT_EQ(mark(), "");
 
     type(QString::number(form->drill().current().product()));
     EXPECT_EQ(form->boxColour(), Colour::Green);
+    EXPECT_EQ(mark(), "✓");
+    EXPECT_TRUE(box()->accessibleName().endsWith(" right"));
     EXPECT_EQ(form->drill().correct(), correct + 1);
     EXPECT_GE(int(host.sounds.back()), int(Sound::Correct1));
     EXPECT_EQ(timer("nexttimer")->interval(), 600);

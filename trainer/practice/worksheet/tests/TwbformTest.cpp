@@ -12,6 +12,7 @@
 #include "trainer/store/ResultStore.h"
 #include "trainer/store/StoreFiles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -266,6 +267,42 @@ TEST_F(Worksheet, KeysWhileAnswering) {
     form.frameClick(3);
     EXPECT_FALSE(form.tableSelected(3));
     EXPECT_TRUE(host.sounds.empty());
+}
+
+// A screen reader hears the ticked tables, the question being answered and every result number; Escape
+// leaves even during a run.
+TEST_F(Worksheet, ScreenReadersHearTicksQuestionAndResults) {
+    const auto name = [this](const char* control) {
+        return QAccessible::queryAccessibleInterface(child<QWidget>(control))->text(QAccessible::Name);
+    };
+    QAccessibleInterface* seven = QAccessible::queryAccessibleInterface(child<QWidget>("frame7"));
+    EXPECT_EQ(seven->role(), QAccessible::CheckBox);
+    EXPECT_EQ(form.focusWidget(), child<QWidget>("frame1"));
+    for (const bool ticked : {true, false, true}) {
+        tickTables({7});
+        EXPECT_EQ(bool(seven->state().checked), ticked);
+    }
+
+    click("beginbut");
+    EXPECT_EQ(form.focusWidget(), child<QWidget>("board"));
+    const QString question = form.run().questions()[0].question;
+    EXPECT_EQ(name("board"), "Question 1: " + question + " = ");
+    type("4");
+    EXPECT_EQ(name("board"), "Question 1: " + question + " = 4");
+    QTest::keyClick(&form, Qt::Key_Backspace);
+    for (int i = 1; i <= 20; ++i)
+        answer(i != 2, 100000 + 1000 * i);
+    EXPECT_EQ(name("qcorrectlabel"), "Correct: 19");
+    EXPECT_EQ(name("qwronglabel"), "Wrong: 1");
+    EXPECT_EQ(name("percentlabel"), "Percentage: 95%");
+    EXPECT_EQ(name("timelabel"), "Total time: " + text("timelabel"));
+    EXPECT_EQ(name("board"), "Your answers: 19 right, 1 wrong");
+
+    click("okbut");
+    click("beginbut");
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(child<QTimer>("closetimer")->isActive());
+    EXPECT_FALSE(form.run().answering());
 }
 
 TEST_F(Worksheet, ThirtySecondLimitRunsOut) {
