@@ -516,6 +516,8 @@ void GameFrame::beginbutClick() {
     difpanel_->raise();
     difpaneltimer_->stop();
     qApp->installEventFilter(levelPanelCloser_);
+    // Opened by a key: the keys go on to the levels.
+    if (beginbut_->hasFocus() && !beginbut_->underMouse()) options_[0]->setFocus();
 }
 
 void GameFrame::levelPanelPointer(QEvent::Type type) {

@@ -74,8 +74,8 @@ void chooseLevelByKeys(mm::GameFrame& frame, int index) {
     for (int i = 0; i < index; ++i)
         pressKey(&frame, Qt::Key_Down, 0);
     ASSERT_EQ(frame.focusWidget(), frame.option(index));
-    pressKey(&frame, Qt::Key_Return); // an animated click
-    EXPECT_FALSE(frame.levelPanel()->isVisible());
+    pressKey(&frame, Qt::Key_Return, 0); // an animated click
+    EXPECT_TRUE(QTest::qWaitFor([&frame] { return !frame.levelPanel()->isVisible(); }, 5000));
     EXPECT_EQ(frame.levelCode(), frame.params().levelCodes[size_t(index)]);
     EXPECT_EQ(frame.focusWidget(), frame.playFocus());
 }
@@ -92,6 +92,19 @@ void enterNameByKeys(mm::GameFrame& frame, const QString& name, int score) {
         found = grid->item(r, 1) && grid->item(r, 1)->text() == name.toUpper() &&
                 grid->item(r, 3)->text() == QString::number(score);
     EXPECT_TRUE(found) << name.toStdString() << " with " << score << " not in the table";
+}
+
+void walkCursor(QWidget* window, mm::KeyCursor* cursor, QPoint place,
+                const std::function<bool(QPoint)>& upright) {
+    for (int guard = 0; cursor->cell() != place && guard < 50; ++guard) {
+        const QPoint at = cursor->cell(), d = place - at;
+        const bool vertical = d.y() != 0 && (upright(at) || d.x() == 0);
+        pressKey(window,
+                 vertical ? (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up)
+                          : (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left),
+                 0);
+    }
+    EXPECT_EQ(cursor->cell(), place);
 }
 
 void expectFrameTexts(mm::GameFrame& frame) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "gameshell/GameFrame.h"
+#include "gameshell/KeyCursor.h"
 
 #include <QList>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace mmtest {
@@ -57,6 +59,11 @@ void chooseLevelByKeys(mm::GameFrame& frame, int index);
 // Keys only: types `name` where the keys are (the name field) and confirms it with Return; the test
 // fails unless the table then shows the name with `score`.
 void enterNameByKeys(mm::GameFrame& frame, const QString& name, int score);
+
+// Walks a keyboard cursor of `window` to `place` with the arrow keys: up or down while `upright(at)`
+// says the cursor's column leads there, else sideways; the test fails unless it arrives.
+void walkCursor(QWidget* window, mm::KeyCursor* cursor, QPoint place,
+                const std::function<bool(QPoint)>& upright);
 
 // Expects the frame's texts (grid headings, level names, name caption, OK, button hints) in the
 // frame's language, as the players of each build must see them.

@@ -536,7 +536,7 @@ QString TForm1::cellText(const CellRef& cell) const {
 
 void TForm1::FormKeyPress(QChar key) {
     // With the keys on the board, they go to the open cell its cursor frames, or nowhere.
-    if (cursor_->hasFocus()) {
+    if (focusWidget() == cursor_) {
         if (!isOpen(game_.puzzle().open, boardCell(cursor_->cell()))) return;
         chooseCell(cursor_->cell());
     }

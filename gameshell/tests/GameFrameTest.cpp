@@ -515,6 +515,11 @@ TEST(GameFrameKeys, TheSharedKeysDoWhatTheGameGivesAndAreListed) {
     mmtest::pressKey(&game, Qt::Key_Return);
     EXPECT_EQ(game.started, QList<int>({game.params().levelCodes[0]}));
     EXPECT_EQ(game.focusWidget(), game.playFocus());
+    // Return on New game: the keys go on to the levels too.
+    game.beginButton()->setFocus();
+    mmtest::pressKey(&game, Qt::Key_Return);
+    ASSERT_TRUE(game.levelPanel()->isVisible());
+    EXPECT_EQ(game.focusWidget(), game.option(0));
 }
 
 TEST(GameFrameKeys, FullScreenOnlyWhereTheWindowScales) {
@@ -557,8 +562,8 @@ TEST(GameFrameKeys, TheAboutBoxHoldsTheTimersAndGivesTheKeysBack) {
     auto* idle = new QTimer(&game);
     idle->setInterval(500);
     game.logo()->setFocus();
-    mmtest::pressKey(&game, Qt::Key_Return);
-    ASSERT_TRUE(game.aboutBox());
+    mmtest::pressKey(&game, Qt::Key_Return, 0); // an animated click
+    ASSERT_TRUE(QTest::qWaitFor([&game] { return game.aboutBox() != nullptr; }, 5000));
     EXPECT_FALSE(countdown->isActive());
     EXPECT_FALSE(once->isActive());
     QTest::keyClick(game.aboutBox(), Qt::Key_Escape);

@@ -552,14 +552,14 @@ TEST_F(LetterringForm, PlayedToTheTableByKeysAlone) {
     }
     mmtest::pressKey(&form, Qt::Key_Tab, 0);
     ASSERT_EQ(form.focusWidget(), mmtest::findControl(&form, "okbut"));
-    mmtest::pressKey(&form, Qt::Key_Return); // an animated click
-    EXPECT_FALSE(form.entryRunning());
+    mmtest::pressKey(&form, Qt::Key_Return, 0); // an animated click
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form.entryRunning(); }, 5000));
     EXPECT_TRUE(form.beginButton()->isEnabled()) << "New game stays ready while the result waits";
     ASSERT_TRUE(form.pendingStep()->isPending());
     // A level chosen during the wait ranks the result first: its name comes before a new round.
     QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
-    mmtest::pressKey(&form, Qt::Key_Return);
-    EXPECT_TRUE(form.namePending());
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form.namePending(); }, 5000));
     EXPECT_FALSE(form.entryRunning());
     ASSERT_TRUE(form.pendingStep()->isPending());
     form.pendingStep()->fire(); // the congratulations go

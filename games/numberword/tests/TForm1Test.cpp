@@ -272,17 +272,9 @@ TEST_F(NumberwordForm, PlayedToTheTableByKeysAlone) {
     finishLoading();
     ASSERT_EQ(form.focusWidget(), form.keyCursor());
     const auto goTo = [this](Cell c) {
-        const QPoint place(c.column - 1, c.row - 1);
-        for (int guard = 0; form.keyCursor()->cell() != place && guard < 30; ++guard) {
-            const QPoint at = form.keyCursor()->cell(), d = place - at;
-            // Along a row of letters (even row), else along a column of letters.
-            const bool vertical = d.y() != 0 && (at.x() % 2 == 1 || d.x() == 0);
-            mmtest::pressKey(&form,
-                             vertical ? (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up)
-                                      : (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left),
-                             0);
-        }
-        ASSERT_EQ(form.keyCursor()->cell(), place);
+        // Up or down along a column of letters (an odd place), else along the row.
+        mmtest::walkCursor(&form, form.keyCursor(), {c.column - 1, c.row - 1},
+                           [](QPoint at) { return at.x() % 2 == 1; });
     };
     const std::vector<Cell> open = openCells();
     goTo(open.front());

@@ -204,15 +204,7 @@ TEST_F(TargetSumForm, PlayedToTheTableByKeysAlone) {
     ASSERT_EQ(form.focusWidget(), form.keyCursor());
     // Up or down along a column of numbers, else along the row: the way round the empty corners.
     const auto goTo = [this](QPoint place) {
-        for (int guard = 0; form.keyCursor()->cell() != place && guard < 40; ++guard) {
-            const QPoint at = form.keyCursor()->cell(), d = place - at;
-            const bool vertical = d.y() != 0 && (at.x() % 2 == 0 || d.x() == 0);
-            mmtest::pressKey(&form,
-                             vertical ? (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up)
-                                      : (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left),
-                             0);
-        }
-        ASSERT_EQ(form.keyCursor()->cell(), place);
+        mmtest::walkCursor(&form, form.keyCursor(), place, [](QPoint at) { return at.x() % 2 == 0; });
     };
     const Puzzle& p = form.game().puzzle();
     goTo({8, 0});

@@ -30,20 +30,6 @@ CellRef firstOpen(const OpenCells& open, CellKind kind) {
     return {};
 }
 
-QPoint clickOn(const CellRef& cell) {
-    switch (cell.kind) {
-    case CellKind::Number:
-        return numberCentre(cell.row, cell.column);
-    case CellKind::RowOperator:
-        return rowOperatorCentre(cell.row, cell.position);
-    case CellKind::ColumnOperator:
-        return columnOperatorCentre(cell.column, cell.position);
-    case CellKind::None:
-        break;
-    }
-    return {-100, -100};
-}
-
 void type(TargetSumGame& game, const QString& keys) {
     for (QChar k : keys)
         game.keyPress(k);
@@ -55,7 +41,7 @@ void typeSolution(TargetSumGame& game) {
     const Puzzle& p = game.puzzle();
     const auto enter = [&](const CellRef& cell, const QString& keys) {
         game.refresh();
-        ASSERT_TRUE(game.select(clickOn(cell)));
+        ASSERT_TRUE(game.select(cellCentre(cell)));
         type(game, keys);
     };
     for (int i = 1; i <= kSize; ++i)
@@ -78,7 +64,7 @@ TEST(TargetSumGame, StartsWithTheLevelsPointsOnceTheBoardIsUp) {
     EXPECT_EQ(game.phase(), Phase::Preparing);
     EXPECT_EQ(game.points(), 20000);
     EXPECT_EQ(game.tick(), TickResult::Stopped); // nothing counts before the board is up
-    EXPECT_FALSE(game.select(clickOn(firstOpen(game.puzzle().open, CellKind::Number))));
+    EXPECT_FALSE(game.select(cellCentre(firstOpen(game.puzzle().open, CellKind::Number))));
     game.begin();
     EXPECT_EQ(game.phase(), Phase::Running);
     EXPECT_EQ(game.tick(), TickResult::Counted);
@@ -91,7 +77,7 @@ TEST(TargetSumGame, StartsWithTheLevelsPointsOnceTheBoardIsUp) {
 
 TEST(TargetSumGame, CountdownEndsWithZeroShownAndNoScore) {
     TargetSumGame game = running(1);
-    ASSERT_TRUE(game.select(clickOn(firstOpen(game.puzzle().open, CellKind::Number))));
+    ASSERT_TRUE(game.select(cellCentre(firstOpen(game.puzzle().open, CellKind::Number))));
     for (int i = 0; i < 1799; ++i)
         ASSERT_EQ(game.tick(), TickResult::Counted);
     EXPECT_EQ(game.points(), 10);
@@ -101,7 +87,7 @@ TEST(TargetSumGame, CountdownEndsWithZeroShownAndNoScore) {
     EXPECT_EQ(game.phase(), Phase::TimedOut);
     EXPECT_FALSE(game.hasSelection());
     EXPECT_EQ(game.tick(), TickResult::Stopped);
-    EXPECT_FALSE(game.select(clickOn(firstOpen(game.puzzle().open, CellKind::Number))));
+    EXPECT_FALSE(game.select(cellCentre(firstOpen(game.puzzle().open, CellKind::Number))));
 
     // The solution may still be looked at; that leaves 0 points.
     game.giveUp();
@@ -122,7 +108,7 @@ TEST(TargetSumGame, NumberEntry) {
     for (const auto& c : cases) {
         TargetSumGame game = running(1);
         const CellRef cell = firstOpen(game.puzzle().open, CellKind::Number);
-        ASSERT_TRUE(game.select(clickOn(cell)));
+        ASSERT_TRUE(game.select(cellCentre(cell)));
         type(game, QString::fromLatin1(c.keys));
         game.refresh();
         EXPECT_EQ(game.puzzle().grid.number(cell.row, cell.column), c.number) << c.keys;
@@ -131,7 +117,7 @@ TEST(TargetSumGame, NumberEntry) {
     // Delete blanks like Space in Easy and Medium.
     TargetSumGame game = running(2);
     const CellRef cell = firstOpen(game.puzzle().open, CellKind::Number);
-    ASSERT_TRUE(game.select(clickOn(cell)));
+    ASSERT_TRUE(game.select(cellCentre(cell)));
     type(game, "8");
     game.refresh();
     game.deleteKey();
@@ -148,7 +134,7 @@ TEST(TargetSumGame, OperatorEntry) {
     for (const auto& c : cases) {
         TargetSumGame game = running(3);
         const CellRef cell = firstOpen(game.puzzle().open, CellKind::ColumnOperator);
-        ASSERT_TRUE(game.select(clickOn(cell)));
+        ASSERT_TRUE(game.select(cellCentre(cell)));
         type(game, QString::fromLatin1(c.keys));
         game.refresh();
         EXPECT_EQ(game.puzzle().grid.columnOperator(cell.column, cell.position), c.op) << c.keys;
@@ -158,7 +144,7 @@ TEST(TargetSumGame, OperatorEntry) {
     // Hard: digits are ignored, and so is Delete.
     TargetSumGame game = running(3);
     const CellRef cell = firstOpen(game.puzzle().open, CellKind::RowOperator);
-    ASSERT_TRUE(game.select(clickOn(cell)));
+    ASSERT_TRUE(game.select(cellCentre(cell)));
     type(game, "12");
     game.deleteKey();
     EXPECT_TRUE(game.typedText().isEmpty());
@@ -169,21 +155,21 @@ TEST(TargetSumGame, AnOperatorTypedOnANumberWaitsForTheNextOperator) {
     TargetSumGame game = running(2);
     const CellRef number = firstOpen(game.puzzle().open, CellKind::Number);
     const CellRef op = firstOpen(game.puzzle().open, CellKind::RowOperator);
-    ASSERT_TRUE(game.select(clickOn(number)));
+    ASSERT_TRUE(game.select(cellCentre(number)));
     type(game, "-");
     game.refresh();
     EXPECT_EQ(game.pendingOperator(), '-');
-    ASSERT_TRUE(game.select(clickOn(op)));
+    ASSERT_TRUE(game.select(cellCentre(op)));
     game.refresh();
     EXPECT_EQ(game.puzzle().grid.rowOperator(op.row, op.position), '-');
 
     // A new game starts with nothing pending.
-    ASSERT_TRUE(game.select(clickOn(number)));
+    ASSERT_TRUE(game.select(cellCentre(number)));
     type(game, "x");
     game.prepare(2);
     game.begin();
     const CellRef next = firstOpen(game.puzzle().open, CellKind::RowOperator);
-    ASSERT_TRUE(game.select(clickOn(next)));
+    ASSERT_TRUE(game.select(cellCentre(next)));
     game.refresh();
     EXPECT_EQ(game.puzzle().grid.rowOperator(next.row, next.position), kBlankOperator);
 }
@@ -284,7 +270,7 @@ TEST(TargetSumGame, TheHowToPlayPausePutsTheTimersBack) {
     game.pause({}); // already paused: the first timers are kept
     EXPECT_EQ(game.tick(), TickResult::Stopped);
     EXPECT_EQ(game.points(), 18000);
-    EXPECT_FALSE(game.select(clickOn(firstOpen(game.puzzle().open, CellKind::Number))));
+    EXPECT_FALSE(game.select(cellCentre(firstOpen(game.puzzle().open, CellKind::Number))));
     EXPECT_EQ(game.resume(), (TimerStates{true, false, true}));
     EXPECT_EQ(game.resume(), TimerStates{});
     EXPECT_EQ(game.tick(), TickResult::Counted);
@@ -302,7 +288,7 @@ TEST(TargetSumGame, TheHowToPlayPausePutsTheTimersBack) {
 TEST(TargetSumGame, GivingUpEndsTheGameWithoutAScore) {
     TargetSumGame game = running(1);
     const CellRef cell = firstOpen(game.puzzle().open, CellKind::Number);
-    ASSERT_TRUE(game.select(clickOn(cell)));
+    ASSERT_TRUE(game.select(cellCentre(cell)));
     type(game, "5");
     game.pause({true, true, true});
     game.giveUp(); // also from behind the how-to-play picture
@@ -315,7 +301,7 @@ TEST(TargetSumGame, GivingUpEndsTheGameWithoutAScore) {
     // Nothing can be edited or solved any more.
     game.refresh();
     EXPECT_EQ(game.puzzle().grid.number(cell.row, cell.column), kBlankNumber);
-    EXPECT_FALSE(game.select(clickOn(cell)));
+    EXPECT_FALSE(game.select(cellCentre(cell)));
     EXPECT_EQ(game.tick(), TickResult::Stopped);
     EXPECT_TRUE(checkLines(game.puzzle().solution, game.puzzle()).allCorrect());
     EXPECT_FALSE(game.refresh().solvedNow);
