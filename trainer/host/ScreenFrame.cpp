@@ -58,6 +58,9 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
     setWindowTitle(screen.windowTitle());
 
     view_->setScene(scene_);
+    // The view holds the focus beside the screen's own control: screen readers name it after the screen.
+    view_->setAccessibleName(screen.windowTitle());
+    view_->viewport()->setAccessibleName(screen.windowTitle());
     view_->setFrameShape(QFrame::NoFrame);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
