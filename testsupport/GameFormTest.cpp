@@ -77,7 +77,8 @@ void chooseLevelByKeys(mm::GameFrame& frame, int index) {
     pressKey(&frame, Qt::Key_Return, 0); // an animated click
     EXPECT_TRUE(QTest::qWaitFor([&frame] { return !frame.levelPanel()->isVisible(); }, 5000));
     EXPECT_EQ(frame.levelCode(), frame.params().levelCodes[size_t(index)]);
-    EXPECT_EQ(frame.focusWidget(), frame.playFocus());
+    // A game that first reads its word list takes the keys to the play area when the list is in.
+    EXPECT_TRUE(QTest::qWaitFor([&frame] { return frame.focusWidget() == frame.playFocus(); }, 30000));
 }
 
 void enterNameByKeys(mm::GameFrame& frame, const QString& name, int score) {
