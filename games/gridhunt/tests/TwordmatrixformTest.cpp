@@ -358,8 +358,8 @@ TEST_F(GridhuntForm, WinningShowsTheTableAndStoresTheName) {
         EXPECT_EQ(form.nameGrid()->item(0, 1)->text(), QString(c.name).toUpper());
         EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), c.levelName);
         EXPECT_EQ(form.nameGrid()->item(0, 3)->text(), c.score);
-        mmtest::pressKey(&form, Qt::Key_Return); // OK closes the table
-        EXPECT_FALSE(form.topTenPanel()->isVisible());
+        mmtest::pressKey(&form, Qt::Key_Return, 0); // OK closes the table (an animated click)
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form.topTenPanel()->isVisible(); }, 5000));
         EXPECT_TRUE(form.beginButton()->isEnabled());
         EXPECT_TRUE(form.topTenButton()->isEnabled());
         EXPECT_FALSE(form.solutionButton()->isEnabled());
