@@ -512,13 +512,14 @@ TEST(GameFrameKeys, TheSharedKeysDoWhatTheGameGivesAndAreListed) {
     EXPECT_EQ(game.focusWidget(), game.option(2));
     EXPECT_EQ(game.marker()->geometry().center().y(), game.option(2)->geometry().center().y());
     mmtest::pressKey(&game, Qt::Key_Down, 0);
-    mmtest::pressKey(&game, Qt::Key_Return);
+    mmtest::pressKey(&game, Qt::Key_Return, 0); // an animated click
+    EXPECT_TRUE(QTest::qWaitFor([&game] { return !game.started.isEmpty(); }, 5000));
     EXPECT_EQ(game.started, QList<int>({game.params().levelCodes[0]}));
     EXPECT_EQ(game.focusWidget(), game.playFocus());
     // Return on New game: the keys go on to the levels too.
     game.beginButton()->setFocus();
-    mmtest::pressKey(&game, Qt::Key_Return);
-    ASSERT_TRUE(game.levelPanel()->isVisible());
+    mmtest::pressKey(&game, Qt::Key_Return, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&game] { return game.levelPanel()->isVisible(); }, 5000));
     EXPECT_EQ(game.focusWidget(), game.option(0));
 }
 
