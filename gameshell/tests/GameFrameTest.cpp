@@ -433,8 +433,8 @@ TEST(GameFrameFocus, ReturnAndSpaceAfterEveryPanelKeepTheWindow) {
 
     mmtest::click(&game, "puntebut");
     EXPECT_EQ(game.focusWidget(), game.okButton());
-    mmtest::pressKey(&game, Qt::Key_Return); // closes the table
-    EXPECT_FALSE(game.topTenPanel()->isVisible());
+    mmtest::pressKey(&game, Qt::Key_Return, 0); // closes the table (an animated click)
+    EXPECT_TRUE(QTest::qWaitFor([&game] { return !game.topTenPanel()->isVisible(); }, 5000));
     keysKeepTheWindow("the table closed");
 
     game.score = 70;

@@ -237,19 +237,20 @@ bool TangleboxWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto it = std::find(questions.begin(), questions.end(), watched);
     if (it == questions.end() || !playing_) return OutsideWindow::eventFilter(watched, event);
     const int q = int(it - questions.begin());
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only the mouse cases below read the event as a mouse event.
+    const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (round_->tiedTo(q) < 0 && mouse->button() == Qt::LeftButton) {
+        if (round_->tiedTo(q) < 0 && mouse()->button() == Qt::LeftButton) {
             chosen_ = q;
             dragging_ = true;
-            dragEnd_ = questions[size_t(q)]->mapTo(playpanel, mouse->position().toPoint());
+            dragEnd_ = questions[size_t(q)]->mapTo(playpanel, mouse()->position().toPoint());
             showCards();
         }
         break;
     case QEvent::MouseMove:
         if (dragging_) {
-            dragEnd_ = questions[size_t(q)]->mapTo(playpanel, mouse->position().toPoint());
+            dragEnd_ = questions[size_t(q)]->mapTo(playpanel, mouse()->position().toPoint());
             drawStrings();
         }
         break;

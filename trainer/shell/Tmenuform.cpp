@@ -153,7 +153,10 @@ Tmenuform::Tmenuform(const QString& programFolder, QWidget* parent)
 }
 
 Tmenuform::~Tmenuform() {
-    boardReady_ = false; // focus changes while the window goes away show nothing
+    boardReady_ = false;
+    // The spots lose the focus while the widgets below this window go away, after this object is gone.
+    for (mm::BoardSpot* spot : spots_)
+        if (spot) disconnect(spot, nullptr, this, nullptr);
     stopAllTimers();
     loginAdmin_.reset(); // its panels live on this window
 }

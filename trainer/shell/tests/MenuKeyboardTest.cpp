@@ -256,8 +256,11 @@ TEST_F(MenuKeys, EveryFocusableControlIsNamed) {
         menu->spotClick(screen.hotspot);
         EXPECT_TRUE(seen) << screen.name;
     }
-    activate(menu.get());
+}
 
+// The panels on the menu and the chart opened from the learn panel.
+TEST_F(MenuKeys, EveryFocusableControlOfThePanelsAndTheChartIsNamed) {
+    activate(menu.get());
     menu->spotClick(shell::SettingsHotspot);
     EXPECT_EQ(unnamedControls(menu->darkpanel), QStringList()) << "settings";
     press(Qt::Key_Escape);
