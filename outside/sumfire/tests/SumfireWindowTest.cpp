@@ -81,8 +81,8 @@ TEST_P(SumfireScreen, ARoundPlayedByKeysIsStoredAndRanked) {
 
     ASSERT_EQ(w.focusWidget(), static_cast<QWidget*>(w.againbut));
     QTest::keyClick(w.againbut, Qt::Key_Return); // Play again: the title with the new top ten
-    QTest::qWait(250);                           // the button shows its press first
-    EXPECT_TRUE(w.titlepanel->isVisibleTo(&w));
+    // The button shows its press first.
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.titlepanel->isVisibleTo(&w); }, 5000));
     EXPECT_TRUE(w.toptenlabel->text().contains("ANNA"));
     QTest::keyClick(w.focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(w.titlepanel->isVisibleTo(&w)) << "Escape ends nothing";
