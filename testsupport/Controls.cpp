@@ -1,5 +1,9 @@
 #include "Controls.h"
 
+#include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QTest>
 
 namespace mmtest {
@@ -22,6 +26,15 @@ bool click(const QWidget* root, const QString& name) {
     }
     QTest::mouseClick(w, Qt::LeftButton);
     return true;
+}
+
+QWidget* keyboardControl() {
+    QWidget* focused = QApplication::focusWidget();
+    const auto* view = qobject_cast<QGraphicsView*>(focused);
+    QGraphicsItem* item = view && view->scene() ? view->scene()->focusItem() : nullptr;
+    const auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item);
+    return proxy && proxy->widget() && proxy->widget()->focusWidget() ? proxy->widget()->focusWidget()
+                                                                      : focused;
 }
 
 void pressKey(QWidget* window, int key, int settleMs) {

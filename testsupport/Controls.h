@@ -19,6 +19,10 @@ template <class T> T* control(const QWidget* root, const QString& name) {
 // missing, hidden or disabled. Returns whether it was clicked.
 bool click(const QWidget* root, const QString& name);
 
+// The control that has the keyboard: the application's focus widget or, when that is a view of a
+// graphics scene, the focused control of the widget the scene holds.
+QWidget* keyboardControl();
+
 // Presses and releases a key where the keyboard sends it: the window's focus widget, or the window.
 // Then lets pending events run for `settleMs` milliseconds (animated clicks take 100 ms).
 void pressKey(QWidget* window, int key, int settleMs = 150);

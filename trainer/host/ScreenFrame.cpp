@@ -1,42 +1,15 @@
 #include "ScreenFrame.h"
 
 #include "common/BoardView.h"
+#include "common/ScaledHolder.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QVBoxLayout>
 
 namespace host {
-namespace {
-
-// Holds the screen in the scene. Tab past the screen's last control goes round to its first, and
-// Shift+Tab the other way, as in a window of its own.
-class ScreenProxy : public QGraphicsProxyWidget {
-protected:
-    bool focusNextPrevChild(bool next) override {
-        QWidget* before = widget()->focusWidget();
-        if (QGraphicsProxyWidget::focusNextPrevChild(next) &&
-            (scene()->focusItem() != this || widget()->focusWidget() != before))
-            return true;
-        for (QWidget* w = step(widget(), next); w != widget(); w = step(w, next))
-            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                return true;
-            }
-        return false;
-    }
-
-private:
-    static QWidget* step(QWidget* w, bool next) {
-        return next ? w->nextInFocusChain() : w->previousInFocusChain();
-    }
-};
-
-} // namespace
 
 int ScreenFrame::run(QDialog& screen, QWidget& mainWindow) {
     QWidget* owner = screen.parentWidget();
@@ -72,16 +45,10 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
 
-    proxy_ = new ScreenProxy;
+    proxy_ = new mm::WrappingProxy;
     proxy_->setWidget(&screen);
     scene_->addItem(proxy_);
-    // The lists of the screen's combo boxes open as windows of their own below the box, a few entries
-    // high with a scroll bar. Inside the scene, a list opened around its current entry would run past
-    // the frame's edges, cut off and out of reach of the mouse and the wheel.
-    for (QComboBox* combo : screen.findChildren<QComboBox*>()) {
-        combo->setStyleSheet(combo->styleSheet() + QStringLiteral("QComboBox { combobox-popup: 0; }"));
-        combo->view()->window()->setWindowFlag(Qt::BypassGraphicsProxyWidget);
-    }
+    mm::openComboListsOutside(screen);
     const QRect main = mainWindow.geometry();
     const QSize size = screen.size();
     if (fullScreen_) {

@@ -1,11 +1,17 @@
 #include "CapturePanel.h"
 
+#include "common/BoardView.h"
+#include "common/ScaledHolder.h"
+
 #include <QPainter>
 
 namespace shell {
 
 CapturePanel::CapturePanel(QWidget* window) : QWidget(window), stage_(new QWidget(this)) {
+    stage_->setObjectName(QStringLiteral("stage"));
     stage_->setFixedSize(800, 600);
+    holder_ = new mm::ScaledHolder(stage_, this, mm::ScaledHolder::Keyboard::Held);
+    stage_->hide(); // shown with the panel, with the controls put on it until then
     setAttribute(Qt::WA_NoSystemBackground);
     hide();
 }
@@ -20,19 +26,12 @@ void CapturePanel::showAgain() {
     setGeometry(parentWidget()->rect());
     show();
     raise();
+    stage_->show();
+    holder_->focusContent();
 }
 
-bool CapturePanel::focusNextPrevChild(bool next) {
-    QWidget* from = window()->focusWidget();
-    if (!from || !isAncestorOf(from)) from = this;
-    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
-         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
+QRect CapturePanel::stageRect() const {
+    return mm::BoardView::fitted(stage_->size(), size());
 }
 
 void CapturePanel::paintEvent(QPaintEvent*) {
@@ -43,7 +42,8 @@ void CapturePanel::paintEvent(QPaintEvent*) {
 }
 
 void CapturePanel::resizeEvent(QResizeEvent*) {
-    stage_->move((width() - stage_->width()) / 2, (height() - stage_->height()) / 2);
+    const QRect shown = stageRect();
+    holder_->place(rect(), double(shown.width()) / stage_->width(), shown.topLeft());
 }
 
 } // namespace shell

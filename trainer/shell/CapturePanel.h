@@ -3,10 +3,15 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace mm {
+class ScaledHolder;
+}
+
 namespace shell {
 
 // A full-window overlay: a capture of the window drawn at a low opacity over black, with the panel's
-// controls on an 800 x 600 stage centred on it (the board's own coordinates in a normal window).
+// controls on an 800 x 600 stage in the board's own coordinates, scaled and centred as the board is
+// drawn. Tab and Shift+Tab stay among the stage's controls, round the ends.
 class CapturePanel : public QWidget {
     Q_OBJECT
 public:
@@ -20,15 +25,16 @@ public:
     void showAgain();
     QWidget* stage() const { return stage_; }
     const QPixmap& capture() const { return capture_; }
+    // Where the stage is shown, in this panel's coordinates.
+    QRect stageRect() const;
 
 protected:
-    // Tab and Shift+Tab stay among the panel's own controls, round the ends.
-    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* stage_ = nullptr;
+    mm::ScaledHolder* holder_ = nullptr;
     QPixmap capture_;
 };
 

@@ -10,6 +10,7 @@
 #include "SettingsPanel.h"
 #include "common/BoardView.h"
 #include "common/RetryingAppender.h"
+#include "common/ScaledHolder.h"
 #include "common/WaitWithEvents.h"
 #include "trainer/host/TeachersGuide.h"
 #include "trainer/host/TrainerHost.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
@@ -40,8 +40,9 @@ LoginAdmin::LoginAdmin(LoginAdminHost& host, const QString& adminName, store::Re
     pause_ = [guard = QPointer<QObject>(this)] {
         return mm::waitWithEvents(1, [&] { return guard.isNull(); });
     };
-    host.boardView().installEventFilter(this);
-    placeLoginPanel();
+    // On the board, scaled with it.
+    auto* holder = new mm::ScaledHolder(loginPanel_, &host.boardView(), mm::ScaledHolder::Keyboard::Shown);
+    holder->pin(host.boardView(), LoginPanelPos);
     settingsPanel_->move((host.overlay()->width() - settingsPanel_->width()) / 2, 70);
     settingsPanel_->hide();
     removeNamePanel_->hide();
@@ -55,18 +56,6 @@ LoginAdmin::LoginAdmin(LoginAdminHost& host, const QString& adminName, store::Re
     });
     connect(removeNamePanel_, &RemoveNamePanel::okbutClicked, this, &LoginAdmin::okbutClick);
     connect(removeNamePanel_, &RemoveNamePanel::backbutClicked, this, &LoginAdmin::backbutClick);
-}
-
-void LoginAdmin::placeLoginPanel() {
-    const QRect scene = host_.boardView().sceneRect();
-    const QSize board = host_.boardView().board().size();
-    loginPanel_->move(scene.x() + LoginPanelPos.x() * scene.width() / board.width(),
-                      scene.y() + LoginPanelPos.y() * scene.height() / board.height());
-}
-
-bool LoginAdmin::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &host_.boardView() && event->type() == QEvent::Resize) placeLoginPanel();
-    return QObject::eventFilter(watched, event);
 }
 
 void LoginAdmin::retranslate() {

@@ -65,13 +65,9 @@ public:
     // replace it.
     void setFadePause(std::function<bool()> pause) { pause_ = std::move(pause); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // Yes to the repair of the damaged list of names: repairs it, or says why it could not.
     void repairUsers();
-    void placeLoginPanel();
     void showSettingsView();
     void showRemoveName();
     void applyView();

@@ -11,6 +11,7 @@
 #include "common/BoardView.h"
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
+#include "common/ScaledHolder.h"
 #include "trainer/host/ScreenFrame.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/launcher/Tgameform.h"
@@ -128,7 +129,9 @@ Tmenuform::Tmenuform(const QString& programFolder, QWidget* parent)
     red.setColor(QPalette::Window, QColor(0x9c, 0x1c, 0x1c));
     savinglabel->setPalette(red);
     savinglabel->setAlignment(Qt::AlignCenter);
-    savinglabel->setGeometry(0, 568, 800, 32);
+    savinglabel->resize(800, 32);
+    auto* savingholder = new mm::ScaledHolder(savinglabel, board_, mm::ScaledHolder::Keyboard::None);
+    savingholder->pin(*board_, QPoint(0, 568));
     savinglabel->setVisible(resultWriter_.waiting());
     connect(&resultWriter_, &mm::RetryingAppender::waitingChanged, this, [this](bool waiting) {
         savinglabel->setVisible(waiting);
@@ -225,7 +228,7 @@ void Tmenuform::buildExitPanel() {
     nobut->move(258, 126);
     connect(yesbut, &QAbstractButton::clicked, this, &Tmenuform::yesbutClick);
     connect(nobut, &QAbstractButton::clicked, this, &Tmenuform::nobutClick);
-    darkpanel->installEventFilter(this);
+    darkpanel->stage()->installEventFilter(this); // keys left over by its controls
 }
 
 void Tmenuform::buildLearnPanel() {
@@ -269,7 +272,7 @@ void Tmenuform::buildLearnPanel() {
     learnbackbut = shell::makeRoundButton(stage, QStringLiteral("learnbackbut"), QStringLiteral("backbut"));
     learnbackbut->move(600, 460);
     connect(learnbackbut, &QAbstractButton::clicked, this, &Tmenuform::learnbackbutClick);
-    darkpanel2->installEventFilter(this);
+    darkpanel2->stage()->installEventFilter(this); // keys left over by its controls
 }
 
 void Tmenuform::retranslate() {
@@ -818,7 +821,7 @@ void Tmenuform::underlineLink(QLabel* link) {
 
 bool Tmenuform::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == darkpanel && type == QEvent::KeyPress &&
+    if (watched == darkpanel->stage() && type == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (loginAdmin_->isOpen())
             loginAdmin_->escapeKey();
@@ -826,7 +829,7 @@ bool Tmenuform::eventFilter(QObject* watched, QEvent* event) {
             nobutClick();
         return true;
     }
-    if (watched == darkpanel2 && type == QEvent::KeyPress &&
+    if (watched == darkpanel2->stage() && type == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         learnbackbutClick();
         return true;

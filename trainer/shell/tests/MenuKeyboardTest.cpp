@@ -5,6 +5,7 @@
 
 #include "common/BoardSpot.h"
 #include "common/PictureButton.h"
+#include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/host/ScreenFrame.h"
 #include "trainer/launcher/Tgameform.h"
@@ -27,7 +28,7 @@
 namespace {
 
 QWidget* focus() {
-    return QApplication::focusWidget();
+    return mmtest::keyboardControl();
 }
 
 // A key where the keyboard sends it.
