@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace outside {
 
@@ -20,12 +23,45 @@ QPixmap picture(const QString& folder, const QString& name) {
     return QPixmap(QStringLiteral(":/%1/%2.png").arg(folder, name));
 }
 
+namespace {
+
+// The round font at pixelSize, or smaller (down to 8 pixels) until its letters for a text fit.
+QFont fittedFont(int pixelSize, const std::function<bool(const QFontMetrics&)>& fits) {
+    QFont font = roundFont(pixelSize);
+    while (pixelSize > 8 && !fits(QFontMetrics(font)))
+        font.setPixelSize(--pixelSize);
+    return font;
+}
+
+} // namespace
+
 QPixmap withText(QPixmap base, const QString& text, int pixelSize, QColor colour, QRect area) {
+    const QRect box = area.isNull() ? base.rect() : area;
+    // The letters themselves (not the line's room above and below them) fit the box.
+    const QFont font = fittedFont(pixelSize, [&](const QFontMetrics& metrics) {
+        return metrics.horizontalAdvance(text) <= box.width() &&
+               metrics.tightBoundingRect(text).height() <= box.height();
+    });
     QPainter p(&base);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(roundFont(pixelSize));
+    p.setFont(font);
     p.setPen(colour);
-    p.drawText(area.isNull() ? base.rect() : area, Qt::AlignCenter, text);
+    p.drawText(box, Qt::AlignCenter, text);
+    return base;
+}
+
+QPixmap withTextInRound(QPixmap base, const QString& text, int pixelSize, QColor colour, QRect round) {
+    const double radius = std::min(round.width(), round.height()) / 2.0 - 1;
+    const QFont font = fittedFont(pixelSize, [&](const QFontMetrics& metrics) {
+        const QRect ink = metrics.tightBoundingRect(text);
+        return std::hypot(ink.width() / 2.0, ink.height() / 2.0) <= radius;
+    });
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    QPainter p(&base);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QRectF(round).center() - ink.center(), text);
     return base;
 }
 

@@ -21,8 +21,12 @@ QFont roundFont(int pixelSize);
 // A picture compiled into the kit or a game: ":/<folder>/<name>.png".
 QPixmap picture(const QString& folder, const QString& name);
 
-// A picture with a text written across it (centred in area, the whole picture when area is null).
+// A picture with a text written across it, centred in area (the whole picture when area is null), at
+// pixelSize or smaller where the text would not fit the area.
 QPixmap withText(QPixmap base, const QString& text, int pixelSize, QColor colour, QRect area = {});
+// A picture with a text written in the circle that fills `round`: its letters centred in it, at
+// pixelSize or smaller where they would reach the circle's edge.
+QPixmap withTextInRound(QPixmap base, const QString& text, int pixelSize, QColor colour, QRect round);
 
 // A game's name drawn as a title: large bright letters with a dark outline and a soft shadow.
 QPixmap titlePicture(const QString& text, QSize size, QColor fill, QColor outline);

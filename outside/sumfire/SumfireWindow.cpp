@@ -12,7 +12,7 @@ namespace sumfire {
 
 using outside::button;
 using outside::label;
-using outside::withText;
+using outside::withTextInRound;
 
 namespace {
 
@@ -85,9 +85,10 @@ void SumfireWindow::stopRound() {
 
 void SumfireWindow::setRocketLook(int i, const Question& q, const char* look) {
     const QString number = QString::number(q.choices[size_t(i)]);
-    const QRect window(30, 62, 60, 60); // the round window of the rocket picture
+    // The white of the rocket's round window, inside its ring.
+    const QRect window(33, 65, 54, 54);
     auto drawn = [&](const QString& name) {
-        return withText(picture(name), number, 30, QColor(40, 50, 90), window);
+        return withTextInRound(picture(name), number, 30, QColor(40, 50, 90), window);
     };
     mm::PictureButton* r = rockets[size_t(i)];
     if (look)

@@ -1,5 +1,6 @@
 #include "outside/kit/OutsideWindow.h"
 #include "common/PictureButton.h"
+#include "outside/kit/GameArt.h"
 #include "outside/kit/OutsideMain.h"
 #include "outside/kit/OutsideRecords.h"
 #include "outside/kit/testing/StoredRound.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QThread>
 #include <QtEndian>
+#include <cmath>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
@@ -149,4 +151,41 @@ TEST(OutsideWindow, AFinishedRoundIsKeptOnlyForAChildOfTheTrainer) {
     topTen.load();
     EXPECT_EQ(topTen.count(), 3);
     EXPECT_EQ(topTen.entry(1).nameText(), "GUEST");
+}
+
+// A number written in a round window (Sumfire's rockets) stays inside the circle for every value a game
+// shows, up to three digits, centred in it; two digits keep the size asked for.
+TEST(GameArt, NumbersStayInsideTheirRoundWindow) {
+    const QRect round(23, 23, 54, 54); // on a larger canvas, so that ink past the circle shows
+    const QPointF centre = QRectF(round).center();
+    auto ink = [&](const QString& text) {
+        QPixmap blank(100, 100);
+        blank.fill(Qt::transparent);
+        const QImage drawn = withTextInRound(blank, text, 30, Qt::black, round).toImage();
+        QRect inked;
+        double farthest = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) > 0) {
+                    inked |= QRect(x, y, 1, 1);
+                    farthest = std::max(farthest, std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()));
+                }
+        return std::pair{inked, farthest};
+    };
+    for (int n = 0; n <= 999; n += (n < 200 ? 1 : 37)) {
+        SCOPED_TRACE(n);
+        const auto [inked, farthest] = ink(QString::number(n));
+        EXPECT_LE(farthest, 27.0);
+        EXPECT_LE(std::abs(QRectF(inked).center().x() - centre.x()), 1.5);
+        EXPECT_LE(std::abs(QRectF(inked).center().y() - centre.y()), 1.5);
+    }
+    // "88" is as tall as in a box with room to spare.
+    QPixmap blank(100, 100);
+    blank.fill(Qt::transparent);
+    const QImage free = withText(blank, "88", 30, Qt::black).toImage();
+    int top = free.height(), bottom = -1;
+    for (int y = 0; y < free.height(); ++y)
+        for (int x = 0; x < free.width(); ++x)
+            if (qAlpha(free.pixel(x, y)) > 0) top = std::min(top, y), bottom = std::max(bottom, y);
+    EXPECT_EQ(ink("88").first.height(), bottom - top + 1);
 }
