@@ -1,5 +1,6 @@
 // Makes the pictures of the guide for teachers (docs/images/) from the real screens, offscreen, over
-// a class's results made up here: the report's four views and the Settings/Admin panel.
+// a class's results made up here: the report's four views and the Settings/Admin panel, in English and
+// (the names ending in ".af.png") in Afrikaans.
 //   guidepictures <the trainer's program folder> <folder for the pictures>
 #include "trainer/reports/Treportform.h"
 #include "trainer/shell/LoginAdmin.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -72,26 +74,35 @@ int main(int argc, char** argv) {
     const qint64 key = writeResults(QDateTime(QDate(2026, 11, 16), QTime(9, 0)));
 
     Tmenuform menu(programFolder);
-    menu.setLoggedIn(QStringLiteral("Anêl Botha"), key);
     bool ok = true;
-    {
-        Treportform report(menu);
-        report.PrepareReport();
-        report.show();
-        report.findChild<QComboBox*>(QStringLiteral("datecombo1"))->setCurrentIndex(0);
-        ok &= save(report, out.filePath(QStringLiteral("report-tables.png")));
-        report.t2xClick(7);
-        ok &= save(report, out.filePath(QStringLiteral("report-table.png")));
-        report.gobackbutClick();
-        report.gamelogbutClick();
-        report.findChild<QComboBox*>(QStringLiteral("datecombo1"))->setCurrentIndex(0);
-        ok &= save(report, out.filePath(QStringLiteral("report-log.png")));
-        report.icon1Click(4);
-        ok &= save(report, out.filePath(QStringLiteral("report-game.png")));
+    // The English pictures, and the Afrikaans ones from the Afrikaans program ("report-log.af.png").
+    for (const auto& [language, suffix] : {std::pair{u'E', ""}, std::pair{u'A', ".af"}}) {
+        auto picture = [&out, suffix](const char* name) {
+            return out.filePath(QLatin1String(name) + QLatin1String(suffix) + QStringLiteral(".png"));
+        };
+        menu.hide();
+        menu.setLanguageLetter(language);
+        menu.setLoggedIn(QStringLiteral("Anêl Botha"), key);
+        {
+            Treportform report(menu);
+            report.PrepareReport();
+            report.show();
+            report.findChild<QComboBox*>(QStringLiteral("datecombo1"))->setCurrentIndex(0);
+            ok &= save(report, picture("report-tables"));
+            report.t2xClick(7);
+            ok &= save(report, picture("report-table"));
+            report.gobackbutClick();
+            report.gamelogbutClick();
+            report.findChild<QComboBox*>(QStringLiteral("datecombo1"))->setCurrentIndex(0);
+            ok &= save(report, picture("report-log"));
+            report.icon1Click(4);
+            ok &= save(report, picture("report-game"));
+        }
+        menu.setLoggedIn(QStringLiteral("keeperbox"), key);
+        menu.show();
+        menu.loginAdmin().ShowSettings();
+        ok &= save(menu, picture("settings"));
+        menu.loginAdmin().close();
     }
-    menu.setLoggedIn(QStringLiteral("keeperbox"), key);
-    menu.show();
-    menu.loginAdmin().ShowSettings();
-    ok &= save(menu, out.filePath(QStringLiteral("settings.png")));
     return ok ? 0 : 1;
 }

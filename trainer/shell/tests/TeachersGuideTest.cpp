@@ -22,7 +22,9 @@ TEST(TeachersGuide, OpensFromTheSettingsPanelWithItsPicturesInBothLanguages) {
     const struct {
         QChar language;
         const char* heading;
-    } cases[] = {{u'E', "How do I see how my class is doing?"}, {u'A', "Hoe sien ek hoe my klas vorder?"}};
+        const char* picture;
+    } cases[] = {{u'E', "How do I see how my class is doing?", "images/report-tables.png"},
+                 {u'A', "Hoe sien ek hoe my klas vorder?", "images/report-tables.af.png"}};
     for (const auto& c : cases) {
         menu.setLanguageLetter(c.language);
         menu.loginAdmin().ShowSettings();
@@ -37,8 +39,7 @@ TEST(TeachersGuide, OpensFromTheSettingsPanelWithItsPicturesInBothLanguages) {
         ASSERT_NE(guide, nullptr);
         auto* text = guide->findChild<QTextBrowser*>("guidetext");
         EXPECT_TRUE(text->toPlainText().contains(QString::fromUtf8(c.heading))) << c.heading;
-        const QVariant picture =
-            text->document()->resource(QTextDocument::ImageResource, QUrl("images/report-tables.png"));
+        const QVariant picture = text->document()->resource(QTextDocument::ImageResource, QUrl(c.picture));
         EXPECT_FALSE(picture.value<QImage>().isNull());
         delete guide;
     }
