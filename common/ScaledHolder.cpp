@@ -88,6 +88,15 @@ void openComboListsOutside(QWidget& widget) {
     }
 }
 
+void focusControl(QWidget& control) {
+    const QGraphicsProxyWidget* proxy = control.window()->graphicsProxyWidget();
+    if (proxy && proxy->scene() && !proxy->scene()->views().isEmpty()) {
+        proxy->scene()->views().constFirst()->setFocus(Qt::OtherFocusReason);
+        proxy->scene()->setFocusItem(const_cast<QGraphicsProxyWidget*>(proxy), Qt::OtherFocusReason);
+    }
+    control.setFocus(Qt::OtherFocusReason);
+}
+
 ScaledHolder::ScaledHolder(QWidget* content, QWidget* parent, Keyboard keyboard)
     : QGraphicsView(parent), content_(content),
       proxy_(keyboard == Keyboard::Held ? new WrappingProxy : new QGraphicsProxyWidget), keyboard_(keyboard) {
@@ -166,9 +175,12 @@ double ScaledHolder::scale() const {
 }
 
 void ScaledHolder::focusContent() {
+    if (QWidget* control = content_->focusWidget()) {
+        focusControl(*control);
+        return;
+    }
     setFocus(Qt::OtherFocusReason);
     scene()->setFocusItem(proxy_, Qt::OtherFocusReason);
-    if (QWidget* control = content_->focusWidget()) control->setFocus(Qt::OtherFocusReason);
 }
 
 bool ScaledHolder::eventFilter(QObject* watched, QEvent* event) {
@@ -182,7 +194,8 @@ bool ScaledHolder::eventFilter(QObject* watched, QEvent* event) {
             setVisible(shown);
             if (shown) {
                 raise();
-                if (keyboard_ != Keyboard::None && isVisible()) focusContent();
+                // Before the window first shows, the keyboard is kept for it here.
+                if (keyboard_ != Keyboard::None && (isVisible() || !window()->isVisible())) focusContent();
             }
         }
     }

@@ -21,6 +21,9 @@ protected:
 // with the scene's scale. Boxes done before are left as they are.
 void openComboListsOutside(QWidget& widget);
 
+// Gives the keyboard to `control`; when it is shown in a graphics scene, also to the view that shows it.
+void focusControl(QWidget& control);
+
 // Shows a widget laid out in board pixels over its parent, scaled with the board (full screen). The
 // widget is drawn through a graphics scene, so its text and outlines are drawn at the larger size and
 // stay sharp, and the mouse hits the scaled controls. The holder shows and hides with the widget and is

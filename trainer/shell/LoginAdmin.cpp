@@ -79,7 +79,7 @@ void LoginAdmin::showLoginPanel() {
     retranslate();
     loginPanel_->show();
     loginPanel_->raise();
-    loginPanel_->nameEdit()->setFocus(Qt::OtherFocusReason);
+    mm::focusControl(*loginPanel_->nameEdit());
 }
 
 void LoginAdmin::Login() {
@@ -95,7 +95,7 @@ void LoginAdmin::Login() {
         trainer.PlaySound(Sound::Cancel);
         loginPanel_->showHint(decision.kind == LoginDecision::Refuse ? emptyNameHint()
                                                                      : unstorableNameHint());
-        loginPanel_->nameEdit()->setFocus(Qt::OtherFocusReason);
+        mm::focusControl(*loginPanel_->nameEdit());
         return;
     }
     trainer.PlaySound(Sound::Ok);

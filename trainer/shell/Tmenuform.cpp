@@ -202,7 +202,7 @@ void Tmenuform::focusBoard(int hotspot) {
     if (hover_.loggedIn())
         spot(hotspot)->setFocus(Qt::OtherFocusReason);
     else
-        loginAdmin_->loginPanel().nameEdit()->setFocus(Qt::OtherFocusReason);
+        mm::focusControl(*loginAdmin_->loginPanel().nameEdit());
 }
 
 void Tmenuform::markLoggedIn(bool on) {

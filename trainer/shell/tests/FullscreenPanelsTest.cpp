@@ -124,4 +124,10 @@ TEST(FullscreenPanels, ScaledControlsTakeTheMouseAndTheKeyboard) {
     EXPECT_TRUE(named(*menu, "loginhint")->isVisible());
     auto* nameEdit = named(*menu, "nameEdit");
     EXPECT_TRUE(mmtest::keyboardControl() == nameEdit || nameEdit->isAncestorOf(mmtest::keyboardControl()));
+
+    // A name typed where the keyboard goes, and Return, log in.
+    menu->loginAdmin().setFadePause([] { return true; });
+    QTest::keyClicks(QApplication::focusWidget(), "Anna");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->loggedIn(); }));
 }
