@@ -11,7 +11,8 @@ namespace mm {
 // Shows a LayeredBoard. Normally the view has exactly the board's size and widget coordinates are
 // board coordinates, so child widgets (panels) are placed on it in board coordinates. Scaled to fit,
 // it fills its own size with the board scaled evenly and centred on black (for full screen); child
-// widgets are then not scaled (a ScaledHolder shows one scaled with the board). Stretched, it fills its own size in both directions.
+// widgets are then not scaled (a ScaledHolder shows one scaled with the board). Stretched, it fills its own
+// size in both directions.
 //
 // Mouse positions are reported in board coordinates. When scaled, moves over the black bars count as
 // leaving the board and presses there are not reported; a release is always reported (it may lie
