@@ -20,9 +20,9 @@ QLabel* pageLabel(QWidget* parent, const char* name, const QString& text, int si
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(fontSizeFor(96 * size));
     label->setFont(f);
-    // Reached by Tab, so that a screen reader reads the page.
-    label->setFocusPolicy(Qt::TabFocus);
     label->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    // Reached by Tab, so that a screen reader reads the page (after the flags, which set click focus).
+    label->setFocusPolicy(Qt::StrongFocus);
     QTextDocument plain;
     plain.setHtml(text);
     label->setAccessibleName(plain.toPlainText());
@@ -36,6 +36,7 @@ HowToPlayBox::HowToPlayBox(const QString& title, const QString& text, const QStr
     : QDialog(parent) {
     setObjectName(QStringLiteral("howtoplaybox"));
     setWindowTitle(title);
+    setAccessibleName(tr("How to play"));
     setWindowModality(Qt::WindowModal);
     setStyleSheet(QStringLiteral("#howtoplaybox { background: #fffbe8; } QLabel { color: #203040; }"));
 

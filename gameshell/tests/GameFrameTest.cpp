@@ -611,6 +611,12 @@ TEST(GameFrameKeys, TheHowToPlayPageListsEveryKeyAndHoldsTheGame) {
     EXPECT_TRUE(game.keysHelp().contains("F1: how to play"));
     EXPECT_FALSE(countdown->isActive());
     EXPECT_EQ(game.holds, QList<bool>({true}));
+    EXPECT_EQ(game.howToPlayBox()->accessibleName(), "How to play");
+    // Tab reaches the page's words and keys, for screen readers.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "howtoplaytext");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "howtoplaykeys");
     // One page at a time.
     game.showHowToPlay("<p>Again</p>", {});
     EXPECT_EQ(game.findChildren<mm::HowToPlayBox*>().size(), 1);
