@@ -349,6 +349,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     comparepanel_ = new QScrollArea(this);
     comparepanel_->setObjectName(QStringLiteral("comparepanel"));
     comparepanel_->setAccessibleName(tr("Your words and the computer's words"));
+    comparepanel_->viewport()->setAccessibleName(comparepanel_->accessibleName()); // it holds the focus too
     comparepanel_->setGeometry(166, 158, 628, 436);
     comparepanel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     comparepanel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
