@@ -235,6 +235,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     cwords_ = new QScrollArea(this);
     cwords_->setObjectName(QStringLiteral("cwords"));
     cwords_->setAccessibleName(DuelTexts::wordsCreated().trimmed());
+    cwords_->viewport()->setAccessibleName(cwords_->accessibleName()); // it holds the focus too
     cwords_->setGeometry(kCreatedWords);
     cwords_->setFrameShape(QFrame::NoFrame);
     cwords_->setStyleSheet(QStringLiteral("QScrollArea { background: black; }"));
@@ -1031,6 +1032,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
         if (wlpanel_->isVisible()) {
             wlokbutClick();
+            return;
+        }
+        if (terugbut_->isVisible()) { // Escape leaves the how-to-play page as in every game
+            terugbutClick();
             return;
         }
         if (commentpanel_->waiting()) {

@@ -728,6 +728,9 @@ TEST_F(LexiduelForm, HowToPlayAndTheTopTenPauseTheGame) {
         EXPECT_FALSE(mmtest::findControl(&form, QLatin1StringView(name))->isEnabled()) << name;
     mmtest::pressKey(&form, Qt::Key_Space, 0);
     EXPECT_FALSE(mmtest::findControl(&form, "howimg")->isVisible()) << "Space presses Back";
+    mmtest::click(&form, "hoebut");
+    mmtest::pressKey(&form, Qt::Key_Escape, 0);
+    EXPECT_FALSE(mmtest::findControl(&form, "howimg")->isVisible()) << "Escape leaves the page";
     EXPECT_TRUE(form.playing());
     EXPECT_TRUE(mmtest::findControl(&form, "stopbut")->isEnabled());
     EXPECT_EQ(form.pickedLetter(), inHand);
