@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,12 +24,21 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QValidator>
 
 namespace mm {
 namespace {
+
+// Where a how-to-play page lists the keys every game shares.
+const QString kSharedKeysMark = QStringLiteral("<!-- shared keys -->");
+
+bool pageHasNoMark(const QString& page) {
+    QFile file(page);
+    return !file.open(QIODevice::ReadOnly) || !file.readAll().contains(kSharedKeysMark.toUtf8());
+}
 
 // Turns every typed or pasted letter into a capital; any length is accepted.
 class CapitalsValidator : public QValidator {
@@ -492,6 +503,7 @@ void GameFrame::quitKey() {
 }
 
 void GameFrame::freezeTimers(bool frozen) {
+    gameHeld(frozen);
     if (!frozen) {
         for (const auto& [timer, left] : std::as_const(frozenTimers_))
             if (timer) {
@@ -647,22 +659,57 @@ void GameFrame::eplogoClick() {
     }
     if (aboutbox_) return;
     aboutbox_ = new AboutBox(params_, this);
-    aboutbox_->setAttribute(Qt::WA_DeleteOnClose);
+    openHolding(aboutbox_);
+}
+
+void GameFrame::showHowToPlay(const QString& text, const QStringList& ownKeys) {
+    if (howtobox_) return;
+    howtobox_ = new HowToPlayBox(QString::fromUtf8(params_.displayName), text, ownKeys + keysHelp(), this);
+    openHolding(howtobox_);
+}
+
+void GameFrame::openHolding(QDialog* box) {
+    box->setAttribute(Qt::WA_DeleteOnClose);
     freezeTimers(true);
-    connect(aboutbox_, &QDialog::finished, this, [this] {
+    connect(box, &QDialog::finished, this, [this] {
         freezeTimers(false);
         handsFocus()->setFocus();
     });
-    aboutbox_->open();
+    box->open();
 }
 
 QString GameFrame::howToPlayPage(const QString& fileName) const {
     return findFileNoCase(pageFolder_, fileName);
 }
 
+QString GameFrame::howToPlayHtml(const QString& page) const {
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList keys;
+    for (const QString& k : keysHelp())
+        keys << k.toHtmlEscaped();
+    return QString::fromUtf8(file.readAll())
+        .replace(kSharedKeysMark, QStringLiteral("<p>%1</p>").arg(keys.join(QStringLiteral(" &middot; "))));
+}
+
 void GameFrame::openHowToPlayPage(const QString& fileName) {
     const QString page = howToPlayPage(fileName);
-    if (!page.isEmpty()) openUrl_(QUrl::fromLocalFile(page));
+    if (page.isEmpty()) return;
+    QString html = howToPlayHtml(page);
+    const qsizetype head = html.indexOf(QStringLiteral("<head>"));
+    if (head < 0 || pageHasNoMark(page)) {
+        openUrl_(QUrl::fromLocalFile(page));
+        return;
+    }
+    // The filled copy finds its style sheet and pictures in the page's own folder.
+    if (!pageCopies_) pageCopies_ = std::make_unique<QTemporaryDir>();
+    QFile copy(pageCopies_->filePath(QFileInfo(page).fileName()));
+    if (!pageCopies_->isValid() || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    const QString folder = QUrl::fromLocalFile(QFileInfo(page).absolutePath() + u'/').toString();
+    html.insert(head + 6, QStringLiteral("\n<base href=\"%1\">").arg(folder.toHtmlEscaped()));
+    if (copy.write(html.toUtf8()) < 0) return;
+    copy.close();
+    openUrl_(QUrl::fromLocalFile(copy.fileName()));
 }
 
 void GameFrame::closebutClick() {

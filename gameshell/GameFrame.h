@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "DisplayCheck.h"
 #include "GameParams.h"
+#include "HowToPlayBox.h"
 #include "TopTen.h"
 #include "common/RetryingAppender.h"
 
@@ -20,6 +21,7 @@
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class QTemporaryDir;
 class QTimer;
 class QUrl;
 
@@ -46,7 +48,8 @@ class PictureButton;
 // Every game shares the same keys (keysHelp() lists them for the how-to-play pages): F1 how to play
 // and P or F12 pause where the game gives them (setGameKeys), Ctrl+N the level panel, F11 full screen
 // in a resizable window, Ctrl+Q (and the desktop's close keys) closing only after a question. While
-// the About box is open the game's timers stand still; when it closes the keys go back to the play.
+// the About box or the how-to-play page (showHowToPlay) is open the game's timers stand still; when it
+// closes the keys go back to the play.
 class GameFrame : public QWidget {
     Q_OBJECT
 public:
@@ -81,6 +84,8 @@ public:
     QTimer* hideBorderTimer() const { return hidebordertimer_; }
     // The About box while it is open.
     AboutBox* aboutBox() const { return aboutbox_; }
+    // The how-to-play page while it is open.
+    HowToPlayBox* howToPlayBox() const { return howtobox_; }
 
     // Where the keyboard focus goes when a panel closes: the board unless the game names its play area.
     void setPlayFocus(QWidget* widget) { playFocus_ = widget; }
@@ -95,6 +100,9 @@ public:
     void setGameKeys(GameKeys keys) { gameKeys_ = std::move(keys); }
     // The shared keys this game answers, one per line, in the game's language.
     QStringList keysHelp() const;
+    // Opens the how-to-play page over the window: the game's words (rich text), its own keys and then
+    // keysHelp(). The game stands still while it is open, as with the About box.
+    void showHowToPlay(const QString& text, const QStringList& ownKeys);
     // Ctrl+N: the level panel, the keys on its first level.
     void newGameKey();
     // F11 in a resizable window: full screen and back.
@@ -140,8 +148,12 @@ public:
     // A how-to-play page of the program folder, its name matched in any letter case; empty when the
     // file is missing.
     QString howToPlayPage(const QString& fileName) const;
-    // Hands the how-to-play page to the desktop to open in the default browser; a missing page or a
-    // failure does nothing.
+    // The text of a how-to-play page with keysHelp() in place of its mark "<!-- shared keys -->";
+    // empty when the file cannot be read.
+    QString howToPlayHtml(const QString& page) const;
+    // Hands the how-to-play page to the desktop to open in the default browser (a page with the shared
+    // keys' mark as a filled copy in a folder of this window's own); a missing page or a failure does
+    // nothing.
     void openHowToPlayPage(const QString& fileName);
 
     // LoadTopTen, then RankOfScore.
@@ -175,6 +187,9 @@ protected:
     virtual void FormClose() {}
     // A resizable window (FrameSettings::maxWidth) changed its size: the game places its pieces.
     virtual void FormResize() {}
+    // The About box or how-to-play page opened (true) or closed: a game that keeps time by a clock
+    // rather than by its timers holds that time too.
+    virtual void gameHeld(bool) {}
     // A warning box with one OK button (the display check's presenter).
     void warn(const QString& text) { warn_(text); }
     // Hands the control's events to eventFilter from the window's first showing on, when the game's
@@ -199,6 +214,8 @@ private:
     void pauseKey();
     // The About box opened or closed: the game's timers stop or go on where they were.
     void freezeTimers(bool frozen);
+    // Opens a box over the window with the game standing still until it closes.
+    void openHolding(QDialog* box);
     void levelPanelPointer(QEvent::Type type);
     void panelHidden(const QWidget* panel);
     // The play area, or the name field or OK button while the top-ten panel is open.
@@ -236,6 +253,7 @@ private:
     QTimer* hidebordertimer_ = nullptr;
     QObject* levelPanelCloser_ = nullptr;
     QPointer<AboutBox> aboutbox_;
+    QPointer<HowToPlayBox> howtobox_;
     QPointer<QMessageBox> questionbox_;
     QWidget* playFocus_ = nullptr;
     GameKeys gameKeys_;
@@ -254,6 +272,7 @@ private:
     std::function<void(const QString&)> warn_;
     std::function<bool(const QUrl&)> openUrl_;
     QString pageFolder_;
+    std::unique_ptr<QTemporaryDir> pageCopies_;
 };
 
 } // namespace mm

@@ -112,6 +112,32 @@
     </message>
 </context>
 <context>
+    <name>mm::HowToPlayBox</name>
+    <message>
+        <source>How to play</source>
+        <translation>Hoe om te speel</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Sleutels</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>mm::KeyCursor</name>
+    <message>
+        <source>Arrow keys move, Return or Space chooses, Escape puts back</source>
+        <translation>Pyltjies skuif, Return of spasie kies, Escape sit terug</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ry %1, kolom %2</translation>
+    </message>
+</context>
+<context>
     <name>mm::TopTen</name>
     <message>
         <source>No.</source>
@@ -140,13 +166,6 @@
     <message>
         <source>Hard</source>
         <translation>Moeilik</translation>
-    </message>
-</context>
-<context>
-    <name>mm::KeyCursor</name>
-    <message>
-        <source>Arrow keys move, Return or Space chooses, Escape puts back</source>
-        <translation>Pyltjies skuif, Return of spasie kies, Escape sit terug</translation>
     </message>
 </context>
 </TS>

@@ -193,11 +193,9 @@ Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
                    this);
     instruct_->setObjectName(params.language == mm::Language::Afrikaans ? QStringLiteral("instruct_a")
                                                                         : QStringLiteral("instruct_e"));
+    setGameKeys({[this] { showHowToPlay(howToPlayText(), ownKeys()); }, {}});
     // The keys, for those who cannot see the marker pen.
-    instruct_->setAccessibleDescription(
-        tr("Keys: the arrows choose a letter, Return starts a line there and ends it at the word's last "
-           "letter, Escape takes it back.") +
-        QLatin1Char(' ') + keysHelp().join(QStringLiteral(", ")));
+    instruct_->setAccessibleDescription((ownKeys() + keysHelp()).join(QStringLiteral(". ")));
     instruct_->setGeometry(20, 518, 760, 64);
     instruct_->setWordWrap(true);
     instruct_->setAlignment(Qt::AlignCenter);
@@ -239,6 +237,21 @@ Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
 
 Twordmatrixform::~Twordmatrixform() {
     cancelGrid();
+}
+
+QString Twordmatrixform::howToPlayText() {
+    return tr("<p>Ten words are hidden among the letters: from left to right, downwards or slanting, and "
+              "on the higher levels sometimes backwards.</p>"
+              "<p>Draw a line with the marker pen from a word's first letter to its last letter. The W "
+              "button shows the words you still have to find.</p>"
+              "<p>Your score counts down every second, so be quick! A word found soon after the one before "
+              "earns bonus points. The light bulb shows the answers, but then your score is 0.</p>");
+}
+
+QStringList Twordmatrixform::ownKeys() {
+    return {tr("Arrows: choose a letter"),
+            tr("Return: start a line on a word's first letter, Return again on its last letter"),
+            tr("Escape: take the line back")};
 }
 
 QChar Twordmatrixform::languageLetter() const {
@@ -488,8 +501,8 @@ void Twordmatrixform::keyCursorMoved(Cell cell) {
 }
 
 QString Twordmatrixform::cellDescription(Cell cell) const {
-    const QString text =
-        tr("row %1, column %2: %3").arg(cell.row).arg(cell.column).arg(letter(cell)->text().toUpper());
+    const QString text = mm::KeyCursor::rowAndColumn(cell.row, cell.column) + QStringLiteral(": ") +
+                         letter(cell)->text().toUpper();
     if (!marking_) return text;
     return tr("%1, line from row %2, column %3").arg(text).arg(start_.row).arg(start_.column);
 }

@@ -109,6 +109,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static QString howToPlayText();
+    static QStringList ownKeys();
     void showLetters(const std::function<char(gridhunt::Cell)>& letterAt);
     void startGrid(const gridhunt::Level& level);
     void cancelGrid();

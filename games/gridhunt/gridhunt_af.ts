@@ -11,14 +11,6 @@
 <context>
     <name>Twordmatrixform</name>
     <message>
-        <source>Keys: the arrows choose a letter, Return starts a line there and ends it at the word&apos;s last letter, Escape takes it back.</source>
-        <translation>Sleutels: die pyltjies kies &apos;n letter, Enter begin &apos;n lyn daar en eindig dit by die woord se laaste letter, Escape vat dit terug.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2: %3</source>
-        <translation>ry %1, kolom %2: %3</translation>
-    </message>
-    <message>
         <source>%1, line from row %2, column %3</source>
         <translation>%1, lyn van ry %2, kolom %3</translation>
     </message>
@@ -73,6 +65,22 @@
     <message>
         <source>No grid could be made from the word list &quot;%1&quot;. Please re-install this program.</source>
         <translation>Geen rooster kon uit die woordelys &quot;%1&quot; gemaak word nie. Installeer asseblief hierdie program weer.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Ten words are hidden among the letters: from left to right, downwards or slanting, and on the higher levels sometimes backwards.&lt;/p&gt;&lt;p&gt;Draw a line with the marker pen from a word&apos;s first letter to its last letter. The W button shows the words you still have to find.&lt;/p&gt;&lt;p&gt;Your score counts down every second, so be quick! A word found soon after the one before earns bonus points. The light bulb shows the answers, but then your score is 0.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tien woorde lê tussen die letters weggesteek: van links na regs, afwaarts of skuins, en op die hoër vlakke soms agterstevoor.&lt;/p&gt;&lt;p&gt;Trek &apos;n lyn met die merkpen van &apos;n woord se eerste letter tot by sy laaste letter. Die W-knoppie wys die woorde wat jy nog moet vind.&lt;/p&gt;&lt;p&gt;Jou punte tel elke sekonde af, so wees vinnig! &apos;n Woord wat kort na die vorige een gevind word, verdien bonuspunte. Die gloeilamp wys die antwoorde, maar dan is jou punte 0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Arrows: choose a letter</source>
+        <translation>Pyltjies: kies &apos;n letter</translation>
+    </message>
+    <message>
+        <source>Return: start a line on a word&apos;s first letter, Return again on its last letter</source>
+        <translation>Enter: begin &apos;n lyn op &apos;n woord se eerste letter, weer Enter op sy laaste letter</translation>
+    </message>
+    <message>
+        <source>Escape: take the line back</source>
+        <translation>Escape: vat die lyn terug</translation>
     </message>
 </context>
 </TS>

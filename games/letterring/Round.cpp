@@ -114,8 +114,18 @@ Comparison Round::compare() const {
 }
 
 int Countdown::remaining(qint64 nowMs) const {
-    const qint64 elapsed = std::max<qint64>(0, nowMs - startMs_) / 1000;
+    const qint64 elapsed = std::max<qint64>(0, heldAtMs_.value_or(nowMs) - startMs_) / 1000;
     return int(std::max<qint64>(0, limit_ - elapsed));
+}
+
+void Countdown::hold(qint64 nowMs) {
+    if (!heldAtMs_) heldAtMs_ = nowMs;
+}
+
+void Countdown::resume(qint64 nowMs) {
+    if (!heldAtMs_) return;
+    startMs_ += std::max<qint64>(0, nowMs - *heldAtMs_);
+    heldAtMs_.reset();
 }
 
 QString Countdown::text(int seconds) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace letterring {
@@ -94,14 +95,19 @@ public:
     void start(int seconds, qint64 nowMs) {
         limit_ = seconds;
         startMs_ = nowMs;
+        heldAtMs_.reset();
     }
     int remaining(qint64 nowMs) const;
+    // The time stands still from hold() until resume(); a second hold while held changes nothing.
+    void hold(qint64 nowMs);
+    void resume(qint64 nowMs);
     // Minutes and seconds, each two digits, joined by ':'.
     static QString text(int seconds);
 
 private:
     int limit_ = 0;
     qint64 startMs_ = 0;
+    std::optional<qint64> heldAtMs_;
 };
 
 } // namespace letterring

@@ -349,6 +349,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     comparepanel_ = new QScrollArea(this);
     comparepanel_->setObjectName(QStringLiteral("comparepanel"));
     comparepanel_->setAccessibleName(tr("Your words and the computer's words"));
+    comparepanel_->viewport()->setAccessibleName(comparepanel_->accessibleName()); // it holds the focus too
     comparepanel_->setGeometry(166, 158, 628, 436);
     comparepanel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     comparepanel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -409,10 +410,35 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     drawtimer_->setInterval(0);
     connect(drawtimer_, &QTimer::timeout, this, &TForm1::drawtimerTimer);
 
+    // F1: how to play. P is a letter of the words typed; the game has no pause of its own.
+    setGameKeys({[this] { showHowToPlay(howToPlayText(), ownKeys()); }, {}, true});
+
     setStage(Stage::Idle);
 }
 
 TForm1::~TForm1() = default;
+
+QString TForm1::howToPlayText() {
+    return tr("<p>Choose New game and a level. Then spin the wheel with Spin!: every spin gives you one "
+              "letter.</p>"
+              "<p>When all the letters are out, make words of four letters or more with them and type them "
+              "in, one word on each line, before the time runs out. Longer words earn bonus points.</p>"
+              "<p>Choose Finished when you are done. Then your words are set beside the computer's words: "
+              "a word you both found counts double.</p>");
+}
+
+QStringList TForm1::ownKeys() {
+    return {tr("Return or Space: spin the wheel"),
+            tr("Type a word, then Return for the next line; Backspace takes a letter away"),
+            tr("Tab: on to Finished, New game and Top ten")};
+}
+
+void TForm1::gameHeld(bool held) {
+    if (held)
+        countdown_.hold(now());
+    else
+        countdown_.resume(now());
+}
 
 QString TForm1::puzzleLetters() const {
     return stage_ == Stage::Idle || stage_ == Stage::Drawing ? QString() : drawn_.letters;

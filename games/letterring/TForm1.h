@@ -83,10 +83,13 @@ protected:
     void StartGame(int levelCode) override { option1Click(levelCode); }
     int currentScore() const override { return playerTotal_; }
     void FormClose() override;
+    void gameHeld(bool held) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Stage { Idle, Drawing, Spinning, Entry, Comparison };
+    static QString howToPlayText();
+    static QStringList ownKeys();
     void setStage(Stage stage);
     bool loadWheel(int number);
     void startDraw();

@@ -160,5 +160,21 @@
         <source>Letters: %1</source>
         <translation>Letters: %1</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Choose New game and a level. Then spin the wheel with Spin!: every spin gives you one letter.&lt;/p&gt;&lt;p&gt;When all the letters are out, make words of four letters or more with them and type them in, one word on each line, before the time runs out. Longer words earn bonus points.&lt;/p&gt;&lt;p&gt;Choose Finished when you are done. Then your words are set beside the computer&apos;s words: a word you both found counts double.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Kies Nuwe spel en &apos;n vlak. Draai dan die wiel met Draai!: elke draai gee vir jou een letter.&lt;/p&gt;&lt;p&gt;As al die letters uit is, maak woorde van vier letters of meer daarmee en tik hulle in, een woord op elke reël, voor die tyd om is. Langer woorde verdien bonuspunte.&lt;/p&gt;&lt;p&gt;Kies Klaar as jy klaar is. Dan word jou woorde langs die rekenaar se woorde gesit: &apos;n woord wat julle albei gevind het, tel dubbel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Return or Space: spin the wheel</source>
+        <translation>Enter of spasie: draai die wiel</translation>
+    </message>
+    <message>
+        <source>Type a word, then Return for the next line; Backspace takes a letter away</source>
+        <translation>Tik &apos;n woord, dan Enter vir die volgende reël; Backspace vat &apos;n letter weg</translation>
+    </message>
+    <message>
+        <source>Tab: on to Finished, New game and Top ten</source>
+        <translation>Tab: verder na Klaar, Nuwe spel en Top tien</translation>
+    </message>
 </context>
 </TS>

@@ -79,6 +79,10 @@ QString DuelTexts::zoomHeld() {
     return tr("Release the left mouse button to return to normal board size.");
 }
 
+QString DuelTexts::zoomHeldByKey() {
+    return tr("Press + to return to normal board size.");
+}
+
 QString DuelTexts::zoomNotNeeded() {
     return tr(
         "There is no need to reduce the size of the board!\nUse the arrows to scroll the letters in view.");

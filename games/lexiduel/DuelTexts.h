@@ -32,6 +32,8 @@ public:
     // The board view.
     static QString loading();
     static QString zoomHeld();
+    // The whole board shown by the minus key.
+    static QString zoomHeldByKey();
     static QString zoomNotNeeded();
 
     // The panels.

@@ -109,7 +109,8 @@ QString howToPlayText() {
         "<li>Click \"STOP game\" when you can go no further: the computer then makes up to five more "
         "moves.</li>"
         "<li>Keys: Return on the board goes to your letters; the arrows choose one and Return picks it up; "
-        "then the arrows choose a square and Return puts the letter there. Escape puts it back.</li></ul>");
+        "then the arrows choose a square and Return puts the letter there. Escape puts it back. - (or Space "
+        "on the magnifier) shows the whole board, + shows it at its normal size again.</li></ul>");
 }
 
 } // namespace
@@ -234,6 +235,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     cwords_ = new QScrollArea(this);
     cwords_->setObjectName(QStringLiteral("cwords"));
     cwords_->setAccessibleName(DuelTexts::wordsCreated().trimmed());
+    cwords_->viewport()->setAccessibleName(cwords_->accessibleName()); // it holds the focus too
     cwords_->setGeometry(kCreatedWords);
     cwords_->setFrameShape(QFrame::NoFrame);
     cwords_->setStyleSheet(QStringLiteral("QScrollArea { background: black; }"));
@@ -303,7 +305,9 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     zoomout_->setObjectName(QStringLiteral("zoomout"));
     zoomout_->setToolTip(tr("Hold to see the whole board"));
     zoomout_->setAccessibleName(zoomout_->toolTip());
-    zoomout_->setFocusPolicy(Qt::NoFocus);
+    zoomout_->setAccessibleDescription(tr("Space or - shows the whole board, Space or + its normal size"));
+    zoomout_->setFocusPolicy(Qt::TabFocus);
+    watchEvents(zoomout_);
     mm::setButtonLooks(zoomout_, picture("zoomout"));
     zoomout_->move(606, 476);
     connect(zoomout_, &QAbstractButton::pressed, this, &TForm1::zoomoutMouseDown);
@@ -450,7 +454,9 @@ void TForm1::syncControls() {
         a->setEnabled(playing_);
     zoomout_->setEnabled(playing_);
     navimgdis_->setVisible(!playing_);
-    if (!playing_) trayCursor_->release();
+    // A letter in hand stays in hand while a page or the table covers the game, and goes back when it ends.
+    if (!inGame || playingOut) trayCursor_->release();
+    boardCursor_->refresh();
     if (!playing_ && wasPlaying) {
         pantimer_->stop();
         if (zoomed_) zoomoutMouseUp();
@@ -626,7 +632,7 @@ int TForm1::pickedLetter() const {
 }
 
 QString TForm1::cellDescription(int row, int column) const {
-    const QString where = tr("row %1, column %2").arg(row + 1).arg(column + 1);
+    const QString where = mm::KeyCursor::rowAndColumn(row + 1, column + 1);
     QString what;
     const char letter = game_.board().at(row, column);
     if (letter != kEmpty)
@@ -843,6 +849,10 @@ void TForm1::pantimerTimer() {
 }
 
 void TForm1::zoomoutMouseDown() {
+    zoomOut(DuelTexts::zoomHeld());
+}
+
+void TForm1::zoomOut(const QString& howBack) {
     if (!playing_ || zoomed_) return;
     const std::optional<QImage> whole = zoomedBoard(game_.board(), game_.markedCell());
     if (!whole) {
@@ -851,14 +861,16 @@ void TForm1::zoomoutMouseDown() {
     }
     zoomed_ = true;
     boardView_->setPixmap(QPixmap::fromImage(*whole));
-    if (!commentpanel_->waiting()) showMessage(DuelTexts::zoomHeld(), false, false);
+    if (!commentpanel_->waiting()) showMessage(howBack, false, false);
 }
 
 void TForm1::zoomoutMouseUp() {
     if (!zoomed_) return;
     zoomed_ = false;
     drawBoard();
-    if (commentpanel_->text() == DuelTexts::zoomHeld()) commentpanel_->hideUnlessWaiting();
+    const QString shown = commentpanel_->text();
+    if (shown == DuelTexts::zoomHeld() || shown == DuelTexts::zoomHeldByKey())
+        commentpanel_->hideUnlessWaiting();
 }
 
 // ---- The flash of the computer's letter ----
@@ -1010,16 +1022,27 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
             drawBoard();
         }
         return;
+    case Qt::Key_Minus:
+        zoomOut(DuelTexts::zoomHeldByKey());
+        return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomoutMouseUp();
+        return;
     case Qt::Key_Escape:
         if (wlpanel_->isVisible()) {
             wlokbutClick();
+            return;
+        }
+        if (terugbut_->isVisible()) { // Escape leaves the how-to-play page as in every game
+            terugbutClick();
             return;
         }
         if (commentpanel_->waiting()) {
             commentpanel_->confirm();
             return;
         }
-        if (pickedLetter() != 0) {
+        if (playing_ && pickedLetter() != 0) { // under the table Escape closes it and the letter stays
             trayCursor_->release();
             drawTiles();
             trayCursor_->setFocus();
@@ -1035,6 +1058,21 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == boardView_ && type == QEvent::MouseMove) boardMouseMove();
+    if (watched == zoomout_ && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+        // By keys the magnifier switches: Space or Return shows the whole board and the next brings it back.
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool chooses =
+            key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (chooses) {
+            if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
+                if (zoomed_)
+                    zoomoutMouseUp();
+                else
+                    zoomOut(DuelTexts::zoomHeldByKey());
+            }
+            return true;
+        }
+    }
     if (watched == wlistimg_ && type == QEvent::Wheel) {
         QCoreApplication::sendEvent(scrollbar1_, event);
         return true;

@@ -44,6 +44,8 @@ public:
     void pantimerTimer();
     void zoomoutMouseDown();
     void zoomoutMouseUp();
+    // Shows the whole board when it is larger than the view; `howBack` tells how to return.
+    void zoomOut(const QString& howBack);
     void flickertimerTimer();
     void thinktimerTimer();
     void nextmovetimerTimer();

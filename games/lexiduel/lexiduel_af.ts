@@ -139,13 +139,13 @@ Click on &apos;STOP game&apos; to end the game.</source>
         <translation>Jy het geen letters oor nie.
 Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
     </message>
+    <message>
+        <source>Press + to return to normal board size.</source>
+        <translation>Druk + om terug te keer na normale grootte.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>ry %1, kolom %2</translation>
-    </message>
     <message>
         <source>%1, the computer&apos;s</source>
         <translation>%1, die rekenaar s&apos;n</translation>
@@ -251,8 +251,12 @@ Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
         <translation>Die rekenaar wen!</translation>
     </message>
     <message>
-        <source>&lt;p style=&apos;font-size:21px; color:#c85a00;&apos;&gt;&lt;b&gt;How to play&lt;/b&gt;&lt;/p&gt;&lt;p&gt;You and the computer take turns to put one letter on the board.&lt;/p&gt;&lt;ul style=&apos;margin-left:-18px;&apos;&gt;&lt;li&gt;Drag one of your yellow letter tiles onto an empty square beside a letter.&lt;/li&gt;&lt;li&gt;Every row and column of letters must still be able to grow into a word of the word list.&lt;/li&gt;&lt;li&gt;Finish a word and it is yours: it shows under &quot;Words created&quot;.&lt;/li&gt;&lt;li&gt;Each letter has a value (the small number). Your score is the value of the letters you still hold, so it goes down as you place letters. &lt;b&gt;The lower score wins!&lt;/b&gt;&lt;/li&gt;&lt;li&gt;The arrows scroll the board; hold the magnifier between them down to see the whole board.&lt;/li&gt;&lt;li&gt;Click &quot;STOP game&quot; when you can go no further: the computer then makes up to five more moves.&lt;/li&gt;&lt;li&gt;Keys: Return on the board goes to your letters; the arrows choose one and Return picks it up; then the arrows choose a square and Return puts the letter there. Escape puts it back.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p style=&apos;font-size:21px; color:#c85a00;&apos;&gt;&lt;b&gt;Hoe speel ek?&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jy en die rekenaar plaas om die beurt een letter op die bord.&lt;/p&gt;&lt;ul style=&apos;margin-left:-18px;&apos;&gt;&lt;li&gt;Sleep een van jou geel letterteëls na &apos;n leë blokkie langs &apos;n letter.&lt;/li&gt;&lt;li&gt;Elke ry en kolom letters moet nog &apos;n woord uit die woordelys kan word.&lt;/li&gt;&lt;li&gt;Voltooi &apos;n woord en dit is joune: dit verskyn onder &quot;Woorde reeds gebou&quot;.&lt;/li&gt;&lt;li&gt;Elke letter het &apos;n waarde (die klein getal). Jou punte is die waarde van die letters wat jy nog het, dus daal dit soos jy letters plaas. &lt;b&gt;Die laagste punte wen!&lt;/b&gt;&lt;/li&gt;&lt;li&gt;Die pyltjies rol die bord; hou die vergrootglas in die middel in om die hele bord te sien.&lt;/li&gt;&lt;li&gt;Klik op &quot;STOP speletjie&quot; as jy nie verder kan nie: die rekenaar maak dan nog tot vyf skuiwe.&lt;/li&gt;&lt;li&gt;Sleutels: Enter op die bord gaan na jou letters; die pyltjies kies een en Enter tel dit op; dan kies die pyltjies &apos;n blokkie en Enter sit die letter daar. Escape sit dit terug.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;p style=&apos;font-size:21px; color:#c85a00;&apos;&gt;&lt;b&gt;How to play&lt;/b&gt;&lt;/p&gt;&lt;p&gt;You and the computer take turns to put one letter on the board.&lt;/p&gt;&lt;ul style=&apos;margin-left:-18px;&apos;&gt;&lt;li&gt;Drag one of your yellow letter tiles onto an empty square beside a letter.&lt;/li&gt;&lt;li&gt;Every row and column of letters must still be able to grow into a word of the word list.&lt;/li&gt;&lt;li&gt;Finish a word and it is yours: it shows under &quot;Words created&quot;.&lt;/li&gt;&lt;li&gt;Each letter has a value (the small number). Your score is the value of the letters you still hold, so it goes down as you place letters. &lt;b&gt;The lower score wins!&lt;/b&gt;&lt;/li&gt;&lt;li&gt;The arrows scroll the board; hold the magnifier between them down to see the whole board.&lt;/li&gt;&lt;li&gt;Click &quot;STOP game&quot; when you can go no further: the computer then makes up to five more moves.&lt;/li&gt;&lt;li&gt;Keys: Return on the board goes to your letters; the arrows choose one and Return picks it up; then the arrows choose a square and Return puts the letter there. Escape puts it back. - (or Space on the magnifier) shows the whole board, + shows it at its normal size again.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p style=&apos;font-size:21px; color:#c85a00;&apos;&gt;&lt;b&gt;Hoe speel ek?&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jy en die rekenaar plaas om die beurt een letter op die bord.&lt;/p&gt;&lt;ul style=&apos;margin-left:-18px;&apos;&gt;&lt;li&gt;Sleep een van jou geel letterteëls na &apos;n leë blokkie langs &apos;n letter.&lt;/li&gt;&lt;li&gt;Elke ry en kolom letters moet nog &apos;n woord uit die woordelys kan word.&lt;/li&gt;&lt;li&gt;Voltooi &apos;n woord en dit is joune: dit verskyn onder &quot;Woorde reeds gebou&quot;.&lt;/li&gt;&lt;li&gt;Elke letter het &apos;n waarde (die klein getal). Jou punte is die waarde van die letters wat jy nog het, dus daal dit soos jy letters plaas. &lt;b&gt;Die laagste punte wen!&lt;/b&gt;&lt;/li&gt;&lt;li&gt;Die pyltjies rol die bord; hou die vergrootglas in die middel in om die hele bord te sien.&lt;/li&gt;&lt;li&gt;Klik op &quot;STOP speletjie&quot; as jy nie verder kan nie: die rekenaar maak dan nog tot vyf skuiwe.&lt;/li&gt;&lt;li&gt;Sleutels: Enter op die bord gaan na jou letters; die pyltjies kies een en Enter tel dit op; dan kies die pyltjies &apos;n blokkie en Enter sit die letter daar. Escape sit dit terug. - (of spasie op die vergrootglas) wys die hele bord, + wys dit weer op sy gewone grootte.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Space or - shows the whole board, Space or + its normal size</source>
+        <translation>Spasie of - wys die hele bord, spasie of + sy gewone grootte</translation>
     </message>
 </context>
 <context>

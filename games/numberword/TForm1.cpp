@@ -583,7 +583,7 @@ void TForm1::keyCursorMoved(Cell cell) {
 
 QString TForm1::cellText(Cell cell) const {
     const char letter = started_ ? game_.player().at(cell) : ' ';
-    const QString where = tr("row %1, column %2").arg(cell.row).arg(cell.column);
+    const QString where = mm::KeyCursor::rowAndColumn(cell.row, cell.column);
     if (letter == ' ') return tr("%1: empty").arg(where);
     const QString shown = QString(QChar(letter).toUpper());
     return game_.isGiven(cell) ? tr("%1: %2, given").arg(where, shown) : tr("%1: %2").arg(where, shown);

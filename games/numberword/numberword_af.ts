@@ -100,10 +100,6 @@
         <translation> *****  Druk &lt;F12&gt; om die spel te hervat *****</translation>
     </message>
     <message>
-        <source>row %1, column %2</source>
-        <translation>ry %1, kolom %2</translation>
-    </message>
-    <message>
         <source>%1: empty</source>
         <translation>%1: leeg</translation>
     </message>

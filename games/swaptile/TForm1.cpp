@@ -610,7 +610,7 @@ void TForm1::chooseSpan(Cell start, Cell end) {
 // --- the keyboard ---------------------------------------------------------------------------------
 
 QString TForm1::cellDescription(Cell cell) const {
-    const QString where = tr("row %1, column %2").arg(cell.row).arg(cell.column);
+    const QString where = mm::KeyCursor::rowAndColumn(cell.row, cell.column);
     if (!game_.started()) return where;
     QString text = where + QStringLiteral(": ") + QChar::fromLatin1(game_.board().at(cell));
     if (cell == hintCell_) text = tr("%1, hint").arg(text);

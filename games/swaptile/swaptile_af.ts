@@ -8,10 +8,6 @@
         <translation>Sleutels: die pyltjies kies &apos;n letter, Enter merk &apos;n woord se eerste en laaste letter, Shift en &apos;n pyltjie ruil twee letters om.</translation>
     </message>
     <message>
-        <source>row %1, column %2</source>
-        <translation>ry %1, kolom %2</translation>
-    </message>
-    <message>
         <source>%1, hint</source>
         <translation>%1, wenk</translation>
     </message>

@@ -513,10 +513,8 @@ QString TForm1::cellText(const CellRef& cell) const {
     switch (cell.kind) {
     case CellKind::Number: {
         const int n = grid.number(cell.row, cell.column);
-        return tr("row %1, column %2: %3")
-            .arg(cell.row)
-            .arg(cell.column)
-            .arg(n == kBlankNumber ? tr("empty") : QString::number(n));
+        return mm::KeyCursor::rowAndColumn(cell.row, cell.column) + QStringLiteral(": ") +
+               (n == kBlankNumber ? tr("empty") : QString::number(n));
     }
     case CellKind::RowOperator:
         return tr("row %1, sign %2: %3")

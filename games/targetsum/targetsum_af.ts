@@ -120,10 +120,6 @@
         <translation>leeg</translation>
     </message>
     <message>
-        <source>row %1, column %2: %3</source>
-        <translation>ry %1, kolom %2: %3</translation>
-    </message>
-    <message>
         <source>row %1, sign %2: %3</source>
         <translation>ry %1, teken %2: %3</translation>
     </message>

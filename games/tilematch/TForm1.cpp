@@ -5,6 +5,7 @@
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
+#include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -273,7 +274,7 @@ void TForm1::option1Click(int level) {
 }
 
 QString TForm1::cellDescription(int cell) const {
-    const QString where = tr("row %1, column %2").arg((cell - 1) / kSide + 1).arg((cell - 1) % kSide + 1);
+    const QString where = mm::KeyCursor::rowAndColumn((cell - 1) / kSide + 1, (cell - 1) % kSide + 1);
     if (game_.phase() == Phase::Idle) return where;
     const Tile& t = game_.tiles()[size_t(game_.tileIn(cell) - 1)];
     return tr("%1: top %2, left %3, right %4, bottom %5")
@@ -489,7 +490,8 @@ void TForm1::hoebutClick() {
     beginButton()->setEnabled(false);
     oplosbut_->setEnabled(false);
     topTenButton()->setEnabled(false);
-    howbrowser_->setSource(QUrl::fromLocalFile(page));
+    howbrowser_->setSearchPaths({QFileInfo(page).absolutePath()}); // the page's pictures
+    howbrowser_->setHtml(howToPlayHtml(page));
     howpanel_->show();
     howpanel_->raise();
     howbrowser_->setFocus();

@@ -8,10 +8,6 @@
         <translation>Sleutels: die pyltjies kies &apos;n teël, Enter tel dit op en ruil dit om met die teël wat jy volgende kies, Escape sit dit terug.</translation>
     </message>
     <message>
-        <source>row %1, column %2</source>
-        <translation>ry %1, kolom %2</translation>
-    </message>
-    <message>
         <source>%1: top %2, left %3, right %4, bottom %5</source>
         <translation>%1: bo %2, links %3, regs %4, onder %5</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +60,7 @@ public:
     void StartGame(int code) override { started << code; }
     int currentScore() const override { return score; }
     void FormResize() override { ++resizes; }
+    void gameHeld(bool held) override { holds << held; }
 
     int score = 0;
     int displayReads = 0;
@@ -65,6 +68,7 @@ public:
     QStringList warnings;
     QList<QUrl> urls;
     QList<int> started;
+    QList<bool> holds;
 };
 
 // A game whose filter reads a member its constructor sets last, as the games' filters do.
@@ -291,6 +295,19 @@ TEST(GameFrameWindow, LogoDragAndClose) {
     game.openHowToPlayPage("numberword_eng.htm");
     ASSERT_EQ(game.urls.size(), 1);
     EXPECT_EQ(game.urls[0], QUrl::fromLocalFile(mmtest::scratchDir() + "/Numberword_ENG.htm"));
+    // A page with the shared keys' mark opens as a filled copy that still finds its style sheet.
+    ASSERT_TRUE(mmtest::writeFile(mmtest::scratchDir() + "/keys.htm",
+                                  "<html><head><link rel=\"stylesheet\" href=\"keys.css\"></head>"
+                                  "<body><!-- shared keys --></body></html>"));
+    game.openHowToPlayPage("keys.htm");
+    ASSERT_EQ(game.urls.size(), 2);
+    EXPECT_NE(game.urls[1], QUrl::fromLocalFile(mmtest::scratchDir() + "/keys.htm"));
+    const QString copy = QString::fromUtf8(mmtest::readFile(game.urls[1].toLocalFile()));
+    EXPECT_EQ(copy,
+              game.howToPlayHtml(mmtest::scratchDir() + "/keys.htm")
+                  .replace("<head>", "<head>\n<base href=\"" +
+                                         QUrl::fromLocalFile(mmtest::scratchDir() + "/").toString() + "\">"));
+    EXPECT_TRUE(copy.contains("<p>Ctrl+N: new game &middot; Ctrl+Q: stop playing</p>")) << copy.toStdString();
 
     QTest::mouseClick(game.closeButton(), Qt::LeftButton);
     EXPECT_FALSE(game.isVisible());
@@ -549,6 +566,67 @@ TEST(GameFrameKeys, NoKeyClosesTheWindowWithoutAQuestion) {
     game.questionBox()->button(QMessageBox::Yes)->click();
     QApplication::processEvents();
     EXPECT_FALSE(game.isVisible());
+}
+
+// The desktop's close (its border or Alt+F4) asks the same question, and No keeps the game.
+TEST(GameFrameKeys, TheDesktopsCloseAsksFirst) {
+    ActiveGame game("letterring");
+    const auto desktopCloses = [&game] {
+        QCloseEvent close; // from the window system, as the window manager sends it
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QApplication::instance()->notify(&game, &close);
+        QApplication::processEvents();
+    };
+    desktopCloses();
+    ASSERT_TRUE(game.questionBox());
+    EXPECT_EQ(game.questionBox()->text(), "Do you want to stop playing?");
+    EXPECT_TRUE(game.isVisible());
+    game.questionBox()->button(QMessageBox::No)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(game.questionBox());
+    EXPECT_TRUE(game.isVisible());
+    EXPECT_EQ(game.focusWidget(), game.playFocus());
+    desktopCloses();
+    ASSERT_TRUE(game.questionBox());
+    game.questionBox()->button(QMessageBox::Yes)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(game.isVisible());
+}
+
+// The kit's how-to-play page: the game's words, its keys and the shared keys; F1 opens and closes it,
+// and the game stands still meanwhile.
+TEST(GameFrameKeys, TheHowToPlayPageListsEveryKeyAndHoldsTheGame) {
+    ActiveGame game("gridhunt");
+    game.setGameKeys(
+        {[&game] { game.showHowToPlay("<p>Find the <b>words</b>.</p>", {"Arrows: choose a letter"}); }, {}});
+    auto* countdown = new QTimer(&game);
+    countdown->start(1000);
+    mmtest::pressKey(&game, Qt::Key_F1, 0);
+    ASSERT_TRUE(game.howToPlayBox());
+    EXPECT_TRUE(game.howToPlayBox()->isVisible());
+    const QString text = game.howToPlayBox()->text();
+    EXPECT_TRUE(text.startsWith("Find the words.\n")) << text.toStdString();
+    const QStringList keys = QStringList{"Arrows: choose a letter"} + game.keysHelp();
+    EXPECT_TRUE(text.endsWith(keys.join(u'\n'))) << text.toStdString();
+    EXPECT_TRUE(game.keysHelp().contains("F1: how to play"));
+    EXPECT_FALSE(countdown->isActive());
+    EXPECT_EQ(game.holds, QList<bool>({true}));
+    EXPECT_EQ(game.howToPlayBox()->accessibleName(), "How to play");
+    // Tab reaches the page's words and keys, for screen readers.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "howtoplaytext");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "howtoplaykeys");
+    // One page at a time.
+    game.showHowToPlay("<p>Again</p>", {});
+    EXPECT_EQ(game.findChildren<mm::HowToPlayBox*>().size(), 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QApplication::processEvents();
+    EXPECT_FALSE(game.howToPlayBox());
+    EXPECT_TRUE(countdown->isActive());
+    EXPECT_EQ(game.holds, QList<bool>({true, false}));
+    EXPECT_EQ(game.focusWidget(), game.playFocus());
 }
 
 // The game stands still under the About box and gets the keys back when it closes.

@@ -317,6 +317,28 @@ TEST_F(GridhuntForm, PlayedByKeysAloneIntoTheTopTen) {
     EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), "Moeilik");
 }
 
+// F1: the kit's how-to-play page with the game's own keys; the clock and a line begun by keys wait
+// under it.
+TEST_F(GridhuntForm, HowToPlayByF1KeepsTheClockAndTheLineBegun) {
+    start(1);
+    mm::KeyCursor* cursor = form.keyCursor();
+    cursor->setFocus();
+    mmtest::pressKey(&form, Qt::Key_Return, 0);
+    ASSERT_TRUE(cursor->held());
+    mmtest::pressKey(&form, Qt::Key_F1, 0);
+    ASSERT_TRUE(form.howToPlayBox());
+    const QString page = form.howToPlayBox()->text();
+    for (const char* line : {"Pyltjies: kies 'n letter", "F1: hoe om te speel", "Ctrl+Q: hou op speel"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(line))) << line;
+    EXPECT_FALSE(form.pointsTimer()->isActive());
+    QTest::keyClick(form.howToPlayBox(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.howToPlayBox());
+    EXPECT_TRUE(form.pointsTimer()->isActive());
+    EXPECT_EQ(form.focusWidget(), cursor);
+    EXPECT_TRUE(cursor->held());
+}
+
 TEST_F(GridhuntForm, WinningShowsTheTableAndStoresTheName) {
     struct Case {
         int level;

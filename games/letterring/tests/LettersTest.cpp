@@ -147,3 +147,16 @@ TEST(Countdown, WholeSecondsLeftAsMinutesAndSeconds) {
     EXPECT_EQ(Countdown::text(61), "01:01");
     EXPECT_EQ(Countdown::text(0), "00:00");
 }
+
+TEST(Countdown, StandsStillWhileHeld) {
+    Countdown c;
+    c.start(60, 0);
+    c.hold(10000);
+    EXPECT_EQ(c.remaining(40000), 50);
+    c.hold(30000); // held already: the first moment counts
+    c.resume(70000);
+    EXPECT_EQ(c.remaining(70000), 50);
+    EXPECT_EQ(c.remaining(75000), 45);
+    c.resume(90000); // not held: nothing changes
+    EXPECT_EQ(c.remaining(90000), 30);
+}

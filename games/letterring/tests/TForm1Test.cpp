@@ -446,6 +446,31 @@ TEST_F(LetterringForm, ANewLevelStopsTheOldRoundsSpinAndTime) {
     EXPECT_EQ(label("timelabel"), "03:20");
 }
 
+// F1: the kit's how-to-play page with the game's own keys; the round's time stands still under it.
+TEST_F(LetterringForm, HowToPlayByF1ListsTheKeysAndHoldsTheRoundsTime) {
+    QTemporaryDir dir;
+    form.setDataFolder(makeFolder(dir.path(), 'e', {}));
+    form.setRandom(wheelFirst(2, 9));
+    choose(form, 3);
+    spinAll();
+    ASSERT_TRUE(form.entryRunning());
+    grid()->setFocus();
+    mmtest::pressKey(&form, Qt::Key_F1, 0);
+    ASSERT_TRUE(form.howToPlayBox());
+    const QString page = form.howToPlayBox()->text();
+    for (const char* line : {"Return or Space: spin the wheel", "F1: how to play", "Ctrl+Q: stop playing"})
+        EXPECT_TRUE(page.contains(line)) << line;
+    EXPECT_FALSE(page.contains("pause")) << "the game has no pause";
+    clockMs += 500'000;
+    QTest::keyClick(form.howToPlayBox(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.howToPlayBox());
+    form.timeouttimerTimer();
+    EXPECT_TRUE(form.entryRunning());
+    EXPECT_EQ(label("timelabel"), Countdown::text(form.level()->seconds));
+    EXPECT_EQ(form.focusWidget(), grid());
+}
+
 TEST_F(LetterringForm, AWheelWhoseListsCannotServeTheLevelGivesWayToTheOther) {
     QTemporaryDir dir;
     Lists lists;

@@ -393,6 +393,21 @@ TEST_F(LexiduelForm, TheZoomShowsTheWholeBoardOnlyWhenItIsLargerThanTheView) {
     EXPECT_FALSE(form.zoomed());
     EXPECT_EQ(message(), "");
     EXPECT_EQ(shown(), form.boardImage().convertToFormat(QImage::Format_RGB32));
+
+    // By keys: - and + from the play area, Space on the magnifier reached by Tab switches.
+    form.boardCursor()->setFocus();
+    mmtest::pressKey(&form, Qt::Key_Minus, 0);
+    EXPECT_TRUE(form.zoomed());
+    EXPECT_EQ(message(), "Press + to return to normal board size.");
+    mmtest::pressKey(&form, Qt::Key_Plus, 0);
+    EXPECT_FALSE(form.zoomed());
+    EXPECT_EQ(message(), "");
+    ASSERT_TRUE(mmtest::tabTo(&form, mmtest::findControl(&form, "zoomout")));
+    mmtest::pressKey(&form, Qt::Key_Space, 0);
+    EXPECT_TRUE(form.zoomed());
+    mmtest::pressKey(&form, Qt::Key_Space, 0);
+    EXPECT_FALSE(form.zoomed());
+    EXPECT_EQ(shown(), form.boardImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(LexiduelForm, TheWordListSlidesInAndScrolls) {
@@ -697,6 +712,14 @@ TEST_F(LexiduelForm, AHugeWordListLoadsWhileTheWindowStaysLive) {
 
 TEST_F(LexiduelForm, HowToPlayAndTheTopTenPauseTheGame) {
     start(1);
+    // A letter picked up by keys stays in hand under the page and the table.
+    form.trayCursor()->setFocus();
+    for (int l = 1; l <= kLetterCount && form.pickedLetter() == 0; ++l) {
+        ASSERT_TRUE(mmtest::moveCursorTo(form.trayCursor(), {(l - 1) % 15, (l - 1) / 15}));
+        mmtest::pressKey(&form, Qt::Key_Return, 0);
+    }
+    const int inHand = form.pickedLetter();
+    ASSERT_NE(inHand, 0);
     mmtest::click(&form, "hoebut");
     EXPECT_TRUE(mmtest::findControl(&form, "howimg")->isVisible());
     EXPECT_FALSE(mmtest::findControl(&form, "cwords")->isVisible());
@@ -705,8 +728,12 @@ TEST_F(LexiduelForm, HowToPlayAndTheTopTenPauseTheGame) {
         EXPECT_FALSE(mmtest::findControl(&form, QLatin1StringView(name))->isEnabled()) << name;
     mmtest::pressKey(&form, Qt::Key_Space, 0);
     EXPECT_FALSE(mmtest::findControl(&form, "howimg")->isVisible()) << "Space presses Back";
+    mmtest::click(&form, "hoebut");
+    mmtest::pressKey(&form, Qt::Key_Escape, 0);
+    EXPECT_FALSE(mmtest::findControl(&form, "howimg")->isVisible()) << "Escape leaves the page";
     EXPECT_TRUE(form.playing());
     EXPECT_TRUE(mmtest::findControl(&form, "stopbut")->isEnabled());
+    EXPECT_EQ(form.pickedLetter(), inHand);
 
     mmtest::click(&form, "puntebut");
     EXPECT_FALSE(form.playing());
@@ -716,6 +743,8 @@ TEST_F(LexiduelForm, HowToPlayAndTheTopTenPauseTheGame) {
     EXPECT_FALSE(form.topTenPanel()->isVisible());
     EXPECT_TRUE(form.playing());
     EXPECT_TRUE(mmtest::findControl(&form, "woordelysbut")->isEnabled());
+    EXPECT_EQ(form.pickedLetter(), inHand);
+    EXPECT_EQ(form.focusWidget(), form.boardCursor());
 }
 
 TEST_F(LexiduelForm, WholeGamesOnEachLevelEndWithTheResultAndATopTenEntry) {

@@ -10,6 +10,7 @@
 #include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -496,7 +497,10 @@ TEST_F(NumberwordForm, F12AndHowToPlayPauseTheGame) {
 
     ASSERT_TRUE(mmtest::click(&form, "HOEBUT"));
     ASSERT_EQ(records.urls.size(), 1);
-    EXPECT_EQ(records.urls[0], QUrl::fromLocalFile(QStringLiteral(MM_HELP_DIR "/numberword_eng.htm")));
+    // The page with the shared keys filled in.
+    EXPECT_EQ(QFileInfo(records.urls[0].toLocalFile()).fileName(), "numberword_eng.htm");
+    EXPECT_TRUE(mmtest::readFile(records.urls[0].toLocalFile())
+                    .contains(form.keysHelp().join(" &middot; ").toUtf8()));
     EXPECT_TRUE(form.paused());
     EXPECT_TRUE(form.infoPanel()->isVisible());
     EXPECT_EQ(line(), " *****  Press <F12> to resume the game *****");

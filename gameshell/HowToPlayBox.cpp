@@ -1,0 +1,82 @@
+#include "HowToPlayBox.h"
+
+#include "common/FontSize.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace mm {
+namespace {
+
+QLabel* pageLabel(QWidget* parent, const char* name, const QString& text, int size) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1StringView(name));
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(fontSizeFor(96 * size));
+    label->setFont(f);
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    // Reached by Tab, so that a screen reader reads the page (after the flags, which set click focus).
+    label->setFocusPolicy(Qt::StrongFocus);
+    QTextDocument plain;
+    plain.setHtml(text);
+    label->setAccessibleName(plain.toPlainText());
+    return label;
+}
+
+} // namespace
+
+HowToPlayBox::HowToPlayBox(const QString& title, const QString& text, const QStringList& keys,
+                           QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("howtoplaybox"));
+    setWindowTitle(title);
+    setAccessibleName(tr("How to play"));
+    setWindowModality(Qt::WindowModal);
+    setStyleSheet(QStringLiteral("#howtoplaybox { background: #fffbe8; } QLabel { color: #203040; }"));
+
+    auto* heading = new QLabel(tr("How to play"), this);
+    heading->setObjectName(QStringLiteral("howtoplaytitle"));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(fontSizeFor(96 * 20));
+    f.setBold(true);
+    heading->setFont(f);
+    heading->setStyleSheet(QStringLiteral("color: #1c8fd6;"));
+    text_ = pageLabel(this, "howtoplaytext", text, 13);
+    QStringList items;
+    for (const QString& k : keys)
+        items << QStringLiteral("<li>%1</li>").arg(k.toHtmlEscaped());
+    keys_ = pageLabel(this, "howtoplaykeys",
+                      QStringLiteral("<b>%1</b><ul style='margin-left:-20px;'>%2</ul>")
+                          .arg(tr("Keys").toHtmlEscaped(), items.join(QString())),
+                      11);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("howtoplayok"));
+    ok->setText(tr("OK"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(12);
+    layout->addWidget(heading);
+    layout->addWidget(text_);
+    layout->addWidget(keys_);
+    layout->addWidget(buttons);
+    setMinimumWidth(560);
+    ok->setFocus();
+}
+
+QString HowToPlayBox::text() const {
+    return text_->accessibleName() + u'\n' + keys_->accessibleName();
+}
+
+} // namespace mm
