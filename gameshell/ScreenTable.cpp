@@ -29,12 +29,13 @@ QWidget* make(const Control& c, QWidget* parent) {
     return nullptr;
 }
 
-void dress(QWidget* w, const Control& c) {
-    if (auto* b = qobject_cast<PictureButton*>(w)) {
+void dress(QWidget* w, const Control& c, bool made) {
+    auto* b = qobject_cast<PictureButton*>(w);
+    if (b && !c.picture.isNull()) {
         if (c.text.isEmpty())
             setButtonLooks(b, c.picture);
         else
-            setButtonLooks(b, c.picture, c.text);
+            setButtonLooks(b, c.picture, c.text, c.fontPixels > 0 ? c.fontPixels : 20);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         if (!c.picture.isNull()) l->setPixmap(c.picture);
         if (!c.text.isEmpty()) l->setText(c.text);
@@ -43,37 +44,39 @@ void dress(QWidget* w, const Control& c) {
     }
     if (c.kind == ControlKind::Picture) w->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!c.tooltip.isEmpty()) w->setToolTip(c.tooltip);
-    const QString name = c.accessibleName.isEmpty() ? c.text : c.accessibleName;
+    // A control of the screen keeps its own accessible name unless the row gives one.
+    const QString name = !c.accessibleName.isEmpty() ? c.accessibleName : made ? c.text : QString();
     if (!name.isEmpty()) w->setAccessibleName(name);
-    if (c.geometry.size().isEmpty()) {
-        w->adjustSize();
-        w->move(c.geometry.topLeft());
-    } else {
+    if (!c.geometry.size().isEmpty()) {
         w->setGeometry(c.geometry);
+        return;
     }
+    if (!c.picture.isNull()) w->adjustSize();
+    w->move(c.geometry.topLeft());
 }
 
 } // namespace
 
 Controls buildScreen(QWidget* screen, const QList<Control>& table) {
-    Controls made;
+    Controls built;
     QWidget* lastFocusable = nullptr;
     for (const Control& c : table) {
-        QWidget* parent = c.parent.isEmpty() ? screen : made.get(c.parent);
+        QWidget* parent = c.parent.isEmpty() ? screen : built.get(c.parent);
         if (!parent) parent = screen->findChild<QWidget*>(c.parent);
         QWidget* w = screen->findChild<QWidget*>(c.name);
-        if (!w) {
+        const bool made = !w;
+        if (made) {
             w = make(c, parent ? parent : screen);
             w->setObjectName(c.name);
         }
-        dress(w, c);
-        made.add(w);
+        dress(w, c, made);
+        built.add(w);
         if (w->focusPolicy() & Qt::TabFocus) {
             if (lastFocusable) QWidget::setTabOrder(lastFocusable, w);
             lastFocusable = w;
         }
     }
-    return made;
+    return built;
 }
 
 void applyPhase(QWidget* screen, const QList<PhaseRow>& rows, int phase, QWidget* focusHome) {

@@ -32,7 +32,7 @@ struct Control {
     QPixmap picture{};
     QString text{};
     QString tooltip{};
-    QString accessibleName{}; // the text when empty
+    QString accessibleName{}; // the text when empty (a control the screen had keeps its own)
     QString parent{};         // a control earlier in the table or of the screen; the screen when empty
     int fontPixels = 0;       // a label's suite font, bold; 0 keeps the default
     QColor colour{};          // a label's text colour
