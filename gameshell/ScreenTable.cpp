@@ -3,6 +3,7 @@
 #include "HoverLooks.h"
 #include "common/PictureButton.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QSet>
 #include <QWidget>
@@ -18,7 +19,7 @@ namespace {
 QWidget* make(const Control& c, QWidget* parent) {
     switch (c.kind) {
     case ControlKind::Area:
-        return new QWidget(parent);
+        return new QFrame(parent);
     case ControlKind::Button:
         return new PictureButton(parent);
     case ControlKind::Panel:

@@ -16,7 +16,7 @@ namespace mm {
 
 // What a row of a control table makes.
 enum class ControlKind {
-    Area,    // a plain widget that holds others
+    Area,    // a frame that holds others (a QFrame, plain unless styled)
     Panel,   // a picture that may hold controls
     Picture, // a picture the pointer passes through
     Label,   // a text
