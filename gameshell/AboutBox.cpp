@@ -2,7 +2,7 @@
 
 #include "GameParams.h"
 #include "SuiteInfo.h"
-#include "common/FontSize.h"
+#include "common/SuiteFont.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -22,13 +22,6 @@ namespace {
     QT_TRANSLATE_NOOP("mm::AboutBox", "Fonts"),
 };
 
-QFont aboutFont(int size, bool bold) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSize(fontSizeFor(96 * size));
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 AboutBox::AboutBox(const GameParams& params, QWidget* parent) : QDialog(parent) {
@@ -42,12 +35,12 @@ AboutBox::AboutBox(const GameParams& params, QWidget* parent) : QDialog(parent) 
     icon->setPixmap(QApplication::windowIcon().pixmap(96, 96));
     title_ = new QLabel(name, this);
     title_->setObjectName(QStringLiteral("abouttitle"));
-    title_->setFont(aboutFont(20, true));
+    title_->setFont(suitePointFont(20, true));
     title_->setStyleSheet(QStringLiteral("color: #1c8fd6;"));
     facts_ = new QLabel(tr("Version %1").arg(suiteVersion()) + u'\n' + tr("Licence: %1").arg(suiteLicence()),
                         this);
     facts_->setObjectName(QStringLiteral("aboutfacts"));
-    facts_->setFont(aboutFont(11, false));
+    facts_->setFont(suitePointFont(11, false));
 
     QStringList lines{tr("Credits")};
     for (const Credit& c : suiteCredits())
@@ -56,7 +49,7 @@ AboutBox::AboutBox(const GameParams& params, QWidget* parent) : QDialog(parent) 
                           c.package, c.licence);
     credits_ = new QLabel(lines.join(u'\n'), this);
     credits_->setObjectName(QStringLiteral("aboutcredits"));
-    credits_->setFont(aboutFont(10, false));
+    credits_->setFont(suitePointFont(10, false));
     credits_->setWordWrap(true);
     credits_->setMinimumWidth(520);
     credits_->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -8,6 +8,8 @@
 #include "common/Folders.h"
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
+#include "common/SuiteFont.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,16 +52,7 @@ public:
     }
 };
 
-QFont textFont(int size) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSize(fontSizeFor(96 * size));
-    f.setBold(true);
-    return f;
-}
-
-QPixmap shellPicture(const char* name) {
-    return QPixmap(QStringLiteral(":/gameshell/%1.png").arg(QLatin1StringView(name)));
-}
+const PictureFolder shellPicture(QStringLiteral("gameshell"));
 
 // While the level panel is open: a press on any other control of its window closes it.
 class LevelPanelCloser : public QObject {
@@ -162,7 +155,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     gelukpanel_->adjustSize();
     gelukcaption_ = new QLabel(tr("Well done!"), gelukpanel_);
     gelukcaption_->setObjectName(QStringLiteral("gelukcaption"));
-    gelukcaption_->setFont(textFont(18));
+    gelukcaption_->setFont(suitePointFont(18));
     gelukcaption_->setStyleSheet(QStringLiteral("color: white;"));
     gelukcaption_->setAlignment(Qt::AlignCenter);
     gelukcaption_->setGeometry(30, 232, 220, 42);
@@ -179,7 +172,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     watchEvents(toptenpanel_);
     toptentitle_ = new QLabel(tr("Top ten"), toptenpanel_);
     toptentitle_->setObjectName(QStringLiteral("toptentitle"));
-    toptentitle_->setFont(textFont(19));
+    toptentitle_->setFont(suitePointFont(19));
     toptentitle_->setStyleSheet(QStringLiteral("color: #1c8fd6;"));
     toptentitle_->setAlignment(Qt::AlignCenter);
     toptentitle_->setGeometry(80, 10, toptenpanel_->width() - 160, 40);

@@ -97,13 +97,6 @@ QImage hoverFrame(QSize size, qreal radius) {
     return image;
 }
 
-QFont suiteFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 void setButtonLooks(PictureButton* button, const QPixmap& blank, const QString& caption, int pixelSize) {
     setButtonLooks(button, withCaption(blank, caption, pixelSize));
     button->setText(caption);
@@ -177,6 +170,13 @@ QPixmap withCaption(const QPixmap& picture, const QString& caption, int pixelSiz
     QPixmap result = QPixmap::fromImage(image);
     result.setDevicePixelRatio(picture.devicePixelRatio());
     return result;
+}
+
+void dressButton(PictureButton* button, const QPixmap& blank, const QString& caption, const QString& hint,
+                 QPoint at, int pixelSize) {
+    setButtonLooks(button, blank, caption, pixelSize);
+    button->setToolTip(hint);
+    button->move(at);
 }
 
 } // namespace mm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SuiteFont.h"
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -23,9 +24,9 @@ void setButtonLooks(PictureButton* button, const QPixmap& normal);
 // The same for a button whose picture carries no text: the caption is written on it (see withCaption)
 // and becomes the button's text, so one picture serves every language.
 void setButtonLooks(PictureButton* button, const QPixmap& blank, const QString& caption, int pixelSize = 20);
-
-// The suite's text font, DejaVu Sans, at a size in pixels.
-QFont suiteFont(int pixelSize, bool bold = true);
+// The same, with the button's tool tip, at `at` in its parent.
+void dressButton(PictureButton* button, const QPixmap& blank, const QString& caption, const QString& hint,
+                 QPoint at, int pixelSize = 20);
 
 // A picture with a caption written centred in `area` (the whole picture when empty): bold DejaVu Sans
 // of `pixelSize` pixels, smaller where it would not fit, and on two lines where one line would have to

@@ -1,6 +1,6 @@
-#include "games/discstack/TForm1.h"
+#include "games/discstack/GameWindow.h"
 #include "gameshell/GameMain.h"
 
 int main(int argc, char** argv) {
-    return mm::runGame<TForm1>(argc, argv, MM_DELIVERABLE);
+    return mm::runGame<discstack::GameWindow>(argc, argv, MM_DELIVERABLE);
 }

@@ -5,6 +5,7 @@
 #include "common/Folders.h"
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
 #include "games/gridhunt/GridGeometry.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
@@ -39,9 +40,7 @@ const QColor kSolutionLime(0, 255, 0);
 const QColor kLetterColour(0x1b, 0x2a, 0x4a);
 const QColor kLetterShadow(0xb4, 0xc8, 0xe0);
 
-QPixmap picture(const QString& name) {
-    return QPixmap(QStringLiteral(":/gridhunt/%1.png").arg(name));
-}
+const mm::PictureFolder picture(QStringLiteral("gridhunt"));
 
 QFont arial(int pixels, bool bold) {
     QFont f(QStringLiteral("Liberation Sans"));

@@ -8,6 +8,7 @@
 #include "common/Folders.h"
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
 #include "gameshell/HoverLooks.h"
 
 #include <QCloseEvent>
@@ -36,9 +37,7 @@ constexpr QRect kLettersEntry(0, 25, 320, 135);
 constexpr int kRowHeight = 30;
 constexpr int kDrawSliceUs = 8000;
 
-QPixmap picture(const QString& name) {
-    return QPixmap(QStringLiteral(":/letterring/%1.png").arg(name));
-}
+const mm::PictureFolder picture(QStringLiteral("letterring"));
 
 QLabel* makeLabel(QWidget* parent, const char* name, int pixels, const QString& colour, bool bold = true) {
     auto* l = new QLabel(parent);
@@ -73,13 +72,6 @@ QFrame* makePanel(QWidget* parent, const char* name, const QRect& at, const QStr
     f->setGeometry(at);
     f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(QLatin1StringView(name), style));
     return f;
-}
-
-void dress(mm::PictureButton* b, const char* blank, const QString& caption, const QString& hint, QPoint at,
-           int pixels = 20) {
-    mm::setButtonLooks(b, picture(QString::fromLatin1(blank)), caption, pixels);
-    b->setToolTip(hint);
-    b->move(at);
 }
 
 // The word cell being typed in shows a caret after its letters.
@@ -215,7 +207,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
 
     spinbut_ = new mm::PictureButton(this);
     spinbut_->setObjectName(QStringLiteral("spinbut"));
-    dress(spinbut_, "spinbut", tr("Spin!"), tr("Spin the wheel for the next letter"), {505, 402}, 26);
+    mm::dressButton(spinbut_, picture("spinbut"), tr("Spin!"), tr("Spin the wheel for the next letter"),
+                    {505, 402}, 26);
     spinbut_->setEnabled(false);
     connect(spinbut_, &QAbstractButton::clicked, this, &TForm1::spinbutClick);
 
@@ -340,10 +333,13 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
 
     okbut_ = new mm::PictureButton(this);
     okbut_->setObjectName(QStringLiteral("okbut"));
-    dress(okbut_, "button_green", tr("Finished"), tr("End the round and compare your words"), {8, 456});
+    mm::dressButton(okbut_, picture("button_green"), tr("Finished"),
+                    tr("End the round and compare your words"), {8, 456});
     connect(okbut_, &QAbstractButton::clicked, this, &TForm1::okbutClick);
-    dress(beginButton(), "button_orange", tr("New game"), tr("Start a new game"), {8, 504});
-    dress(topTenButton(), "button_blue", tr("Top ten"), tr("The table of top ten scores"), {8, 552});
+    mm::dressButton(beginButton(), picture("button_orange"), tr("New game"), tr("Start a new game"),
+                    {8, 504});
+    mm::dressButton(topTenButton(), picture("button_blue"), tr("Top ten"), tr("The table of top ten scores"),
+                    {8, 552});
 
     // The comparison.
     comparepanel_ = new QScrollArea(this);

@@ -4,6 +4,7 @@
 #include "common/FileLookup.h"
 #include "common/Folders.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
 #include "games/lexiduel/CommentPanel.h"
 #include "games/lexiduel/DuelPictures.h"
 #include "games/lexiduel/DuelTexts.h"
@@ -49,9 +50,7 @@ constexpr int kPlayOutPauseMs = 2000;
 const char* const kArrowNames[4] = {"TopPan", "botPan", "leftpan", "rightpan"};
 constexpr PanDirection kArrowDirections[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-QPixmap picture(const char* name) {
-    return QPixmap(QStringLiteral(":/lexiduel/%1.png").arg(QLatin1StringView(name)));
-}
+const mm::PictureFolder picture(QStringLiteral("lexiduel"));
 
 // Letter tiles are named Let1, Let2, let3 .. let30.
 QString tileName(int letter) {
@@ -84,10 +83,7 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, const QR
                 const QString& colour) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1StringView(name));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(pixelSize);
-    label->setFont(f);
+    label->setFont(mm::suiteFont(pixelSize));
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(at);
@@ -152,10 +148,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     QPixmap title = picture("titlebar");
     {
         QPainter p(&title);
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setBold(true);
-        f.setPixelSize(24);
-        p.setFont(f);
+        p.setFont(mm::suiteFont(24));
         p.setPen(QColor(0, 0, 0, 70));
         p.drawText(QRect(15, 1, 150, title.height()), Qt::AlignVCenter | Qt::AlignLeft,
                    QString::fromUtf8(params.displayName));

@@ -3,6 +3,7 @@
 #include "common/BoardView.h"
 #include "common/Folders.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
 #include "games/numberword/BoardGeometry.h"
 #include "games/numberword/BoardPainter.h"
 #include "games/numberword/CalculatorDialog.h"
@@ -35,9 +36,7 @@ constexpr int kBallStep = 28;
 constexpr int kBallTurn = 252;
 const QColor kCursorColour(254, 75, 80);
 
-QPixmap picture(const char* name) {
-    return QPixmap(QStringLiteral(":/numberword/%1.png").arg(QLatin1StringView(name)));
-}
+const mm::PictureFolder picture(QStringLiteral("numberword"));
 
 QTimer* makeTimer(QObject* parent, const char* name, int ms, bool once = false) {
     auto* t = new QTimer(parent);
@@ -56,8 +55,7 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 // A button of ButtonBar: its picture with the caption, its hint, and no keyboard focus from clicks (a
 // Space typed into the board must never press it).
 void dress(mm::PictureButton* b, const char* blank, const QString& caption, const QString& hint) {
-    mm::setButtonLooks(b, picture(blank), caption, 19);
-    b->setToolTip(hint);
+    mm::dressButton(b, picture(blank), caption, hint, b->pos(), 19);
     b->setFocusPolicy(Qt::TabFocus);
 }
 

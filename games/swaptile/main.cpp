@@ -1,6 +1,6 @@
-#include "games/swaptile/TForm1.h"
+#include "games/swaptile/GameWindow.h"
 #include "gameshell/GameMain.h"
 
 int main(int argc, char** argv) {
-    return mm::runGame<TForm1>(argc, argv, MM_DELIVERABLE);
+    return mm::runGame<swaptile::GameWindow>(argc, argv, MM_DELIVERABLE);
 }

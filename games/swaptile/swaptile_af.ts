@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="af_ZA" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>swaptile::GameWindow</name>
     <message>
         <source>Keys: the arrows choose a letter, Return marks a word&apos;s first and last letter, Shift and an arrow swap two letters.</source>
         <translation>Sleutels: die pyltjies kies &apos;n letter, Enter merk &apos;n woord se eerste en laaste letter, Shift en &apos;n pyltjie ruil twee letters om.</translation>

@@ -4,6 +4,8 @@
 #include "common/BoardView.h"
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
+#include "gameshell/CountdownTick.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
@@ -34,9 +36,7 @@ CellRef boardCell(QPoint place) {
     return place.x() < kTargets && place.y() < kTargets ? cellAtPlace(place) : CellRef{};
 }
 
-QPixmap picture(const char* name) {
-    return QPixmap(QStringLiteral(":/targetsum/%1.png").arg(QLatin1StringView(name)));
-}
+const mm::PictureFolder picture(QStringLiteral("targetsum"));
 
 QTimer* makeTimer(QObject* parent, const char* name, int ms) {
     auto* t = new QTimer(parent);
@@ -54,10 +54,8 @@ mm::PictureButton* makeButton(QWidget* parent, const char* name) {
 // A button's picture with its caption, its hint and its place. Clicks do not take the keyboard focus
 // from the board: Space there blanks a cell and must never press a button.
 void dress(mm::PictureButton* b, const char* blank, const QString& caption, const QString& hint, QPoint at) {
-    mm::setButtonLooks(b, picture(blank), caption);
-    b->setToolTip(hint);
+    mm::dressButton(b, picture(blank), caption, hint, at);
     b->setFocusPolicy(Qt::TabFocus);
-    b->move(at);
 }
 
 constexpr QPoint kGridAt(24, 100);
@@ -384,22 +382,16 @@ void TForm1::setMainButtonsEnabled(bool enabled) {
 }
 
 void TForm1::pointstimerTimer() {
-    switch (game_.tick()) {
-    case TickResult::Stopped:
-        pointstimer_->stop();
-        return;
-    case TickResult::Counted:
-        showPoints(game_.points());
-        return;
-    case TickResult::TimeOut:
-        stopGameTimers();
-        showPoints(0);
-        calculator_panel_->hide();
-        blinkOn_ = true;
-        DrawBoard();
-        startGameOverBlink();
-        return;
-    }
+    const TickResult tick = game_.tick();
+    mm::showCountdownTick(
+        tick, pointstimer_, game_.points(), [this](int points) { showPoints(points); },
+        [this] {
+            stopGameTimers();
+            calculator_panel_->hide();
+            blinkOn_ = true;
+            DrawBoard();
+            startGameOverBlink();
+        });
 }
 
 void TForm1::startGameOverBlink() {

@@ -2,8 +2,11 @@
 
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
+#include "gameshell/CountdownTick.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
+#include "gameshell/PointerDispatch.h"
 
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
@@ -18,6 +21,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 
 using namespace tilematch;
 
@@ -30,15 +34,7 @@ constexpr QSize kSolutionSize(555, 1350);
 // Where the four numbers of a tile stand on it: top, left, right, bottom.
 constexpr std::array<QPoint, 4> kDigitAt = {QPoint(63, 3), QPoint(3, 63), QPoint(122, 63), QPoint(63, 122)};
 
-QPixmap picture(const QString& name) {
-    return QPixmap(QStringLiteral(":/tilematch/%1.png").arg(name));
-}
-
-void dress(mm::PictureButton* b, const char* blank, const QString& caption, const QString& hint, QPoint at) {
-    mm::setButtonLooks(b, picture(QString::fromLatin1(blank)), caption);
-    b->setToolTip(hint);
-    b->move(at);
-}
+const mm::PictureFolder picture(QStringLiteral("tilematch"));
 
 // The cell (1..9) of a keyboard cursor's column and row.
 int keyCell(QPoint c) {
@@ -196,14 +192,15 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     puntetext_->setFont(mm::suiteFont(26, true));
     puntetext_->setStyleSheet(QStringLiteral("color: #ffe14d;"));
 
-    dress(beginButton(), "beginbut", tr("New game"), tr("Start a new game"), {606, 172});
+    mm::dressButton(beginButton(), picture("beginbut"), tr("New game"), tr("Start a new game"), {606, 172});
     hoebut_ = new mm::PictureButton(this);
     hoebut_->setObjectName(QStringLiteral("hoebut"));
-    dress(hoebut_, "hoebut", tr("How to play"), tr("How to play Tilematch"), {606, 224});
+    mm::dressButton(hoebut_, picture("hoebut"), tr("How to play"), tr("How to play Tilematch"), {606, 224});
     oplosbut_ = new mm::PictureButton(this);
     oplosbut_->setObjectName(QStringLiteral("oplosbut"));
-    dress(oplosbut_, "oplosbut", tr("Solution"), tr("Show the solution"), {606, 276});
-    dress(topTenButton(), "puntebut", tr("Top ten"), tr("The table of top ten scores"), {606, 328});
+    mm::dressButton(oplosbut_, picture("oplosbut"), tr("Solution"), tr("Show the solution"), {606, 276});
+    mm::dressButton(topTenButton(), picture("puntebut"), tr("Top ten"), tr("The table of top ten scores"),
+                    {606, 328});
     oplosbut_->setEnabled(false);
     connect(hoebut_, &QAbstractButton::clicked, this, &TForm1::hoebutClick);
     connect(oplosbut_, &QAbstractButton::clicked, this, &TForm1::oplosbutClick);
@@ -404,24 +401,17 @@ void TForm1::setMainButtonsEnabled(bool enabled) {
 }
 
 void TForm1::pointstimerTimer() {
-    switch (game_.tick()) {
-    case TickResult::Stopped:
-        pointstimer_->stop();
-        return;
-    case TickResult::Counted:
-        showScore(game_.score());
-        return;
-    case TickResult::TimeOut:
-        pointstimer_->stop();
-        showScore(0);
-        cursor_->hide();
-        highlighted_ = 0;
-        keyCursor_->release();
-        RedrawBoard();
-        mousetracker_->setPixmap(gameOverPicture_);
-        mousetracker_->raise();
-        return;
-    }
+    const TickResult tick = game_.tick();
+    mm::showCountdownTick(
+        tick, pointstimer_, game_.score(), [this](int score) { showScore(score); },
+        [this] {
+            cursor_->hide();
+            highlighted_ = 0;
+            keyCursor_->release();
+            RedrawBoard();
+            mousetracker_->setPixmap(gameOverPicture_);
+            mousetracker_->raise();
+        });
 }
 
 QImage TForm1::boardOf(const std::array<int, kTiles>& tiles, bool ticks) const {
@@ -511,27 +501,15 @@ void TForm1::FormClose() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mousetracker_) {
-        const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (mouse->button() == Qt::LeftButton) mousetrackerMouseDown(mouse->position().toPoint());
-            return true;
-        case QEvent::MouseMove:
-            mousetrackerMouseMove(mouse->position().toPoint());
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (mouse->button() == Qt::LeftButton) mousetrackerMouseUp(mouse->position().toPoint());
-            return true;
-        case QEvent::Leave:
-            if (!game_.dragging() && highlighted_ != 0) {
-                cursor_->hide();
-                highlighted_ = 0;
-            }
-            break;
-        default:
-            break;
-        }
+    if (watched == mousetracker_ &&
+        mm::dispatchPointer(event, {std::bind_front(&TForm1::mousetrackerMouseDown, this),
+                                    std::bind_front(&TForm1::mousetrackerMouseMove, this),
+                                    std::bind_front(&TForm1::mousetrackerMouseUp, this)}))
+        return true;
+    if (watched == mousetracker_ && event->type() == QEvent::Leave && !game_.dragging() &&
+        highlighted_ != 0) {
+        cursor_->hide();
+        highlighted_ = 0;
     }
     return GameFrame::eventFilter(watched, event);
 }

@@ -5,6 +5,8 @@
 #include "ReportLayout.h"
 #include "SummaryPictures.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
+#include "common/SuiteFont.h"
 #include "trainer/host/TeachersGuide.h"
 
 #include <QComboBox>
@@ -21,29 +23,17 @@ using namespace reports::layout;
 
 namespace {
 
-QPixmap picture(const QString& name) {
-    return QPixmap(":/reports/" + name + ".png");
-}
+const mm::PictureFolder picture(QStringLiteral("reports"));
 
 // The picture "<base>_<language letter>", or the English one when the language has none.
 QPixmap languagePicture(const QString& base, QChar language) {
     const QString own = base + "_" + language.toLower();
-    return picture(QFile::exists(":/reports/" + own + ".png") ? own : base + "_e");
+    return picture(QFile::exists(picture.path(own)) ? own : base + "_e");
 }
 
 QLabel* label(QWidget* parent, const QString& objectName, QRect geometry, int pixelSize, bool bold,
               QColor colour = QColor(0x1c, 0x3f, 0x66)) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(objectName);
-    l->setGeometry(geometry);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    l->setPalette(palette);
-    return l;
+    return mm::textLabel(parent, objectName, geometry, pixelSize, bold, colour);
 }
 
 QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QPixmap& pixmap, QPoint at) {

@@ -11,6 +11,7 @@
 #include "common/BoardView.h"
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
 #include "common/ScaledHolder.h"
 #include "trainer/host/ScreenFrame.h"
 #include "trainer/language/TrainerLanguage.h"
@@ -43,9 +44,7 @@ QImage picture(const char* name) {
     return QImage(QStringLiteral(":/shell/%1.png").arg(QLatin1String(name)));
 }
 
-QPixmap pixmap(const QString& name) {
-    return QPixmap(QStringLiteral(":/shell/%1.png").arg(name));
-}
+const mm::PictureFolder pixmap(QStringLiteral("shell"));
 
 void setTextLook(QLabel* label, int pixelSize, bool bold, QColor colour) {
     QFont font(QStringLiteral("Arial"));

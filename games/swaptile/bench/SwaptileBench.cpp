@@ -1,6 +1,6 @@
 // The letter-swap game's speed targets: "is any move left" below 5 ms, one exchange with the removals
 // it sets off below 16 ms, one animation step below 4 ms.
-#include "games/swaptile/TForm1.h"
+#include "games/swaptile/GameWindow.h"
 #include "games/swaptile/testkit/Boards.h"
 
 #include <QApplication>
@@ -79,7 +79,7 @@ BENCHMARK(BM_ExchangeWithRemovals)->Unit(benchmark::kMicrosecond);
 
 // One step of sliding or falling tiles on the form, with the repaint it asks for.
 static void BM_AnimationStep(benchmark::State& state) {
-    TForm1 form(*mm::findGameParams(u"swaptile"));
+    GameWindow form(*mm::findGameParams(u"swaptile"));
     form.setDisplayInfoSource([] { return mm::DisplayInfo{96, {1024, 768}}; });
     form.setProgramFolder(QStringLiteral(MM_PROGRAMS_DIR "/swaptile"));
     form.show();
@@ -89,8 +89,8 @@ static void BM_AnimationStep(benchmark::State& state) {
     start.set({5, 1}, 'X');
     start.set({5, 2}, 'X');
     start.set({6, 3}, 'X');
-    const QPoint from((3 - 1) * TForm1::kTile + 20, (5 - 1) * TForm1::kTile + 20);
-    const QPoint to = from + QPoint(0, TForm1::kTile);
+    const QPoint from((3 - 1) * GameWindow::kTile + 20, (5 - 1) * GameWindow::kTile + 20);
+    const QPoint to = from + QPoint(0, GameWindow::kTile);
     for (auto _ : state) {
         if (!form.busy()) {
             state.PauseTiming();

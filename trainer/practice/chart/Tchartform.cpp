@@ -3,6 +3,7 @@
 #include "common/BoardView.h"
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
+#include "common/SuiteFont.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/practice/content/ContentContainer.h"
 #include "trainer/practice/print/ContentMessages.h"
@@ -74,12 +75,7 @@ QTimer* makeTimer(QObject* parent, const char* name, int interval, bool once) {
     return timer;
 }
 
-QFont uiFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+using mm::suiteFont;
 
 } // namespace
 
@@ -174,7 +170,7 @@ void Tchartform::buildControls() {
     infotext_->setGeometry(infopanel_->rect());
     infotext_->setWordWrap(true);
     infotext_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    infotext_->setFont(uiFont(13, false));
+    infotext_->setFont(suiteFont(13, false));
     QPalette ink = infotext_->palette();
     ink.setColor(QPalette::WindowText, QColor(0x1c, 0x3f, 0x66));
     infotext_->setPalette(ink);
@@ -183,7 +179,7 @@ void Tchartform::buildControls() {
     optionpanel_ = new QWidget(this);
     optionpanel_->setObjectName("optionpanel");
     optionpanel_->setGeometry(inside);
-    optionpanel_->setFont(uiFont(13, false));
+    optionpanel_->setFont(suiteFont(13, false));
     optionpanel_->setPalette(ink);
     auto* options = new QVBoxLayout(optionpanel_);
     options->setContentsMargins(4, 0, 4, 0);
@@ -191,7 +187,7 @@ void Tchartform::buildControls() {
 
     tables_group_ = new QGroupBox(optionpanel_);
     tables_group_->setObjectName("tables_group");
-    tables_group_->setFont(uiFont(13, true));
+    tables_group_->setFont(suiteFont(13, true));
     auto* tables = new QGridLayout(tables_group_);
     tables->setVerticalSpacing(2);
     tabsel1_ = new QRadioButton(tables_group_);
@@ -204,7 +200,7 @@ void Tchartform::buildControls() {
         auto* box = new QCheckBox(QString("%1x").arg(t), tables_group_);
         box->setObjectName(QString("t%1").arg(t));
         box->setProperty("tag", t);
-        box->setFont(uiFont(13, false));
+        box->setFont(suiteFont(13, false));
         connect(box, &QAbstractButton::clicked, this, [this] {
             playSound(Sound::Click);
             hintlabel_->clear();
@@ -212,8 +208,8 @@ void Tchartform::buildControls() {
         tables->addWidget(box, 1 + (t - 1) / 4, (t - 1) % 4);
         t_[size_t(t - 1)] = box;
     }
-    tabsel1_->setFont(uiFont(13, false));
-    tabsel2_->setFont(uiFont(13, false));
+    tabsel1_->setFont(suiteFont(13, false));
+    tabsel2_->setFont(suiteFont(13, false));
     connect(tabsel1_, &QAbstractButton::clicked, this, [this] {
         playSound(Sound::Click);
         tabsel1Click();
@@ -226,7 +222,7 @@ void Tchartform::buildControls() {
 
     typeq_group_ = new QGroupBox(optionpanel_);
     typeq_group_->setObjectName("typeq_group");
-    typeq_group_->setFont(uiFont(13, true));
+    typeq_group_->setFont(suiteFont(13, true));
     auto* kinds = new QVBoxLayout(typeq_group_);
     kinds->setSpacing(2);
     typeq1_ = new QRadioButton(typeq_group_);
@@ -234,7 +230,7 @@ void Tchartform::buildControls() {
     typeq2_ = new QRadioButton(typeq_group_);
     typeq2_->setObjectName("typeq2");
     for (QRadioButton* kind : {typeq1_, typeq2_}) {
-        kind->setFont(uiFont(13, false));
+        kind->setFont(suiteFont(13, false));
         kinds->addWidget(kind);
         connect(kind, &QAbstractButton::clicked, this, [this] {
             playSound(Sound::Click);
@@ -247,7 +243,7 @@ void Tchartform::buildControls() {
     hintlabel_->setObjectName("hintlabel");
     hintlabel_->setWordWrap(true);
     hintlabel_->setAlignment(Qt::AlignCenter);
-    hintlabel_->setFont(uiFont(12, true));
+    hintlabel_->setFont(suiteFont(12, true));
     QPalette red = hintlabel_->palette();
     red.setColor(QPalette::WindowText, QColor(0xd0, 0x20, 0x20));
     hintlabel_->setPalette(red);
@@ -259,7 +255,7 @@ void Tchartform::buildControls() {
     startlabel_->setObjectName("startlabel");
     startlabel_->setFlat(true);
     startlabel_->setCursor(Qt::PointingHandCursor);
-    startlabel_->setFont(uiFont(15, true));
+    startlabel_->setFont(suiteFont(15, true));
     startlabel_->setStyleSheet(QStringLiteral("QPushButton { color: #1565c0; border: none; padding: 4px; }"
                                               "QPushButton:hover, QPushButton:focus { color: #0d47a1; "
                                               "text-decoration: underline; }"));

@@ -5,7 +5,9 @@
 #include "common/FontSize.h"
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
 #include "common/RetryingAppender.h"
+#include "common/SuiteFont.h"
 #include "trainer/host/TrainerHost.h"
 
 #include <QComboBox>
@@ -31,14 +33,12 @@ constexpr QRgb LaterSilver = 0xFFC0C0C0;
 constexpr QRgb ProductRed = 0xFFFF0000;
 constexpr int CheckLayerTag = 100; // + question number
 
-QPixmap picture(const QString& name) {
-    return QPixmap(":/worksheet/" + name + ".png");
-}
+const mm::PictureFolder picture(QStringLiteral("worksheet"));
 
 // The picture "<base>_<language code letter>", or the English one when the language has none.
 QPixmap languagePicture(const QString& base, QChar language) {
     const QString own = base + "_" + language.toLower();
-    return picture(QFile::exists(":/worksheet/" + own + ".png") ? own : base + "_e");
+    return picture(QFile::exists(picture.path(own)) ? own : base + "_e");
 }
 
 QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QPixmap& pixmap, QPoint pos) {
@@ -50,16 +50,7 @@ QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QPixmap& 
     return label;
 }
 
-QLabel* textLabel(QWidget* parent, const QString& objectName, QRect geometry, int pixelSize, bool bold) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setGeometry(geometry);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    label->setFont(font);
-    return label;
-}
+using mm::textLabel;
 
 void setTextColour(QLabel* label, QColor colour) {
     QPalette palette = label->palette();

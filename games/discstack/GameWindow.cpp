@@ -1,46 +1,107 @@
-#include "TForm1.h"
+#include "GameWindow.h"
 
 #include "common/BoardView.h"
-#include "common/FontSize.h"
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
+#include "common/SuiteFont.h"
+#include "gameshell/CountdownTick.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
+#include "gameshell/PointerDispatch.h"
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <functional>
 
-using namespace discstack;
+namespace discstack {
 
 namespace {
 
 constexpr int kHighlightTag = 100;
 constexpr QPoint kHighlightOffset(mm::kHoverMargin, mm::kHoverMargin);
 
-QPixmap picture(const QString& name) {
-    return QPixmap(QStringLiteral(":/discstack/%1.png").arg(name));
-}
-
-QFont labelFont(int size) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSize(mm::fontSizeFor(96 * size));
-    f.setBold(true);
-    return f;
-}
+const mm::PictureFolder picture(QStringLiteral("discstack"));
 
 QImage highlightFor(int disc) {
     return mm::hoverFrame(QSize(discWidth(disc), kDiscHeight), kDiscHeight / 2.0);
 }
 
+const QString kBegin = QStringLiteral("beginbut");
+const QString kTopTen = QStringLiteral("puntebut");
+const QString kDemo = QStringLiteral("oplosbut");
+const QString kHoepanel = QStringLiteral("hoepanel");
+const QString kPauseHint = QStringLiteral("pausehint");
+const QString kScore = QStringLiteral("scorelabel");
+
 } // namespace
 
-TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(params, parent) {
+QList<mm::Control> GameWindow::controlTable() const {
+    using K = mm::ControlKind;
+    const QString bar = QStringLiteral("puntepanel");
+    QList<mm::Control> table = {
+        {.name = dragPicture()->objectName(), .geometry = {0, 0, 800, 56}, .picture = picture("titlebar")},
+        {.name = minButton()->objectName(), .geometry = {714, 10, 0, 0}},
+        {.name = closeButton()->objectName(), .geometry = {756, 10, 0, 0}},
+        {.name = logo()->objectName(), .geometry = {24, 64, 0, 0}},
+        {.name = beginButton()->objectName(),
+         .kind = K::Button,
+         .geometry = {210, 150, 0, 0},
+         .picture = picture("beginbut"),
+         .accessibleName = tr("New game")},
+        {.name = topTenButton()->objectName(),
+         .kind = K::Button,
+         .geometry = {405, 150, 0, 0},
+         .picture = picture("puntebut"),
+         .accessibleName = tr("Top ten")},
+        {.name = kDemo,
+         .kind = K::Button,
+         .geometry = {600, 150, 0, 0},
+         .picture = picture("oplosbut"),
+         .accessibleName = tr("Show me")},
+        {.name = QStringLiteral("playfield"), .kind = K::Area, .geometry = {20, 260, 755, 305}},
+        // The score bar: moves, the pause hint and the score; how to play over it before a game.
+        {.name = bar, .kind = K::Area, .geometry = {20, 224, 755, 41}},
+        {.name = QStringLiteral("moveslabel"), .geometry = {12, 0, 250, 41}, .parent = bar},
+        {.name = kPauseHint,
+         .geometry = {262, 0, 300, 41},
+         .text = tr("<< Press P or F12 to pause the game >>"),
+         .parent = bar},
+        {.name = kScore, .geometry = {562, 0, 180, 41}, .parent = bar},
+        {.name = kHoepanel, .geometry = {20, 224, 755, 41}, .text = tr("<< HOW TO PLAY >>")},
+        {.name = QStringLiteral("mousetracker"), .geometry = kPlayArea, .accessibleName = tr("Pegs")},
+        {.name = levelPanel()->objectName(), .geometry = {165, 290, 0, 0}, .picture = picture("difpanel")},
+    };
+    for (int i = 0; i < 3; ++i)
+        table.append({.name = option(i)->objectName(),
+                      .kind = K::Button,
+                      .geometry = {20 + 150 * i, 60, 0, 0},
+                      .picture = picture(QStringLiteral("option%1").arg(i + 1))});
+    table += {
+        {.name = marker()->objectName(), .geometry = {20, 204, 0, 0}, .picture = picture("menuball")},
+        // Beside each other, below the score bar's right end, so the final score stays in sight.
+        {.name = topTenPanel()->objectName(), .geometry = {24, 92, 0, 0}},
+        {.name = gelukPanel()->objectName(), .geometry = {496, 272, 0, 0}},
+    };
+    return table;
+}
+
+GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
+    : mm::GameFrame(params, parent),
+      phases_(this, {
+                        {Phase::BeforeStart, {kHoepanel}, {}},
+                        {Phase::Opening, {kHoepanel}, {kBegin, kTopTen}},
+                        {Phase::Playing, {kPauseHint, kScore}, {kBegin, kTopTen, kDemo}},
+                        {Phase::Over, {kScore}, {kBegin, kTopTen, kDemo}},
+                        {Phase::Paused, {kScore}, {}},
+                        {Phase::Demonstration, {}, {}},
+                        {Phase::Practice, {}, {kBegin, kTopTen, kDemo}},
+                    }) {
     board()->board().setBackground(QImage(QStringLiteral(":/discstack/background.png")));
     for (int d = 1; d <= kDiscs; ++d) {
         discImages_[size_t(d - 1)] = QImage(QStringLiteral(":/discstack/disc%1.png").arg(d));
@@ -51,62 +112,29 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     board()->board().addLayer(kHighlightTag, highlightImages_[0], {});
     board()->board().setLayerVisible(kHighlightTag, false);
 
-    dragPicture()->setPixmap(picture("titlebar"));
-    dragPicture()->setGeometry(0, 0, 800, 56);
-    minButton()->move(714, 10);
-    closeButton()->move(756, 10);
-    logo()->move(24, 64);
-
-    auto setupButton = [](mm::PictureButton* b, const char* pic, const QString& text, QPoint at) {
-        b->setText(text);
-        b->setAccessibleName(text);
-        mm::setButtonLooks(b, picture(QString::fromLatin1(pic)));
-        b->move(at);
-    };
-    setupButton(beginButton(), "beginbut", tr("New game"), {210, 150});
-    setupButton(topTenButton(), "puntebut", tr("Top ten"), {405, 150});
-    oplosbut_ = new mm::PictureButton(this);
-    oplosbut_->setObjectName(QStringLiteral("oplosbut"));
-    setupButton(oplosbut_, "oplosbut", tr("Show me"), {600, 150});
-    oplosbut_->setEnabled(false);
-    connect(oplosbut_, &QAbstractButton::clicked, this, &TForm1::oplosbutClick);
-
-    playfield_ = new QFrame(this);
-    playfield_->setObjectName(QStringLiteral("playfield"));
-    playfield_->setGeometry(20, 260, 755, 305);
+    controls_ = mm::buildScreen(this, controlTable());
+    oplosbut_ = controls_.get<mm::PictureButton>(kDemo);
+    playfield_ = controls_.get<QFrame>(QStringLiteral("playfield"));
+    puntepanel_ = controls_.get<QFrame>(QStringLiteral("puntepanel"));
+    moveslabel_ = controls_.get<QLabel>(QStringLiteral("moveslabel"));
+    pausehint_ = controls_.get<QLabel>(kPauseHint);
+    scorelabel_ = controls_.get<QLabel>(kScore);
+    hoepanel_ = controls_.get<QLabel>(kHoepanel);
+    mousetracker_ = controls_.get<QLabel>(QStringLiteral("mousetracker"));
+    // The buttons' pictures carry their words.
+    for (const QString& name : {kBegin, kTopTen, kDemo})
+        controls_.get<mm::PictureButton>(name)->setText(controls_.get(name)->accessibleName());
+    connect(oplosbut_, &QAbstractButton::clicked, this, &GameWindow::oplosbutClick);
     playfield_->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    puntepanel_ = new QFrame(this);
-    puntepanel_->setObjectName(QStringLiteral("puntepanel"));
-    puntepanel_->setGeometry(20, 224, 755, 41);
-    moveslabel_ = new QLabel(puntepanel_);
-    moveslabel_->setObjectName(QStringLiteral("moveslabel"));
-    moveslabel_->setGeometry(12, 0, 250, 41);
-    pausehint_ = new QLabel(tr("<< Press P or F12 to pause the game >>"), puntepanel_);
-    pausehint_->setObjectName(QStringLiteral("pausehint"));
-    pausehint_->setGeometry(262, 0, 300, 41);
     pausehint_->setAlignment(Qt::AlignCenter);
-    scorelabel_ = new QLabel(puntepanel_);
-    scorelabel_->setObjectName(QStringLiteral("scorelabel"));
-    scorelabel_->setGeometry(562, 0, 180, 41);
     scorelabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* l : {moveslabel_, scorelabel_})
-        l->setFont(labelFont(14));
-    pausehint_->setFont(labelFont(10));
-    pausehint_->hide();
-    scorelabel_->hide();
-
-    hoepanel_ = new QLabel(tr("<< HOW TO PLAY >>"), this);
-    hoepanel_->setObjectName(QStringLiteral("hoepanel"));
-    hoepanel_->setGeometry(puntepanel_->geometry());
+        l->setFont(mm::suitePointFont(14));
+    pausehint_->setFont(mm::suitePointFont(10));
     hoepanel_->setAlignment(Qt::AlignCenter);
-    hoepanel_->setFont(labelFont(16));
+    hoepanel_->setFont(mm::suitePointFont(16));
     hoepanel_->setStyleSheet(QStringLiteral("background: #2e9e4f; color: white; border-radius: 8px;"));
 
-    mousetracker_ = new QLabel(this);
-    mousetracker_->setObjectName(QStringLiteral("mousetracker"));
-    mousetracker_->setAccessibleName(tr("Pegs"));
-    mousetracker_->setGeometry(kPlayArea);
     mousetracker_->setMouseTracking(true);
     watchEvents(mousetracker_);
     mousetracker_->setFocusPolicy(Qt::ClickFocus);
@@ -123,6 +151,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     connect(cursor_, &mm::KeyCursor::cancelled, this, [this] { hideHighlight(); });
     mousetracker_->setFocusProxy(cursor_);
     setPlayFocus(cursor_);
+    phases_.setFocusHome(mousetracker_);
     setGameKeys({[this] {
                      if (!game_.playing() && !game_.paused() && !solving_)
                          setPlayAreaPicture(QStringLiteral("howtoplay"));
@@ -130,40 +159,31 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
                  [this] { FormKeyDown(Qt::Key_F12); }});
     setPlayAreaPicture(QStringLiteral("howtoplay"));
 
-    levelPanel()->setPixmap(picture("difpanel"));
-    levelPanel()->adjustSize();
-    levelPanel()->move(165, 290);
-    for (int i = 0; i < 3; ++i) {
-        mm::setButtonLooks(option(i), picture(QStringLiteral("option%1").arg(i + 1)));
-        option(i)->move(20 + 150 * i, 60);
-    }
-    marker()->setPixmap(picture("menuball"));
-    marker()->adjustSize();
-    marker()->move(20, 204);
-    // Beside each other, below the score bar's right end, so the final score stays in sight.
-    topTenPanel()->move(24, 92);
-    gelukPanel()->move(496, 272);
-
     pointstimer_ = new QTimer(this);
     pointstimer_->setObjectName(QStringLiteral("pointstimer"));
     pointstimer_->setInterval(1000);
-    connect(pointstimer_, &QTimer::timeout, this, &TForm1::pointstimerTimer);
+    connect(pointstimer_, &QTimer::timeout, this, &GameWindow::pointstimerTimer);
     pendingStep_ = new mm::PendingStep(this);
 
+    phases_.apply(Phase::BeforeStart);
     setColours(false);
 }
 
-TForm1::~TForm1() = default;
+void GameWindow::gameStartUp() {
+    phases_.apply(Phase::Opening);
+}
 
-QString TForm1::movesText(int moves, int minimum) const {
+GameWindow::~GameWindow() = default;
+
+QString GameWindow::movesText(int moves, int minimum) const {
     return tr("No. of moves: %1 (%2)").arg(moves).arg(minimum);
 }
 
-QString TForm1::scoreText(int score) const {
+QString GameWindow::scoreText(int score) const {
     return tr("Score: %1").arg(score);
 }
 
-void TForm1::setColours(bool demonstration) {
+void GameWindow::setColours(bool demonstration) {
     const QString colour = demonstration ? QStringLiteral("#00e5ff") : QStringLiteral("#ffd400");
     playfield_->setStyleSheet(
         QStringLiteral("#playfield { border: 2px solid %1; background: transparent; }").arg(colour));
@@ -172,13 +192,13 @@ void TForm1::setColours(bool demonstration) {
             .arg(colour));
 }
 
-void TForm1::setPlayAreaPicture(const QString& name) {
+void GameWindow::setPlayAreaPicture(const QString& name) {
     playAreaPicture_ = name;
     QPixmap shown = name.isEmpty() ? QPixmap() : picture(name);
     if (name == QStringLiteral("howtoplay")) {
         // The keys under the picture's own lines, in the game's language.
         QPainter p(&shown);
-        p.setFont(labelFont(11));
+        p.setFont(mm::suitePointFont(11));
         p.setPen(QColor(0x1f, 0x7a, 0x3a));
         const QStringList lines = {tr("Keys: 1, 2, 3 or the arrows and Return lift a disc and put it down."),
                                    keysHelp().join(QStringLiteral("   "))};
@@ -187,17 +207,11 @@ void TForm1::setPlayAreaPicture(const QString& name) {
     mousetracker_->setPixmap(shown);
 }
 
-void TForm1::setGameButtonsEnabled(bool enabled) {
-    beginButton()->setEnabled(enabled);
-    topTenButton()->setEnabled(enabled);
-    oplosbut_->setEnabled(enabled);
-}
-
-bool TForm1::highlightShown() const {
+bool GameWindow::highlightShown() const {
     return board()->board().isLayerVisible(kHighlightTag);
 }
 
-void TForm1::syncDiscs() {
+void GameWindow::syncDiscs() {
     mm::LayeredBoard& b = board()->board();
     for (int d = 1; d <= kDiscs; ++d) {
         const bool shown = game_.board().shown(d);
@@ -209,7 +223,7 @@ void TForm1::syncDiscs() {
     cursor_->refresh();
 }
 
-void TForm1::showHighlight(int disc) {
+void GameWindow::showHighlight(int disc) {
     mm::LayeredBoard& b = board()->board();
     if (b.layerImage(kHighlightTag).size() != highlightImages_[size_t(disc - 1)].size())
         b.setLayerImage(kHighlightTag, highlightImages_[size_t(disc - 1)]);
@@ -217,37 +231,33 @@ void TForm1::showHighlight(int disc) {
     b.setLayerVisible(kHighlightTag, true);
 }
 
-void TForm1::hideHighlight() {
+void GameWindow::hideHighlight() {
     board()->board().setLayerVisible(kHighlightTag, false);
 }
 
-void TForm1::bringToFront(int disc) {
+void GameWindow::bringToFront(int disc) {
     mm::LayeredBoard& b = board()->board();
     b.addLayer(disc, discImages_[size_t(disc - 1)], game_.board().pos(disc));
     b.addLayer(kHighlightTag, highlightImages_[size_t(disc - 1)], game_.board().pos(disc) - kHighlightOffset);
     mousetracker_->raise();
 }
 
-void TForm1::option1Click(int discs) {
+void GameWindow::option1Click(int discs) {
     if (!findLevel(discs)) return;
     game_.start(discs);
     cursor_->release();
     hideHighlight();
     syncDiscs();
     levelPanel()->hide();
-    oplosbut_->setEnabled(true);
-    puntepanel_->show();
     moveslabel_->setText(movesText(0, game_.level().minimum));
     setColours(false);
     scorelabel_->setText(scoreText(game_.score()));
     pointstimer_->start();
     setPlayAreaPicture({});
-    hoepanel_->hide();
-    pausehint_->show();
-    scorelabel_->show();
+    phases_.apply(Phase::Playing);
 }
 
-void TForm1::mousetrackerMouseMove(QPoint pos) {
+void GameWindow::mousetrackerMouseMove(QPoint pos) {
     if (game_.dragging()) {
         if (game_.draggedDisc() == 0) return;
         bool limited = false;
@@ -267,7 +277,7 @@ void TForm1::mousetrackerMouseMove(QPoint pos) {
     }
 }
 
-void TForm1::mousetrackerMouseDown(QPoint pos) {
+void GameWindow::mousetrackerMouseDown(QPoint pos) {
     if (!game_.playing() || game_.dragging()) return;
     const int disc = game_.pick(pos);
     if (disc == 0) {
@@ -278,7 +288,7 @@ void TForm1::mousetrackerMouseDown(QPoint pos) {
     bringToFront(disc);
 }
 
-void TForm1::mousetrackerMouseUp(QPoint) {
+void GameWindow::mousetrackerMouseUp(QPoint) {
     const int disc = game_.draggedDisc();
     const DropResult result = game_.drop();
     syncDiscs();
@@ -286,7 +296,7 @@ void TForm1::mousetrackerMouseUp(QPoint) {
     if (result == DropResult::Placed || result == DropResult::Moved) showHighlight(disc);
 }
 
-void TForm1::dropped(DropResult result) {
+void GameWindow::dropped(DropResult result) {
     switch (result) {
     case DropResult::None:
         return;
@@ -305,7 +315,7 @@ void TForm1::dropped(DropResult result) {
     }
 }
 
-QString TForm1::pegText(int peg) const {
+QString GameWindow::pegText(int peg) const {
     const int discs = game_.started() ? game_.board().countsOnPegs(0)[size_t(peg)] : 0;
     QString text =
         discs == 1 ? tr("peg %1: 1 disc").arg(peg + 1) : tr("peg %1: %2 discs").arg(peg + 1).arg(discs);
@@ -314,7 +324,7 @@ QString TForm1::pegText(int peg) const {
     return text;
 }
 
-void TForm1::pegChosen(int peg) {
+void GameWindow::pegChosen(int peg) {
     if (!game_.playing() || game_.dragging()) return;
     const auto held = cursor_->held();
     if (!held) {
@@ -331,7 +341,7 @@ void TForm1::pegChosen(int peg) {
     dropped(result);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void GameWindow::keyPressEvent(QKeyEvent* event) {
     const int peg = event->key() - Qt::Key_1;
     if (peg >= 0 && peg < 3 && game_.playing() && !panelOpen()) {
         cursor_->setCell({peg, 0});
@@ -341,54 +351,46 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     GameFrame::keyPressEvent(event);
 }
 
-bool TForm1::panelOpen() const {
+bool GameWindow::panelOpen() const {
     return levelPanel()->isVisible() || topTenPanel()->isVisible();
 }
 
-void TForm1::solved() {
+void GameWindow::solved() {
     cursor_->release();
     hideHighlight();
     pointstimer_->stop();
-    pausehint_->hide();
     if (game_.practice()) {
         // A stack completed after a demonstration does not count: offer a new game instead.
         beginbutClick();
         return;
     }
+    phases_.apply(Phase::Over);
     scorelabel_->setText(scoreText(game_.score()));
     EndOfGame(game_.score());
 }
 
-void TForm1::setMainButtonsEnabled(bool enabled) {
+void GameWindow::setMainButtonsEnabled(bool enabled) {
     GameFrame::setMainButtonsEnabled(enabled);
     oplosbut_->setEnabled(enabled && (game_.playing() || game_.score() == -1));
 }
 
-void TForm1::nameStored() {
+void GameWindow::nameStored() {
     game_.setScore(-1);
 }
 
-void TForm1::pointstimerTimer() {
-    switch (game_.tick()) {
-    case TickResult::Stopped:
-        pointstimer_->stop();
-        return;
-    case TickResult::Counted:
-        scorelabel_->setText(scoreText(game_.score()));
-        return;
-    case TickResult::TimeOut:
-        pointstimer_->stop();
+void GameWindow::pointstimerTimer() {
+    const TickResult tick = game_.tick();
+    const auto show = [this](int score) { scorelabel_->setText(scoreText(score)); };
+    mm::showCountdownTick(tick, pointstimer_, game_.score(), show, [this] {
         cursor_->release();
         syncDiscs();
         hideHighlight();
-        scorelabel_->setText(scoreText(0));
         setPlayAreaPicture(QStringLiteral("gameover"));
-        pausehint_->hide();
-        return;
-    }
+        phases_.apply(Phase::Over);
+    });
 }
 
-void TForm1::FormKeyDown(int key) {
+void GameWindow::FormKeyDown(int key) {
     if (key != Qt::Key_F12 || panelOpen() || solving_) return;
     switch (game_.togglePause(pointstimer_->isActive())) {
     case PauseResult::None:
@@ -398,36 +400,32 @@ void TForm1::FormKeyDown(int key) {
         cursor_->release();
         syncDiscs();
         hideHighlight();
-        pausehint_->hide();
         setPlayAreaPicture(QStringLiteral("pause"));
-        setGameButtonsEnabled(false);
+        phases_.apply(Phase::Paused);
         return;
     case PauseResult::Resumed:
         pointstimer_->start();
-        pausehint_->show();
         setPlayAreaPicture({});
-        setGameButtonsEnabled(true);
+        phases_.apply(Phase::Playing);
         return;
     }
 }
 
-void TForm1::DrawModel() {
+void GameWindow::DrawModel() {
     game_.board() = tower_.toBoard();
     syncDiscs();
     if (!closeRequested_) board()->repaint();
 }
 
-void TForm1::oplosbutClick() {
+void GameWindow::oplosbutClick() {
     if (!game_.started() || solving_) return;
     levelPanel()->hide();
-    setGameButtonsEnabled(false);
+    phases_.apply(Phase::Demonstration);
     game_.beginDemonstration();
     cursor_->release();
     hideHighlight();
     setColours(true);
     pointstimer_->stop();
-    scorelabel_->hide();
-    pausehint_->hide();
     setPlayAreaPicture({});
 
     const int n = game_.level().discs;
@@ -440,12 +438,12 @@ void TForm1::oplosbutClick() {
     nextDemonstrationMove();
 }
 
-void TForm1::nextDemonstrationMove() {
+void GameWindow::nextDemonstrationMove() {
     // After a close request the remaining moves follow without pauses.
     pendingStep_->start(closeRequested_ ? 0 : demoStepMs_, [this] { demonstrationMove(); });
 }
 
-void TForm1::demonstrationMove() {
+void GameWindow::demonstrationMove() {
     const int made = tower_.moveCount();
     if (made == solution_.moveCount()) {
         endDemonstration();
@@ -457,20 +455,20 @@ void TForm1::demonstrationMove() {
     nextDemonstrationMove();
 }
 
-void TForm1::endDemonstration() {
+void GameWindow::endDemonstration() {
     solving_ = false;
     game_.endDemonstration(tower_.toBoard(), tower_.moveCount());
     if (closeRequested_) return; // the window is closing
     setColours(false);
-    setGameButtonsEnabled(true);
+    phases_.apply(Phase::Practice);
 }
 
-void TForm1::closebutClick() {
+void GameWindow::closebutClick() {
     closeRequested_ = true;
     close();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void GameWindow::closeEvent(QCloseEvent* event) {
     if (solving_) {
         // The demonstration finishes its moves without pauses, then the window closes.
         closeRequested_ = true;
@@ -479,26 +477,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
     GameFrame::closeEvent(event);
 }
 
-void TForm1::FormClose() {
+void GameWindow::FormClose() {
     pointstimer_->stop();
     pendingStep_->cancel();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (const auto* mouse = watched == mousetracker_ ? dynamic_cast<const QMouseEvent*>(event) : nullptr) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (mouse->button() == Qt::LeftButton) mousetrackerMouseDown(mouse->position().toPoint());
-            return true;
-        case QEvent::MouseMove:
-            mousetrackerMouseMove(mouse->position().toPoint());
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (mouse->button() == Qt::LeftButton) mousetrackerMouseUp(mouse->position().toPoint());
-            return true;
-        default:
-            break;
-        }
-    }
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mousetracker_ &&
+        mm::dispatchPointer(event, {std::bind_front(&GameWindow::mousetrackerMouseDown, this),
+                                    std::bind_front(&GameWindow::mousetrackerMouseMove, this),
+                                    std::bind_front(&GameWindow::mousetrackerMouseUp, this)}))
+        return true;
     return GameFrame::eventFilter(watched, event);
 }
+
+} // namespace discstack

@@ -1,4 +1,4 @@
-#include "games/discstack/TForm1.h"
+#include "games/discstack/GameWindow.h"
 #include "common/BoardView.h"
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
@@ -22,7 +22,7 @@ using namespace discstack;
 namespace {
 
 // The form on a good display, its scores kept in the test's folders.
-class DiscstackForm : public mmtest::GameFormTest<TForm1> {
+class DiscstackForm : public mmtest::GameFormTest<GameWindow> {
 protected:
     DiscstackForm() : GameFormTest("discstack") { form.setDemonstrationStep(0); }
     void start(int discs) {

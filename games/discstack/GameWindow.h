@@ -3,6 +3,7 @@
 #include "DiscstackModel.h"
 #include "TowerModel.h"
 #include "gameshell/GameFrame.h"
+#include "gameshell/ScreenTable.h"
 
 #include <QImage>
 #include <array>
@@ -16,12 +17,15 @@ class KeyCursor;
 class PendingStep;
 } // namespace mm
 
-// The disc puzzle's main window on the game frame.
-class TForm1 : public mm::GameFrame {
+namespace discstack {
+
+// The disc puzzle's main window on the game frame (object name `Form1`): its controls laid out by one
+// table, shown and enabled by its phase table.
+class GameWindow : public mm::GameFrame {
     Q_OBJECT
 public:
-    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit GameWindow(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~GameWindow() override;
 
     // Handlers, pointer positions in play-area coordinates.
     void option1Click(int discs);
@@ -40,19 +44,15 @@ public:
     // The demonstration's next move while it waits.
     mm::PendingStep* pendingStep() const { return pendingStep_; }
 
-    const discstack::DiscstackGame& game() const { return game_; }
-    discstack::DiscstackGame& game() { return game_; }
+    const DiscstackGame& game() const { return game_; }
+    DiscstackGame& game() { return game_; }
     bool solving() const { return solving_; }
-    bool closeRequested() const { return closeRequested_; }
 
     QLabel* movesLabel() const { return moveslabel_; }
     QLabel* scoreLabel() const { return scorelabel_; }
     QLabel* pauseHint() const { return pausehint_; }
     QLabel* captionPanel() const { return hoepanel_; }
-    QLabel* playArea() const { return mousetracker_; }
     mm::KeyCursor* keyCursor() const { return cursor_; }
-    QFrame* scoreBar() const { return puntepanel_; }
-    QFrame* playField() const { return playfield_; }
     QTimer* pointsTimer() const { return pointstimer_; }
     mm::PictureButton* demoButton() const { return oplosbut_; }
     // Which picture the play area shows: "howtoplay", "pause", "gameover" or empty.
@@ -62,6 +62,7 @@ public:
 protected:
     void StartGame(int levelCode) override { option1Click(levelCode); }
     int currentScore() const override { return game_.score(); }
+    void gameStartUp() override;
     void setMainButtonsEnabled(bool enabled) override;
     void nameStored() override;
     void FormClose() override;
@@ -71,11 +72,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the window shows and lets be used; the phase table says which controls each phase shows and
+    // enables.
+    enum class Phase {
+        BeforeStart, // until the window is first shown: the frame's buttons rest
+        Opening,     // how to play
+        Playing,
+        Over, // solved or out of time
+        Paused,
+        Demonstration, // the computer moves the discs
+        Practice,      // after a demonstration: moves that do not count
+    };
+    QList<mm::Control> controlTable() const;
+
     QString movesText(int moves, int minimum) const;
     QString scoreText(int score) const;
     void solved();
     // After a drop by mouse or keys: the moves label, or the end of the game.
-    void dropped(discstack::DropResult result);
+    void dropped(DropResult result);
     // Return, Space or a digit on a peg: picks its top disc up, or puts the held one down there.
     void pegChosen(int peg);
     // What the cursor's peg holds, for screen readers.
@@ -87,18 +101,18 @@ private:
     void bringToFront(int disc);
     void setPlayAreaPicture(const QString& name);
     void setColours(bool demonstration);
-    void setGameButtonsEnabled(bool enabled);
     void nextDemonstrationMove();
     void demonstrationMove();
     void endDemonstration();
 
-    discstack::DiscstackGame game_;
-    discstack::TowerModel tower_;    // the demonstration's discs
-    discstack::TowerModel solution_; // all its moves, made ahead
-    std::array<QImage, discstack::kDiscs> discImages_;
-    std::array<QImage, discstack::kDiscs> highlightImages_;
+    DiscstackGame game_;
+    TowerModel tower_;    // the demonstration's discs
+    TowerModel solution_; // all its moves, made ahead
+    std::array<QImage, kDiscs> discImages_;
+    std::array<QImage, kDiscs> highlightImages_;
     QString playAreaPicture_;
 
+    mm::Controls controls_;
     mm::PictureButton* oplosbut_ = nullptr;
     QFrame* playfield_ = nullptr;
     QFrame* puntepanel_ = nullptr;
@@ -114,4 +128,7 @@ private:
     bool solving_ = false;
     bool closeRequested_ = false;
     int demoStepMs_ = 1200;
+    mm::PhaseTable<Phase> phases_;
 };
+
+} // namespace discstack

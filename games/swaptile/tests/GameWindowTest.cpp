@@ -1,4 +1,4 @@
-#include "games/swaptile/TForm1.h"
+#include "games/swaptile/GameWindow.h"
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
 #include "games/swaptile/SwapFrame.h"
@@ -29,11 +29,11 @@ namespace {
 const QString kProgramFolder = QStringLiteral(MM_PROGRAMS_DIR "/swaptile");
 
 QPoint centreOf(Cell cell) {
-    return QPoint((cell.column - 1) * TForm1::kTile + TForm1::kTile / 2,
-                  (cell.row - 1) * TForm1::kTile + TForm1::kTile / 2);
+    return QPoint((cell.column - 1) * GameWindow::kTile + GameWindow::kTile / 2,
+                  (cell.row - 1) * GameWindow::kTile + GameWindow::kTile / 2);
 }
 
-class SwaptileForm : public mmtest::GameFormTest<TForm1> {
+class SwaptileForm : public mmtest::GameFormTest<GameWindow> {
 protected:
     SwaptileForm() : GameFormTest("swaptile") {
         form.setProgramFolder(kProgramFolder);
@@ -78,7 +78,7 @@ protected:
                 const QLabel* t = form.tile(cell);
                 if (form.tileLetter(cell) != form.game().board().at(cell) ||
                     t->geometry() != QRect(form.tileRect(cell).topLeft() - form.letterBoard()->pos(),
-                                           QSize(TForm1::kTile, TForm1::kTile)))
+                                           QSize(GameWindow::kTile, GameWindow::kTile)))
                     return false;
             }
         return true;
@@ -225,7 +225,7 @@ TEST_F(SwaptileForm, DraggingOverAWordClaimsIt) {
 
     // The falling column: the tiles above are on their way down, new letters come in from the top.
     form.movetimerTimer();
-    EXPECT_EQ(form.tile({6, 7})->y(), 5 * TForm1::kTile - 4 * TForm1::kTile + 12);
+    EXPECT_EQ(form.tile({6, 7})->y(), 5 * GameWindow::kTile - 4 * GameWindow::kTile + 12);
     // Drags while tiles fall do nothing.
     const Board falling = form.game().board();
     drag(Cell{9, 1}, Cell{9, 3});
@@ -280,7 +280,7 @@ TEST_F(SwaptileForm, ExchangesSlideAndStayOrGoBack) {
     ASSERT_TRUE(form.busy());
     form.movetimerTimer();
     // The tile now in (8, 9) comes from (8, 8), 10 pixels on its way.
-    EXPECT_EQ(form.tile({8, 9})->x(), 7 * TForm1::kTile + 10);
+    EXPECT_EQ(form.tile({8, 9})->x(), 7 * GameWindow::kTile + 10);
     EXPECT_EQ(form.tileLetter({8, 9}), b.at({8, 8}));
     finishMoves();
     EXPECT_EQ(form.game().board(), b);
@@ -297,7 +297,7 @@ TEST_F(SwaptileForm, ExchangesSlideAndStayOrGoBack) {
     form.mousemoveMouseMove(centreOf({5, 3}), Qt::NoButton);
     EXPECT_EQ(form.swapFrame()->colour(), QColor(Qt::red));
     EXPECT_EQ(form.swapFrame()->geometry(),
-              QRect(2 * TForm1::kTile, 4 * TForm1::kTile, TForm1::kTile, 2 * TForm1::kTile));
+              QRect(2 * GameWindow::kTile, 4 * GameWindow::kTile, GameWindow::kTile, 2 * GameWindow::kTile));
     rightClick({5, 3});
     EXPECT_TRUE(form.busy());
     finishMoves();
@@ -308,7 +308,7 @@ TEST_F(SwaptileForm, ExchangesSlideAndStayOrGoBack) {
 
     // The exchange differs from the pointer's outline by its shape too, not by its colour alone.
     const auto outline = [this](const QColor& colour) {
-        form.swapFrame()->showAround(QRect(0, 0, 2 * TForm1::kTile, TForm1::kTile), colour);
+        form.swapFrame()->showAround(QRect(0, 0, 2 * GameWindow::kTile, GameWindow::kTile), colour);
         QImage painted(form.swapFrame()->size(), QImage::Format_ARGB32);
         painted.fill(Qt::transparent);
         form.swapFrame()->render(&painted, {}, {}, QWidget::DrawChildren);
@@ -336,7 +336,7 @@ TEST_F(SwaptileForm, HintsAndTheRenewedBoard) {
     EXPECT_TRUE(form.hintTimer()->isActive());
     EXPECT_TRUE(form.hintMarker()->isVisible());
     EXPECT_EQ(form.hintMarker()->geometry(),
-              QRect(8 * TForm1::kTile, 4 * TForm1::kTile, TForm1::kTile, TForm1::kTile));
+              QRect(8 * GameWindow::kTile, 4 * GameWindow::kTile, GameWindow::kTile, GameWindow::kTile));
     EXPECT_EQ(form.game().score(), 0);
     form.hinttimerTimer();
     EXPECT_FALSE(form.hintMarker()->isVisible());
@@ -564,7 +564,7 @@ TEST_F(SwaptileForm, PlayedByKeysAloneIntoTheTopTen) {
     mmtest::pressKey(&form, Qt::Key_Return, 0);
     ASSERT_TRUE(mmtest::moveCursorTo(cursor, at({6, 7})));
     EXPECT_EQ(form.swapFrame()->geometry(),
-              QRect(6 * TForm1::kTile, 2 * TForm1::kTile, TForm1::kTile, 4 * TForm1::kTile));
+              QRect(6 * GameWindow::kTile, 2 * GameWindow::kTile, GameWindow::kTile, 4 * GameWindow::kTile));
     mmtest::pressKey(&form, Qt::Key_Space, 0);
     EXPECT_TRUE(form.busy());
     finishMoves();

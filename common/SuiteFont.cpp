@@ -1,0 +1,37 @@
+#include "SuiteFont.h"
+
+#include "FontSize.h"
+
+#include <QLabel>
+
+namespace mm {
+
+QFont suiteFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont suitePointFont(int size, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(fontSizeFor(96 * size));
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* textLabel(QWidget* parent, const QString& objectName, QRect geometry, int pixelSize, bool bold,
+                  QColor colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    label->setFont(suiteFont(pixelSize, bold));
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+} // namespace mm
