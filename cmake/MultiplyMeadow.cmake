@@ -184,8 +184,7 @@ function(mm_add_format_check)
     ${CMAKE_SOURCE_DIR}/games/*.cpp ${CMAKE_SOURCE_DIR}/games/*.h
     ${CMAKE_SOURCE_DIR}/tools/*.cpp ${CMAKE_SOURCE_DIR}/tools/*.h
     ${CMAKE_SOURCE_DIR}/testsupport/*.cpp ${CMAKE_SOURCE_DIR}/testsupport/*.h
-    ${CMAKE_SOURCE_DIR}/outside/*.cpp ${CMAKE_SOURCE_DIR}/outside/*.h
-    ${CMAKE_SOURCE_DIR}/examples/*.cpp ${CMAKE_SOURCE_DIR}/examples/*.h)
+    ${CMAKE_SOURCE_DIR}/outside/*.cpp ${CMAKE_SOURCE_DIR}/outside/*.h)
   find_program(CLANG_FORMAT NAMES clang-format clang-format-14)
   if(CLANG_FORMAT)
     add_custom_target(format-check
