@@ -1,11 +1,12 @@
 // One mouse move while a disc is dragged, through the form's handler (target: below 1 ms).
+#include "games/discstack/GameIdentity.h"
 #include "games/discstack/TForm1.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 static void BM_DragMouseMove(benchmark::State& state) {
-    TForm1 form(*mm::findGameParams(u"discstack"));
+    TForm1 form(*mm::findGameParams(discstack::identities(), u"discstack"));
     form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
     form.show();
     form.FormActivate();
