@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "DisplayCheck.h"
+#include "FrameTexts.h"
 #include "GameParams.h"
 #include "TopTen.h"
 #include "common/RetryingAppender.h"

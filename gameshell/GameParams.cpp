@@ -1,5 +1,7 @@
 #include "GameParams.h"
 
+#include "FrameTexts.h"
+
 #include <QCoreApplication>
 
 namespace mm {
@@ -19,7 +21,7 @@ const GameParams* findGameParams(std::span<const GameParams> programs, QStringVi
 QStringList gridHeadings(const GameParams& params) {
     return {params.nrHeading ? QStringLiteral("Nr.") : QCoreApplication::translate("mm::TopTen", "No."),
             QCoreApplication::translate("mm::TopTen", "Name"),
-            QCoreApplication::translate("mm::TopTen", "Level"), QCoreApplication::translate("mm::TopTen", "Score")};
+            QCoreApplication::translate("mm::TopTen", "Level"), FrameTexts::score()};
 }
 
 QStringList levelNames() {

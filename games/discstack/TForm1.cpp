@@ -4,6 +4,7 @@
 #include "common/FontSize.h"
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
@@ -63,8 +64,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
         mm::setButtonLooks(b, picture(QString::fromLatin1(pic)));
         b->move(at);
     };
-    setupButton(beginButton(), "beginbut", tr("New game"), {210, 150});
-    setupButton(topTenButton(), "puntebut", tr("Top ten"), {405, 150});
+    setupButton(beginButton(), "beginbut", mm::FrameTexts::newGame(), {210, 150});
+    setupButton(topTenButton(), "puntebut", mm::FrameTexts::topTen(), {405, 150});
     oplosbut_ = new mm::PictureButton(this);
     oplosbut_->setObjectName(QStringLiteral("oplosbut"));
     setupButton(oplosbut_, "oplosbut", tr("Show me"), {600, 150});

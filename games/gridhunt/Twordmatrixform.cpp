@@ -6,6 +6,7 @@
 #include "common/FontSize.h"
 #include "common/PictureButton.h"
 #include "games/gridhunt/GridGeometry.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
@@ -113,7 +114,7 @@ Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
         mm::setButtonLooks(b, picture(QString::fromLatin1(name)));
         b->move(x, 26);
     };
-    setupButton(beginButton(), "beginbut", tr("New game"), 330);
+    setupButton(beginButton(), "beginbut", mm::FrameTexts::newGame(), 330);
     wysbut_ = new mm::PictureButton(this);
     setupButton(wysbut_, "wysbut", tr("Show me the solution"), 408);
     wysbut_->setEnabled(false);

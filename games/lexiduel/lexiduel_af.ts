@@ -143,10 +143,6 @@ Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
 <context>
     <name>TForm1</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>ry %1, kolom %2</translation>
-    </message>
-    <message>
         <source>%1, the computer&apos;s</source>
         <translation>%1, die rekenaar s&apos;n</translation>
     </message>
@@ -183,22 +179,6 @@ Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
         <translation>Woordelys</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nuwe spel</translation>
-    </message>
-    <message>
-        <source>Top ten</source>
-        <translation>Top tien</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>Hoe speel ek?</translation>
-    </message>
-    <message>
         <source>STOP game</source>
         <translation>STOP speletjie</translation>
     </message>
@@ -227,16 +207,8 @@ Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
         <translation>Die pyltjies werk tydens &apos;n speletjie</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
         <source>Game over!</source>
         <translation>Spel is verby!</translation>
-    </message>
-    <message>
-        <source>Choose a level</source>
-        <translation>Kies &apos;n vlak</translation>
     </message>
     <message>
         <source>It&apos;s a draw!</source>
@@ -257,10 +229,6 @@ Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
 </context>
 <context>
     <name>lexiduel::CommentPanel</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
     <message>
         <source>Message</source>
         <translation>Boodskap</translation>

@@ -6,6 +6,7 @@
 #include "games/numberword/BoardGeometry.h"
 #include "games/numberword/BoardPainter.h"
 #include "games/numberword/CalculatorDialog.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
@@ -101,11 +102,11 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     beginButton()->setParent(ButtonBar_);
     topTenButton()->setParent(ButtonBar_);
     logo()->setParent(ButtonBar_);
-    dress(beginButton(), "button_orange", tr("New game"), tr("Start a new puzzle"));
+    dress(beginButton(), "button_orange", mm::FrameTexts::newGame(), tr("Start a new puzzle"));
     dress(OPLOSBUT_, "button_red", tr("Solve"), tr("Show the solution and end the game"));
-    dress(HOEBUT_, "button_green", tr("How to play"), tr("How to play Numberword"));
+    dress(HOEBUT_, "button_green", mm::FrameTexts::howToPlay(), tr("How to play Numberword"));
     dress(BEREKENBUT_, "button_purple", tr("Calculator"), tr("A pocket calculator"));
-    dress(topTenButton(), "button_blue", tr("Top ten"), tr("The top ten scores"));
+    dress(topTenButton(), "button_blue", mm::FrameTexts::topTen(), mm::FrameTexts::topTenScores());
     const std::array<mm::PictureButton*, 5> buttons = {beginButton(), OPLOSBUT_, HOEBUT_, BEREKENBUT_,
                                                        topTenButton()};
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -183,7 +184,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     pause_img_->setAlignment(Qt::AlignCenter);
     pause_img_->hide();
     gameover_ = makeLabel(this, "gameover");
-    gameover_->setAccessibleName(tr("GAME OVER"));
+    gameover_->setAccessibleName(mm::FrameTexts::gameOver());
     gameover_->setPixmap(
         mm::withCaption(picture("gameover"), gameover_->accessibleName(), 48, Qt::white, {20, 40, 320, 80}));
     gameover_->adjustSize();
@@ -234,7 +235,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     });
 
     levelPanel()->setPixmap(
-        mm::withCaption(picture("difpanel"), tr("Choose a level"), 24, Qt::white, {0, 8, 300, 50}));
+        mm::withCaption(picture("difpanel"), mm::FrameTexts::chooseLevel(), 24, Qt::white, {0, 8, 300, 50}));
     levelPanel()->adjustSize();
     const QStringList levels = mm::levelNames();
     for (int i = 0; i < 3; ++i) {
@@ -583,7 +584,7 @@ void TForm1::keyCursorMoved(Cell cell) {
 
 QString TForm1::cellText(Cell cell) const {
     const char letter = started_ ? game_.player().at(cell) : ' ';
-    const QString where = tr("row %1, column %2").arg(cell.row).arg(cell.column);
+    const QString where = mm::FrameTexts::place(cell.row, cell.column);
     if (letter == ' ') return tr("%1: empty").arg(where);
     const QString shown = QString(QChar(letter).toUpper());
     return game_.isGiven(cell) ? tr("%1: %2, given").arg(where, shown) : tr("%1: %2").arg(where, shown);

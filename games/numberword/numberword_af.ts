@@ -4,10 +4,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>New game</source>
-        <translation>Nuwe spel</translation>
-    </message>
-    <message>
         <source>Start a new puzzle</source>
         <translation>Begin &apos;n nuwe raaisel</translation>
     </message>
@@ -20,10 +16,6 @@
         <translation>Wys die oplossing en beëindig die spel</translation>
     </message>
     <message>
-        <source>How to play</source>
-        <translation>Hoe om te speel</translation>
-    </message>
-    <message>
         <source>How to play Numberword</source>
         <translation>Hoe om Numberword te speel</translation>
     </message>
@@ -34,14 +26,6 @@
     <message>
         <source>A pocket calculator</source>
         <translation>&apos;n Sakrekenaar</translation>
-    </message>
-    <message>
-        <source>Top ten</source>
-        <translation>Top tien</translation>
-    </message>
-    <message>
-        <source>The top ten scores</source>
-        <translation>Die top tien tellings</translation>
     </message>
     <message>
         <source>Puzzle</source>
@@ -60,20 +44,12 @@
         <translation>Druk F12 om die spel te hervat</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>SPEL VERBY</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Punte</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Laai</translation>
-    </message>
-    <message>
-        <source>Choose a level</source>
-        <translation>Kies &apos;n vlak</translation>
     </message>
     <message>
         <source>Points: %1</source>
@@ -98,10 +74,6 @@
     <message>
         <source> *****  Press &lt;F12&gt; to resume the game *****</source>
         <translation> *****  Druk &lt;F12&gt; om die spel te hervat *****</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>ry %1, kolom %2</translation>
     </message>
     <message>
         <source>%1: empty</source>
@@ -156,10 +128,6 @@
     <message>
         <source>Calculate</source>
         <translation>Bereken</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Maak toe</translation>
     </message>
 </context>
 </TS>

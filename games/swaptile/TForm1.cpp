@@ -6,6 +6,7 @@
 #include "common/Folders.h"
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
@@ -94,7 +95,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     minButton()->move(718, 8);
     closeButton()->move(758, 8);
     const QString closeName = closeButton()->accessibleName();
-    closeButton()->setToolTip(tr("End the game - goodbye!"));
+    closeButton()->setToolTip(mm::FrameTexts::endTheGame());
     closeButton()->setAccessibleName(closeName);
     closeButton()->setAccessibleDescription(closeButton()->toolTip());
     {
@@ -173,7 +174,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
                             card(QStringLiteral("gameover"), tr("Time is up!"), 38), tr("Time is up!"));
     centred(gameover_);
     nuwespel_ = makePicture(this, QStringLiteral("nuwespel"),
-                            card(QStringLiteral("nuwespel"), tr("New game"), 38), tr("New game"));
+                            card(QStringLiteral("nuwespel"), mm::FrameTexts::newGame(), 38),
+                            mm::FrameTexts::newGame());
     centred(nuwespel_);
     for (size_t v = 0; v < kPointValues.size(); ++v) {
         const QPixmap big = picture(QStringLiteral("p%1").arg(kPointValues[v]));
@@ -202,7 +204,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     timepanel_->adjustSize();
     timepanel_->move(602, 58);
     timepanel_->hide();
-    auto* scoreCaption = new QLabel(tr("Score"), timepanel_);
+    auto* scoreCaption = new QLabel(mm::FrameTexts::score(), timepanel_);
     scoreCaption->setObjectName(QStringLiteral("puntecaption"));
     scoreCaption->setFont(mm::suiteFont(16));
     scoreCaption->setStyleSheet(QStringLiteral("color: white;"));
@@ -220,7 +222,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     timeCaption->setGeometry(14, 80, 50, 24);
     timeleft_ = new QLabel(timepanel_);
     timeleft_->setObjectName(QStringLiteral("timeleft"));
-    timeleft_->setAccessibleName(tr("Time left"));
+    timeleft_->setAccessibleName(mm::FrameTexts::timeLeft());
     timeleft_->setGeometry(62, 84, kTimeBarWidth, 16);
 
     // How to play: the opening screen, and the pause; F1 and P open and close it too.
@@ -239,7 +241,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         p.setPen(Qt::white);
         p.setFont(mm::suiteFont(30));
-        p.drawText(QRect(0, 14, page.width(), 56), Qt::AlignCenter, tr("How to play"));
+        p.drawText(QRect(0, 14, page.width(), 56), Qt::AlignCenter, mm::FrameTexts::howToPlay());
         p.setPen(QColor(0x20, 0x30, 0x40));
         p.setFont(mm::suiteFont(19, false));
         const QString text =
@@ -274,7 +276,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     hoepanel_->move(kBoardAt);
     okbut_ = makeButton(hoepanel_, QStringLiteral("okbut"));
     mm::setButtonLooks(okbut_, QPixmap(QStringLiteral(":/gameshell/okbut.png")));
-    okbut_->setText(tr("OK"));
+    okbut_->setText(mm::FrameTexts::ok());
     okbut_->setAccessibleName(okbut_->text());
     okbut_->move((hoepanel_->width() - okbut_->width()) / 2, hoepanel_->height() - okbut_->height() - 22);
     okbut_->hide();
@@ -286,13 +288,15 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
           tr("Show where a word starts (it costs its points)"), {607, 184});
     wenkbut_->setVisible(false);
     connect(wenkbut_, &QAbstractButton::clicked, this, &TForm1::wenkbutClick);
-    dress(beginButton(), QStringLiteral("beginbut"), tr("New game"), tr("Start a new game"), {607, 236});
+    dress(beginButton(), QStringLiteral("beginbut"), mm::FrameTexts::newGame(),
+          mm::FrameTexts::startNewGame(), {607, 236});
     hoebut_ = makeButton(this, QStringLiteral("hoebut"));
-    dress(hoebut_, QStringLiteral("hoebut"), tr("How to play"), tr("How to play Swaptile"), {607, 288});
+    dress(hoebut_, QStringLiteral("hoebut"), mm::FrameTexts::howToPlay(), tr("How to play Swaptile"),
+          {607, 288});
     hoebut_->setEnabled(false);
     connect(hoebut_, &QAbstractButton::clicked, this, &TForm1::hoebutClick);
-    dress(topTenButton(), QStringLiteral("puntebut"), tr("Top ten"), tr("The table of top ten scores"),
-          {607, 340});
+    dress(topTenButton(), QStringLiteral("puntebut"), mm::FrameTexts::topTen(),
+          mm::FrameTexts::topTenScores(), {607, 340});
 
     // The level being played and its number of letters.
     vlakpanel_ = new QLabel(this);
@@ -314,8 +318,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     numletters_->setGeometry(0, 54, 190, 24);
 
     // The level panel over the board.
-    levelPanel()->setPixmap(mm::withCaption(picture(QStringLiteral("Difpanel")), tr("Choose a level"), 22,
-                                            Qt::white, {0, 8, 320, 50}));
+    levelPanel()->setPixmap(mm::withCaption(picture(QStringLiteral("Difpanel")),
+                                            mm::FrameTexts::chooseLevel(), 22, Qt::white, {0, 8, 320, 50}));
     levelPanel()->adjustSize();
     levelPanel()->move(262, 140);
     for (int i = 0; i < 3; ++i) {
@@ -610,7 +614,7 @@ void TForm1::chooseSpan(Cell start, Cell end) {
 // --- the keyboard ---------------------------------------------------------------------------------
 
 QString TForm1::cellDescription(Cell cell) const {
-    const QString where = tr("row %1, column %2").arg(cell.row).arg(cell.column);
+    const QString where = mm::FrameTexts::place(cell.row, cell.column);
     if (!game_.started()) return where;
     QString text = where + QStringLiteral(": ") + QChar::fromLatin1(game_.board().at(cell));
     if (cell == hintCell_) text = tr("%1, hint").arg(text);

@@ -4,6 +4,7 @@
 #include "common/BoardView.h"
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
@@ -140,19 +141,21 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
 
     gameover_ = new QLabel(this);
     gameover_->setObjectName(QStringLiteral("gameover"));
-    gameover_->setAccessibleName(tr("GAME OVER"));
+    gameover_->setAccessibleName(mm::FrameTexts::gameOver());
     gameover_->setPixmap(
         mm::withCaption(picture("gameover"), gameover_->accessibleName(), 22, Qt::white, {0, 80, 150, 52}));
     gameover_->setGeometry(478, 140, 150, 140);
     gameover_->setAttribute(Qt::WA_TransparentForMouseEvents);
     gameover_->hide();
 
-    dress(beginButton(), "button_orange", tr("New game"), tr("Start a new game"), {632, 64});
-    dress(topTenButton(), "button_blue", tr("Top ten"), tr("The top ten scores"), {632, 116});
+    dress(beginButton(), "button_orange", mm::FrameTexts::newGame(), mm::FrameTexts::startNewGame(),
+          {632, 64});
+    dress(topTenButton(), "button_blue", mm::FrameTexts::topTen(), mm::FrameTexts::topTenScores(),
+          {632, 116});
     hoebut_ = makeButton(this, "hoebut");
-    dress(hoebut_, "button_green", tr("How to play"), tr("How to play Target Sum"), {632, 168});
+    dress(hoebut_, "button_green", mm::FrameTexts::howToPlay(), tr("How to play Target Sum"), {632, 168});
     backbut_ = makeButton(this, "backbut");
-    dress(backbut_, "button_green", tr("Back"), tr("Back to the game"), {632, 168});
+    dress(backbut_, "button_green", mm::FrameTexts::back(), tr("Back to the game"), {632, 168});
     oplosbut_ = makeButton(this, "oplosbut");
     dress(oplosbut_, "button_red", tr("Solution"), tr("Give up and see the solution"), {632, 220});
     backbut2_ = makeButton(this, "backbut2");
@@ -167,7 +170,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     connect(backbut2_, &QAbstractButton::clicked, this, &TForm1::backbut2Click);
 
     levelPanel()->setPixmap(
-        mm::withCaption(picture("Difpanel"), tr("Choose a level"), 22, Qt::white, {0, 8, 320, 50}));
+        mm::withCaption(picture("Difpanel"), mm::FrameTexts::chooseLevel(), 22, Qt::white, {0, 8, 320, 50}));
     levelPanel()->adjustSize();
     levelPanel()->move(70, 150);
     const QStringList levels = mm::levelNames();
@@ -205,7 +208,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         p.setPen(Qt::white);
         p.setFont(mm::suiteFont(24, true));
-        p.drawText(QRect(0, 10, 413, 40), Qt::AlignCenter, tr("How to play"));
+        p.drawText(QRect(0, 10, 413, 40), Qt::AlignCenter, mm::FrameTexts::howToPlay());
         p.setFont(mm::suiteFont(14, false));
         const QStringList paragraphs = {
             tr("Every row and every column is a sum. Its answer, the target, stands at its end."),
