@@ -77,8 +77,7 @@ QString lettersText(const QString& heading, const std::vector<LetterValue>& lett
 
 } // namespace
 
-TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
-    : mm::GameFrame(params, parent), random_(QRandomGenerator::global()->generate()) {
+TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(params, parent) {
     // The frame's picture is the window's background here; `board` is the crossword.
     board()->setObjectName(QStringLiteral("background"));
     board()->board().setBackground(QImage(QStringLiteral(":/numberword/background.png")));
@@ -385,7 +384,7 @@ void TForm1::menu_op1Click(int levelCode) {
     consboard_->hide();
     vowelboard_->hide();
     // A puzzle still being made for an earlier choice is dropped here.
-    generator_ = std::make_unique<PuzzleGenerator>(words_, levelCode, QRandomGenerator(random_.generate()));
+    generator_ = std::make_unique<PuzzleGenerator>(words_, levelCode, random_);
     slicetimer_->start();
 }
 

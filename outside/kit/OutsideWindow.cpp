@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,7 +31,7 @@ OutsideWindow::OutsideWindow(const GameArgs& args, const char* program, QWidget*
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     ticks_ = [clock] { return clock->elapsed(); };
-    random_ = [](int max) { return int(QRandomGenerator::global()->bounded(max + 1)); };
+    random_ = mm::systemRandom();
     if (args_.userKey) name_ = outside::playerName(*results_, *args_.userKey);
 
     board = new mm::BoardView(this);
