@@ -175,6 +175,27 @@ function(mm_add_programs_target)
   add_dependencies(programs ${parts})
 endfunction()
 
+# mm_add_game_list(): the library mm_allgames, the parameters entries of every game made with
+# mm_add_game (testsupport/AllGames.h), for the tests, benchmarks and fuzz targets that go over all
+# games. Call it once, after every game is added.
+function(mm_add_game_list)
+  get_property(games GLOBAL PROPERTY MM_GAMES)
+  set(MM_GAME_INCLUDES "")
+  set(MM_GAME_IDENTITIES "")
+  set(libs)
+  foreach(game IN LISTS games)
+    string(APPEND MM_GAME_INCLUDES "#include \"games/${game}/GameIdentity.h\"\n")
+    string(APPEND MM_GAME_IDENTITIES "${game}::identities(), ")
+    list(APPEND libs ${game}_identity)
+  endforeach()
+  configure_file(${PROJECT_SOURCE_DIR}/testsupport/AllGames.cpp.in ${CMAKE_BINARY_DIR}/allgames/AllGames.cpp
+    @ONLY)
+  add_library(mm_allgames STATIC ${CMAKE_BINARY_DIR}/allgames/AllGames.cpp
+    ${PROJECT_SOURCE_DIR}/testsupport/AllGames.h)
+  target_include_directories(mm_allgames PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(mm_allgames PUBLIC ${libs})
+endfunction()
+
 # format-check: fails when a C++ file of the project differs from .clang-format's layout.
 function(mm_add_format_check)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -184,8 +205,7 @@ function(mm_add_format_check)
     ${CMAKE_SOURCE_DIR}/games/*.cpp ${CMAKE_SOURCE_DIR}/games/*.h
     ${CMAKE_SOURCE_DIR}/tools/*.cpp ${CMAKE_SOURCE_DIR}/tools/*.h
     ${CMAKE_SOURCE_DIR}/testsupport/*.cpp ${CMAKE_SOURCE_DIR}/testsupport/*.h
-    ${CMAKE_SOURCE_DIR}/outside/*.cpp ${CMAKE_SOURCE_DIR}/outside/*.h
-    ${CMAKE_SOURCE_DIR}/examples/*.cpp ${CMAKE_SOURCE_DIR}/examples/*.h)
+    ${CMAKE_SOURCE_DIR}/outside/*.cpp ${CMAKE_SOURCE_DIR}/outside/*.h)
   find_program(CLANG_FORMAT NAMES clang-format clang-format-14)
   if(CLANG_FORMAT)
     add_custom_target(format-check
@@ -301,8 +321,8 @@ function(mm_add_no_display_test program)
 endfunction()
 
 # mm_add_game(<game>
-#   DELIVERABLES <deliverable>...  the programs built from the game, each with its entry in
-#                                  gameshell/GameParams.cpp
+#   DELIVERABLES <deliverable>...  the programs built from the game, each with its parameters entry
+#                                  in the folder's GameIdentity.cpp (<game>::identities())
 #   MODEL <source>...              rules, generation, scoring: <game>_model (QtCore only)
 #   VIEW <source>...               the form on the game frame: <game>_view
 #   ICON <svg>                     the program's icon, compiled in as ":/<game>/icon.png" and
@@ -333,8 +353,13 @@ function(mm_add_game game)
   target_include_directories(${game}_model PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${game}_model PUBLIC mm_core)
 
+  # The programs' parameters entries, apart from the form, for the tests that go over every game.
+  add_library(${game}_identity STATIC GameIdentity.cpp GameIdentity.h)
+  target_link_libraries(${game}_identity PUBLIC gameshell_model)
+  set_property(GLOBAL APPEND PROPERTY MM_GAMES ${game})
+
   add_library(${game}_view STATIC ${ARG_VIEW})
-  target_link_libraries(${game}_view PUBLIC ${game}_model gameshell)
+  target_link_libraries(${game}_view PUBLIC ${game}_model ${game}_identity gameshell)
   mm_add_pictures(${game}_view PREFIX /${game} PICTURES ${ARG_PICTURES} ${ARG_ICON}:256x256:icon.png)
   mm_add_translations(${game}_view TS_FILES ${ARG_CATALOGUE} SOURCES ${ARG_MODEL} ${ARG_VIEW})
 

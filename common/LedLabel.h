@@ -22,13 +22,9 @@ public:
 
     // Colours of lit segments, unlit segments and the background.
     void setColours(const QColor& lit, const QColor& unlit, const QColor& background);
-    QColor litColour() const { return lit_; }
-    QColor unlitColour() const { return unlit_; }
-    QColor backgroundColour() const { return background_; }
 
     // The size of one digit's place, the gaps included.
     void setDigitSize(QSize size);
-    QSize digitSize() const { return digitSize_; }
 
     void setAlignment(Qt::Alignment alignment);
     Qt::Alignment alignment() const { return alignment_; }

@@ -110,7 +110,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     watchEvents(dragPicture_);
 
     // A key press must never end or hide the game: the close and minimise pictures take no focus.
-    closebut_ = makeButton(this, QString::fromLatin1(f.closeButton), tr("Close"));
+    closebut_ = makeButton(this, QString::fromLatin1(f.closeButton), FrameTexts::close());
     closebut_->setFocusPolicy(Qt::NoFocus);
     setButtonLooks(closebut_, shellPicture("closebut"));
     connect(closebut_, &QAbstractButton::clicked, this, &GameFrame::closebutClick);
@@ -153,7 +153,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     gelukpanel_->setObjectName(QStringLiteral("gelukpanel"));
     gelukpanel_->setPixmap(shellPicture("gelukpanel"));
     gelukpanel_->adjustSize();
-    gelukcaption_ = new QLabel(tr("Well done!"), gelukpanel_);
+    gelukcaption_ = new QLabel(FrameTexts::wellDone(), gelukpanel_);
     gelukcaption_->setObjectName(QStringLiteral("gelukcaption"));
     gelukcaption_->setFont(suitePointFont(18));
     gelukcaption_->setStyleSheet(QStringLiteral("color: white;"));
@@ -170,7 +170,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     toptenpanel_->move((size.width() - toptenpanel_->width()) / 2 + 150, 90);
     toptenpanel_->hide();
     watchEvents(toptenpanel_);
-    toptentitle_ = new QLabel(tr("Top ten"), toptenpanel_);
+    toptentitle_ = new QLabel(FrameTexts::topTen(), toptenpanel_);
     toptentitle_->setObjectName(QStringLiteral("toptentitle"));
     toptentitle_->setFont(suitePointFont(19));
     toptentitle_->setStyleSheet(QStringLiteral("color: #1c8fd6;"));
@@ -231,7 +231,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     nameEdit_->setGeometry(30, 50, namePanel_->width() - 60, 40);
     nameCaption_->setBuddy(nameEdit_);
 
-    okbut_ = makeButton(toptenpanel_, QString::fromLatin1(f.okButton), tr("OK"));
+    okbut_ = makeButton(toptenpanel_, QString::fromLatin1(f.okButton), FrameTexts::ok());
     okbut_->setText(okbut_->toolTip());
     setButtonLooks(okbut_, shellPicture("okbut"));
     okbut_->move((toptenpanel_->width() - okbut_->width()) / 2,
@@ -618,7 +618,7 @@ void GameFrame::puntebutClick() {
 }
 
 void GameFrame::scoreWaiting(bool waiting) {
-    toptentitle_->setText(waiting ? tr("Someone else is saving — trying again…") : tr("Top ten"));
+    toptentitle_->setText(waiting ? FrameTexts::savingWait() : FrameTexts::topTen());
     if (waiting) return;
     topTen_.load();
     FillTopTenGrid();

@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "DisplayCheck.h"
+#include "FrameTexts.h"
 #include "GameParams.h"
 #include "HowToPlayBox.h"
 #include "TopTen.h"

@@ -17,10 +17,11 @@ bool setUpGameApplication(const GameParams& params) {
     return setLanguage(letter, {QStringLiteral("gameshell"), QString::fromLatin1(params.game)});
 }
 
-GameProgram startGameProgram(int& argc, char** argv, const char* deliverable) {
-    const GameParams* params = findGameParams(QString::fromLatin1(deliverable));
+GameProgram startGameProgram(int& argc, char** argv, std::span<const GameParams> programs,
+                             const char* deliverable) {
+    const GameParams* params = findGameParams(programs, QString::fromLatin1(deliverable));
     if (!params) {
-        std::fprintf(stderr, "%s: this program has no entry in the game parameters table.\n", deliverable);
+        std::fprintf(stderr, "%s: this program has no entry among its game's parameters.\n", deliverable);
         std::exit(2);
     }
     GameProgram program{startGuiApplication(argc, argv, deliverable), *params};

@@ -17,15 +17,18 @@ struct GameProgram {
     const GameParams& params;
 };
 
-// Starts a game program: its parameters entry (a program without one says so and ends with exit
-// code 2), the application object (no display: one clear line and exit code 1), then
-// setUpGameApplication.
-GameProgram startGameProgram(int& argc, char** argv, const char* deliverable);
+// Starts a game program: its parameters entry among the game's programs (a program without one says
+// so and ends with exit code 2), the application object (no display: one clear line and exit code 1),
+// then setUpGameApplication.
+GameProgram startGameProgram(int& argc, char** argv, std::span<const GameParams> programs,
+                             const char* deliverable);
 
-// The whole of a game program: main() is `return mm::runGame<TForm1>(argc, argv, MM_DELIVERABLE);`,
-// where the game's CMake call defines MM_DELIVERABLE for each program built from the game.
-template <class Form> int runGame(int argc, char** argv, const char* deliverable) {
-    const GameProgram program = startGameProgram(argc, argv, deliverable);
+// The whole of a game program: main() is
+// `return mm::runGame<TForm1>(argc, argv, <game>::identities(), MM_DELIVERABLE);`, where the game's
+// CMake call defines MM_DELIVERABLE for each program built from the game.
+template <class Form>
+int runGame(int argc, char** argv, std::span<const GameParams> programs, const char* deliverable) {
+    const GameProgram program = startGameProgram(argc, argv, programs, deliverable);
     Form form(program.params);
     form.show();
     return program.app->exec();

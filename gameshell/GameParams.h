@@ -61,9 +61,9 @@ struct FrameSettings {
     bool resizable() const { return maxWidth > width || maxHeight > height; }
 };
 
-// What differs between the twelve game programs: one entry per deliverable in allGameParams(). The
-// program's entry reaches its form through the form's constructor, so both builds of a pair share
-// one form.
+// What differs between the game programs: one entry per deliverable, kept in the game's folder
+// (games/<game>/GameIdentity.cpp) and handed to the kit by the game's main(). The program's entry
+// reaches its form through the form's constructor, so both builds of a pair share one form.
 struct GameParams {
     const char* deliverable;
     const char* game;        // the game's folder, and the base name of its catalogue and icon
@@ -82,9 +82,8 @@ struct GameParams {
     int levelIndex(int code) const;
 };
 
-std::span<const GameParams> allGameParams();
-// The parameters of a deliverable; nullptr for an unknown name.
-const GameParams* findGameParams(QStringView deliverable);
+// The entry of a deliverable among a game's programs; nullptr for a name none of them has.
+const GameParams* findGameParams(std::span<const GameParams> programs, QStringView deliverable);
 
 // The top-ten grid's headings (No., Name, Level, Score) and level names in the language of the
 // installed catalogue.

@@ -1,6 +1,7 @@
 #include "HowToPlayBox.h"
 
 #include "common/FontSize.h"
+#include "gameshell/FrameTexts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -36,11 +37,11 @@ HowToPlayBox::HowToPlayBox(const QString& title, const QString& text, const QStr
     : QDialog(parent) {
     setObjectName(QStringLiteral("howtoplaybox"));
     setWindowTitle(title);
-    setAccessibleName(tr("How to play"));
+    setAccessibleName(FrameTexts::howToPlay());
     setWindowModality(Qt::WindowModal);
     setStyleSheet(QStringLiteral("#howtoplaybox { background: #fffbe8; } QLabel { color: #203040; }"));
 
-    auto* heading = new QLabel(tr("How to play"), this);
+    auto* heading = new QLabel(FrameTexts::howToPlay(), this);
     heading->setObjectName(QStringLiteral("howtoplaytitle"));
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(fontSizeFor(96 * 20));
@@ -59,7 +60,7 @@ HowToPlayBox::HowToPlayBox(const QString& title, const QString& text, const QStr
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("howtoplayok"));
-    ok->setText(tr("OK"));
+    ok->setText(FrameTexts::ok());
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &QDialog::accept);

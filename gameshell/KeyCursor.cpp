@@ -37,10 +37,6 @@ KeyCursor::KeyCursor(QWidget* playArea) : QWidget(playArea) {
     describe_ = [](QPoint) { return QString(); };
 }
 
-QString KeyCursor::rowAndColumn(int row, int column) {
-    return tr("row %1, column %2").arg(row).arg(column);
-}
-
 void KeyCursor::setGrid(int columns, int rows) {
     columns_ = std::max(columns, 1);
     rows_ = std::max(rows, 1);

@@ -45,8 +45,6 @@ public:
     void setDescription(std::function<QString(QPoint)> describe);
     // Which cells the cursor may stand on; every cell when not set.
     void setUsable(std::function<bool(QPoint)> usable);
-    // Where a cell of a grid lies for screen readers, row and column counted from 1: "row 2, column 3".
-    static QString rowAndColumn(int row, int column);
     // Space goes on to the form as a typed key (a game that types blanks) instead of selecting.
     void setSpaceTyped(bool typed) { spaceTyped_ = typed; }
 

@@ -37,11 +37,74 @@
     </message>
 </context>
 <context>
-    <name>mm::GameFrame</name>
+    <name>mm::FrameTexts</name>
+    <message>
+        <source>New game</source>
+        <translation>Nuwe spel</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Begin &apos;n nuwe spel</translation>
+    </message>
+    <message>
+        <source>Top ten</source>
+        <translation>Top tien</translation>
+    </message>
+    <message>
+        <source>The table of top ten scores</source>
+        <translation>Tabel met toptien punte</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Hoe speel jy?</translation>
+    </message>
+    <message>
+        <source>Choose a level</source>
+        <translation>Kies &apos;n vlak</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
     <message>
         <source>Close</source>
         <translation>Maak toe</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punte</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tyd oor</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPEL VERBY</translation>
+    </message>
+    <message>
+        <source>End the game - goodbye!</source>
+        <translation>Eindig die speletjie - totsiens!</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>Mooi so!</translation>
+    </message>
+    <message>
+        <source>Someone else is saving — trying again…</source>
+        <translation>Iemand anders stoor nou — ons probeer weer…</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ry %1, kolom %2</translation>
+    </message>
+</context>
+<context>
+    <name>mm::GameFrame</name>
     <message>
         <source>Minimise</source>
         <translation>Minimeer</translation>
@@ -51,24 +114,8 @@
         <translation>Multiply Meadow se webwerf</translation>
     </message>
     <message>
-        <source>Well done!</source>
-        <translation>Mooi so!</translation>
-    </message>
-    <message>
-        <source>Top ten</source>
-        <translation>Top tien</translation>
-    </message>
-    <message>
-        <source>Someone else is saving — trying again…</source>
-        <translation>Iemand anders stoor nou — ons probeer weer…</translation>
-    </message>
-    <message>
         <source>Type in your name</source>
         <translation>Tik jou naam in</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -114,16 +161,8 @@
 <context>
     <name>mm::HowToPlayBox</name>
     <message>
-        <source>How to play</source>
-        <translation>Hoe om te speel</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Sleutels</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -131,10 +170,6 @@
     <message>
         <source>Arrow keys move, Return or Space chooses, Escape puts back</source>
         <translation>Pyltjies skuif, Return of spasie kies, Escape sit terug</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>ry %1, kolom %2</translation>
     </message>
 </context>
 <context>
@@ -150,10 +185,6 @@
     <message>
         <source>Level</source>
         <translation>Vlak</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Punte</translation>
     </message>
     <message>
         <source>Easy</source>

@@ -6,6 +6,7 @@
 #include "common/PictureButton.h"
 #include "gameshell/GameMain.h"
 #include "gameshell/TopTen.h"
+#include "testsupport/AllGames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +19,7 @@ namespace mmtest {
 namespace {
 
 const mm::GameParams& paramsOf(const char* deliverable) {
-    const mm::GameParams* p = mm::findGameParams(QString::fromLatin1(deliverable));
+    const mm::GameParams* p = mmtest::findGameParams(QString::fromLatin1(deliverable));
     if (!p) throw std::invalid_argument(std::string("no game parameters for ") + deliverable);
     return *p;
 }

@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Total</source>
-        <translation>Totaal </translation>
+        <translation>Totaal</translation>
     </message>
 </context>
 <context>

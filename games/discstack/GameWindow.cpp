@@ -6,6 +6,7 @@
 #include "common/PictureFolder.h"
 #include "common/SuiteFont.h"
 #include "gameshell/CountdownTick.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 #include "gameshell/PointerDispatch.h"
@@ -53,12 +54,12 @@ QList<mm::Control> GameWindow::controlTable() const {
          .kind = K::Button,
          .geometry = {210, 150, 0, 0},
          .picture = picture("beginbut"),
-         .accessibleName = tr("New game")},
+         .accessibleName = mm::FrameTexts::newGame()},
         {.name = topTenButton()->objectName(),
          .kind = K::Button,
          .geometry = {405, 150, 0, 0},
          .picture = picture("puntebut"),
-         .accessibleName = tr("Top ten")},
+         .accessibleName = mm::FrameTexts::topTen()},
         {.name = kDemo,
          .kind = K::Button,
          .geometry = {600, 150, 0, 0},

@@ -4,14 +4,6 @@
 <context>
     <name>discstack::GameWindow</name>
     <message>
-        <source>New game</source>
-        <translation>Nuwe spel</translation>
-    </message>
-    <message>
-        <source>Top ten</source>
-        <translation>Top tien</translation>
-    </message>
-    <message>
         <source>Show me</source>
         <translation>Wys my</translation>
     </message>
@@ -49,7 +41,7 @@
     </message>
     <message>
         <source>Keys: 1, 2, 3 or the arrows and Return lift a disc and put it down.</source>
-        <translation>Sleutels: 1, 2, 3 of die pyltjies en Return lig 'n skyf op en sit dit neer.</translation>
+        <translation>Sleutels: 1, 2, 3 of die pyltjies en Return lig &apos;n skyf op en sit dit neer.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "common/PictureButton.h"
 #include "common/PictureFolder.h"
 #include "games/gridhunt/GridGeometry.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
@@ -112,7 +113,7 @@ Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
         mm::setButtonLooks(b, picture(QString::fromLatin1(name)));
         b->move(x, 26);
     };
-    setupButton(beginButton(), "beginbut", tr("New game"), 330);
+    setupButton(beginButton(), "beginbut", mm::FrameTexts::newGame(), 330);
     wysbut_ = new mm::PictureButton(this);
     setupButton(wysbut_, "wysbut", tr("Show me the solution"), 408);
     wysbut_->setEnabled(false);
@@ -500,7 +501,7 @@ void Twordmatrixform::keyCursorMoved(Cell cell) {
 }
 
 QString Twordmatrixform::cellDescription(Cell cell) const {
-    const QString text = mm::KeyCursor::rowAndColumn(cell.row, cell.column) + QStringLiteral(": ") +
+    const QString text = mm::FrameTexts::place(cell.row, cell.column) + QStringLiteral(": ") +
                          letter(cell)->text().toUpper();
     if (!marking_) return text;
     return tr("%1, line from row %2, column %3").arg(text).arg(start_.row).arg(start_.column);

@@ -15,10 +15,6 @@
         <translation>%1, lyn van ry %2, kolom %3</translation>
     </message>
     <message>
-        <source>New game</source>
-        <translation>Nuwe speletjie</translation>
-    </message>
-    <message>
         <source>Show me the solution</source>
         <translation>Wys my die oplossing</translation>
     </message>

@@ -9,6 +9,7 @@
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
 #include "common/PictureFolder.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 
 #include <QCloseEvent>
@@ -321,7 +322,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     timepanel_ =
         makePanel(this, "timepanel", {8, 404, 150, 46},
                   QStringLiteral("background: #10202c; border: 3px solid #ffffff; border-radius: 12px;"));
-    timepanel_->setAccessibleName(tr("Time left"));
+    timepanel_->setAccessibleName(mm::FrameTexts::timeLeft());
     timelabel_ = new QLabel(timepanel_);
     timelabel_->setObjectName(QStringLiteral("timelabel"));
     timelabel_->setGeometry(0, 0, 150, 46);
@@ -336,9 +337,9 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     mm::dressButton(okbut_, picture("button_green"), tr("Finished"),
                     tr("End the round and compare your words"), {8, 456});
     connect(okbut_, &QAbstractButton::clicked, this, &TForm1::okbutClick);
-    mm::dressButton(beginButton(), picture("button_orange"), tr("New game"), tr("Start a new game"),
+    mm::dressButton(beginButton(), picture("button_orange"), mm::FrameTexts::newGame(), mm::FrameTexts::startNewGame(),
                     {8, 504});
-    mm::dressButton(topTenButton(), picture("button_blue"), tr("Top ten"), tr("The table of top ten scores"),
+    mm::dressButton(topTenButton(), picture("button_blue"), mm::FrameTexts::topTen(), mm::FrameTexts::topTenScores(),
                     {8, 552});
 
     // The comparison.
@@ -365,8 +366,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     hintbox_->hide();
 
     // The level panel.
-    levelPanel()->setPixmap(mm::withCaption(picture(QStringLiteral("difpanel")), tr("Choose a level"), 22,
-                                            Qt::white, {0, 8, 300, 48}));
+    levelPanel()->setPixmap(mm::withCaption(picture(QStringLiteral("difpanel")),
+                                            mm::FrameTexts::chooseLevel(), 22, Qt::white, {0, 8, 300, 48}));
     levelPanel()->adjustSize();
     levelPanel()->move(168, 286);
     const QStringList levels = mm::levelNames();

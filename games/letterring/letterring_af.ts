@@ -64,28 +64,8 @@
         <translation>Eindig die rondte en vergelyk jou woorde</translation>
     </message>
     <message>
-        <source>New game</source>
-        <translation>Nuwe spel</translation>
-    </message>
-    <message>
-        <source>Start a new game</source>
-        <translation>Begin &apos;n nuwe spel</translation>
-    </message>
-    <message>
-        <source>Top ten</source>
-        <translation>Top tien</translation>
-    </message>
-    <message>
-        <source>The table of top ten scores</source>
-        <translation>Tabel met toptien punte</translation>
-    </message>
-    <message>
         <source>Your words and the computer&apos;s words</source>
         <translation>Jou woorde en die rekenaar se woorde</translation>
-    </message>
-    <message>
-        <source>Choose a level</source>
-        <translation>Kies &apos;n vlak</translation>
     </message>
     <message>
         <source>Some resource files are missing. Please re-install this program.</source>
@@ -151,10 +131,6 @@
     <message>
         <source>TOTAL: </source>
         <translation>TOTAAL: </translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Tyd oor</translation>
     </message>
     <message>
         <source>Letters: %1</source>

@@ -2,6 +2,7 @@
 
 #include "common/PictureButton.h"
 #include "games/lexiduel/DuelPictures.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 
 #include <QFontMetrics>
@@ -31,7 +32,7 @@ CommentPanel::CommentPanel(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Message"));
     okbut_ = new mm::PictureButton(this);
     okbut_->setObjectName(QStringLiteral("okbut"));
-    okbut_->setText(tr("OK"));
+    okbut_->setText(mm::FrameTexts::ok());
     okbut_->setAccessibleName(okbut_->text());
     mm::setButtonLooks(okbut_,
                        captioned(QPixmap(QStringLiteral(":/lexiduel/okbut.png")), okbut_->text(), 16));

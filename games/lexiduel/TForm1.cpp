@@ -10,6 +10,7 @@
 #include "games/lexiduel/DuelTexts.h"
 #include "games/lexiduel/WordListLoader.h"
 #include "games/lexiduel/WordListPage.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
@@ -258,19 +259,19 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     scrollbar1_->setSingleStep(kWordListStep);
     scrollbar1_->setPageStep(kWordListStep * kWordsPerPage);
     connect(scrollbar1_, &QScrollBar::valueChanged, this, &TForm1::scrollbar1Change);
-    wlokbut_ = makeButton(wlback_, "wlokbut", tr("OK"), "wlokbut", {54, 420}, 18);
+    wlokbut_ = makeButton(wlback_, "wlokbut", mm::FrameTexts::ok(), "wlokbut", {54, 420}, 18);
     connect(wlokbut_, &QAbstractButton::clicked, this, &TForm1::wlokbutClick);
 
     // Buttons of the right-hand column.
-    mm::setButtonLooks(beginButton(), captioned(picture("button"), tr("New game"), 14));
-    beginButton()->setText(tr("New game"));
+    mm::setButtonLooks(beginButton(), captioned(picture("button"), mm::FrameTexts::newGame(), 14));
+    beginButton()->setText(mm::FrameTexts::newGame());
     beginButton()->setAccessibleName(beginButton()->text());
     beginButton()->move(561, 298);
-    mm::setButtonLooks(topTenButton(), captioned(picture("button"), tr("Top ten"), 14));
-    topTenButton()->setText(tr("Top ten"));
+    mm::setButtonLooks(topTenButton(), captioned(picture("button"), mm::FrameTexts::topTen(), 14));
+    topTenButton()->setText(mm::FrameTexts::topTen());
     topTenButton()->setAccessibleName(topTenButton()->text());
     topTenButton()->move(680, 298);
-    hoebut_ = makeButton(this, "hoebut", tr("How to play"), "button", {561, 340});
+    hoebut_ = makeButton(this, "hoebut", mm::FrameTexts::howToPlay(), "button", {561, 340});
     woordelysbut_ = makeButton(this, "woordelysbut", tr("Word list"), "button", {680, 340});
     stopbut_ = makeButton(this, "stopbut", tr("STOP game"), "stopbut", {561, 382}, 18);
     connect(hoebut_, &QAbstractButton::clicked, this, &TForm1::hoebutClick);
@@ -333,8 +334,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     howFont.setPixelSize(13);
     howtext->setFont(howFont);
     howtext->setStyleSheet(QStringLiteral("color: #203040; background: transparent;"));
-    howimg_->setAccessibleName(tr("How to play"));
-    terugbut_ = makeButton(howimg_, "terugbut", tr("Back"), "button", {400, 420});
+    howimg_->setAccessibleName(mm::FrameTexts::howToPlay());
+    terugbut_ = makeButton(howimg_, "terugbut", mm::FrameTexts::back(), "button", {400, 420});
     terugbut_->hide();
     connect(terugbut_, &QAbstractButton::clicked, this, &TForm1::terugbutClick);
 
@@ -357,8 +358,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     levelPanel()->setPixmap(picture("difpanel"));
     levelPanel()->resize(levelPanel()->pixmap().size());
     levelPanel()->move(190, 100);
-    caption(levelPanel(), "difcaption", tr("Choose a level"), QRect(0, 12, levelPanel()->width(), 36), 22,
-            QStringLiteral("#f07800"));
+    caption(levelPanel(), "difcaption", mm::FrameTexts::chooseLevel(),
+            QRect(0, 12, levelPanel()->width(), 36), 22, QStringLiteral("#f07800"));
     const QStringList levels = mm::levelNames();
     for (int i = 0; i < 3; ++i) {
         mm::setButtonLooks(option(i), captioned(QPixmap(QStringLiteral(":/lexiduel/option%1.png").arg(i + 1)),
@@ -625,7 +626,7 @@ int TForm1::pickedLetter() const {
 }
 
 QString TForm1::cellDescription(int row, int column) const {
-    const QString where = mm::KeyCursor::rowAndColumn(row + 1, column + 1);
+    const QString where = mm::FrameTexts::place(row + 1, column + 1);
     QString what;
     const char letter = game_.board().at(row, column);
     if (letter != kEmpty)

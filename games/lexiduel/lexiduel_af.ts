@@ -183,22 +183,6 @@ Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
         <translation>Woordelys</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nuwe spel</translation>
-    </message>
-    <message>
-        <source>Top ten</source>
-        <translation>Top tien</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>Hoe speel ek?</translation>
-    </message>
-    <message>
         <source>STOP game</source>
         <translation>STOP speletjie</translation>
     </message>
@@ -227,16 +211,8 @@ Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
         <translation>Die pyltjies werk tydens &apos;n speletjie</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
         <source>Game over!</source>
         <translation>Spel is verby!</translation>
-    </message>
-    <message>
-        <source>Choose a level</source>
-        <translation>Kies &apos;n vlak</translation>
     </message>
     <message>
         <source>It&apos;s a draw!</source>
@@ -261,10 +237,6 @@ Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
 </context>
 <context>
     <name>lexiduel::CommentPanel</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
     <message>
         <source>Message</source>
         <translation>Boodskap</translation>

@@ -1,6 +1,7 @@
 #include "CalculatorDialog.h"
 
 #include "common/LedLabel.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 
 #include <QGridLayout>
@@ -134,7 +135,7 @@ CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent) {
     }
     layout->addLayout(keys);
 
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(mm::FrameTexts::close(), this);
     close->setObjectName(QStringLiteral("calculatorclose"));
     close->setAccessibleName(close->text());
     close->setFont(mm::suiteFont(18, true));

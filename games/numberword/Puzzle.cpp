@@ -53,7 +53,7 @@ bool LetterValues::distinct() const {
     return true; // within each list the values step down
 }
 
-bool BuildGrid(const WordList& words, QRandomGenerator& random, Grid* solution) {
+bool BuildGrid(const WordList& words, const mm::RandomInt& random, Grid* solution) {
     solution->clear();
     // Column 2, row 2, column 4, row 4, ..., column 10: a slot is (is a column, its row or column).
     for (int slot = 0; slot < 9; ++slot) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/RandomInt.h"
 #include "games/numberword/Grid.h"
 #include "games/numberword/WordList.h"
 
-#include <QRandomGenerator>
 #include <array>
 #include <vector>
 
@@ -35,7 +35,7 @@ using CrossSums = std::array<int, kCrosses>; // cross k at [k - 1]
 // One try at filling the nine slots in the order column 2, row 2, column 4, row 4, ... column 10, each
 // with a word drawn at random from those that fit the letters already placed. False (the grid holds
 // the slots filled so far) when some slot has no fitting word.
-bool BuildGrid(const WordList& words, QRandomGenerator& random, Grid* solution);
+bool BuildGrid(const WordList& words, const mm::RandomInt& random, Grid* solution);
 
 // Counts the letters of the solution and values them: vowels from 60 down in steps of 10, rarest
 // first; consonants from their number down to 1, rarest first; ties go to the alphabetically first.

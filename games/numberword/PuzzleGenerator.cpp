@@ -2,8 +2,8 @@
 
 namespace numberword {
 
-PuzzleGenerator::PuzzleGenerator(const WordList& words, int givenCount, QRandomGenerator random)
-    : words_(words), givenCount_(givenCount), random_(random) {
+PuzzleGenerator::PuzzleGenerator(const WordList& words, int givenCount, mm::RandomInt random)
+    : words_(words), givenCount_(givenCount), random_(std::move(random)) {
     if (words.status() != WordList::Status::Ready || givenCount < 1 || givenCount > kLetterCells)
         state_ = State::Failed;
 }
@@ -57,8 +57,8 @@ void PuzzleGenerator::placementStep() {
     int placed = 0;
     for (int tries = 1; placed < givenCount_; ++tries) {
         if (tries > 1000) return; // a new placement at the next step
-        const int row = 1 + int(random_.bounded(kRows));
-        const int column = 1 + int(random_.bounded(kColumns));
+        const int row = random_(1, kRows);
+        const int column = random_(1, kColumns);
         if (!isLetterCell(row, column) || given.at(row, column) != ' ') continue;
         given.set(row, column, puzzle_.solution.at(row, column));
         if (GivensAllowed(given))

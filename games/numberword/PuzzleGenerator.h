@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/RandomInt.h"
 #include "games/numberword/Puzzle.h"
 
-#include <QRandomGenerator>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -51,7 +51,7 @@ public:
 
     // `givenCount` is the level code: 36 (Easy), 34 (Medium) or 32 (Hard). The word list must outlive
     // the generator.
-    PuzzleGenerator(const WordList& words, int givenCount, QRandomGenerator random);
+    PuzzleGenerator(const WordList& words, int givenCount, mm::RandomInt random);
 
     State state() const { return state_; }
     State step();
@@ -71,7 +71,7 @@ private:
 
     const WordList& words_;
     int givenCount_;
-    QRandomGenerator random_;
+    mm::RandomInt random_;
     State state_ = State::Running;
     Phase phase_ = Phase::Grid;
     Puzzle puzzle_;

@@ -7,6 +7,7 @@
 #include "games/numberword/BoardGeometry.h"
 #include "games/numberword/BoardPainter.h"
 #include "games/numberword/CalculatorDialog.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
@@ -74,8 +75,7 @@ QString lettersText(const QString& heading, const std::vector<LetterValue>& lett
 
 } // namespace
 
-TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
-    : mm::GameFrame(params, parent), random_(QRandomGenerator::global()->generate()) {
+TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(params, parent) {
     // The frame's picture is the window's background here; `board` is the crossword.
     board()->setObjectName(QStringLiteral("background"));
     board()->board().setBackground(QImage(QStringLiteral(":/numberword/background.png")));
@@ -99,11 +99,11 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     beginButton()->setParent(ButtonBar_);
     topTenButton()->setParent(ButtonBar_);
     logo()->setParent(ButtonBar_);
-    dress(beginButton(), "button_orange", tr("New game"), tr("Start a new puzzle"));
+    dress(beginButton(), "button_orange", mm::FrameTexts::newGame(), tr("Start a new puzzle"));
     dress(OPLOSBUT_, "button_red", tr("Solve"), tr("Show the solution and end the game"));
-    dress(HOEBUT_, "button_green", tr("How to play"), tr("How to play Numberword"));
+    dress(HOEBUT_, "button_green", mm::FrameTexts::howToPlay(), tr("How to play Numberword"));
     dress(BEREKENBUT_, "button_purple", tr("Calculator"), tr("A pocket calculator"));
-    dress(topTenButton(), "button_blue", tr("Top ten"), tr("The top ten scores"));
+    dress(topTenButton(), "button_blue", mm::FrameTexts::topTen(), mm::FrameTexts::topTenScores());
     const std::array<mm::PictureButton*, 5> buttons = {beginButton(), OPLOSBUT_, HOEBUT_, BEREKENBUT_,
                                                        topTenButton()};
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -181,7 +181,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     pause_img_->setAlignment(Qt::AlignCenter);
     pause_img_->hide();
     gameover_ = makeLabel(this, "gameover");
-    gameover_->setAccessibleName(tr("GAME OVER"));
+    gameover_->setAccessibleName(mm::FrameTexts::gameOver());
     gameover_->setPixmap(
         mm::withCaption(picture("gameover"), gameover_->accessibleName(), 48, Qt::white, {20, 40, 320, 80}));
     gameover_->adjustSize();
@@ -232,7 +232,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     });
 
     levelPanel()->setPixmap(
-        mm::withCaption(picture("difpanel"), tr("Choose a level"), 24, Qt::white, {0, 8, 300, 50}));
+        mm::withCaption(picture("difpanel"), mm::FrameTexts::chooseLevel(), 24, Qt::white, {0, 8, 300, 50}));
     levelPanel()->adjustSize();
     const QStringList levels = mm::levelNames();
     for (int i = 0; i < 3; ++i) {
@@ -382,7 +382,7 @@ void TForm1::menu_op1Click(int levelCode) {
     consboard_->hide();
     vowelboard_->hide();
     // A puzzle still being made for an earlier choice is dropped here.
-    generator_ = std::make_unique<PuzzleGenerator>(words_, levelCode, QRandomGenerator(random_.generate()));
+    generator_ = std::make_unique<PuzzleGenerator>(words_, levelCode, random_);
     slicetimer_->start();
 }
 
@@ -581,7 +581,7 @@ void TForm1::keyCursorMoved(Cell cell) {
 
 QString TForm1::cellText(Cell cell) const {
     const char letter = started_ ? game_.player().at(cell) : ' ';
-    const QString where = mm::KeyCursor::rowAndColumn(cell.row, cell.column);
+    const QString where = mm::FrameTexts::place(cell.row, cell.column);
     if (letter == ' ') return tr("%1: empty").arg(where);
     const QString shown = QString(QChar(letter).toUpper());
     return game_.isGiven(cell) ? tr("%1: %2, given").arg(where, shown) : tr("%1: %2").arg(where, shown);

@@ -6,7 +6,6 @@
 #include "gameshell/GameFrame.h"
 
 #include <QImage>
-#include <QRandomGenerator>
 #include <array>
 #include <memory>
 
@@ -43,7 +42,7 @@ public:
     void LoadWordList(const QString& path);
     const numberword::WordList& wordList() const { return words_; }
     // The puzzles' random generator; tests and benchmarks seed it to replay a puzzle.
-    void setRandomSeed(quint32 seed) { random_.seed(seed); }
+    void setRandomSeed(quint32 seed) { random_ = mm::seededRandom(seed); }
 
     // Handlers. Positions are in `mousetracker` coordinates (the board's).
     void menu_op1Click(int levelCode); // all three level options
@@ -144,7 +143,7 @@ private:
     QString cellText(numberword::Cell cell) const;
 
     numberword::WordList words_;
-    QRandomGenerator random_;
+    mm::RandomInt random_ = mm::systemRandom();
     std::unique_ptr<numberword::PuzzleGenerator> generator_;
     const numberword::Level* level_ = nullptr;
     numberword::NumberwordGame game_;

@@ -19,10 +19,10 @@ void WordList::finish() {
     status_ = nine_.empty() || eleven_.empty() ? Status::NoWords : Status::Ready;
 }
 
-int WordList::drawFitting(int length, std::span<const Fixed> fixed, QRandomGenerator& random) const {
+int WordList::drawFitting(int length, std::span<const Fixed> fixed, const mm::RandomInt& random) const {
     const int total = count(length);
     if (total == 0) return -1;
-    if (fixed.empty()) return int(random.bounded(total));
+    if (fixed.empty()) return random(0, total - 1);
     // Walk the shortest index list and keep the words that hold the other fixed letters too.
     const Index& idx = index(length);
     const auto listFor = [&](const Fixed& f) -> const std::vector<int>& {
@@ -40,7 +40,7 @@ int WordList::drawFitting(int length, std::span<const Fixed> fixed, QRandomGener
             fitting.push_back(w);
     }
     if (fitting.empty()) return -1;
-    return fitting[size_t(random.bounded(int(fitting.size())))];
+    return fitting[size_t(random(0, int(fitting.size()) - 1))];
 }
 
 WordList LoadWordList(const QString& path) {

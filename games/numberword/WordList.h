@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QRandomGenerator>
+#include "common/RandomInt.h"
+
 #include <QString>
 #include <array>
 #include <span>
@@ -30,7 +31,7 @@ public:
     const char* word(int length, int index) const { return words(length).data() + size_t(index) * length; }
     // A word of the given length that holds every fixed letter, drawn uniformly at random from all
     // such words; -1 when none does. Fixed places must be odd (the places where slots cross).
-    int drawFitting(int length, std::span<const Fixed> fixed, QRandomGenerator& random) const;
+    int drawFitting(int length, std::span<const Fixed> fixed, const mm::RandomInt& random) const;
 
     // Adds a word of 9 or 11 lower-case letters a..z (the loader's and the tests' way in).
     void add(const char* letters, int length);

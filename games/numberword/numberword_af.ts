@@ -4,10 +4,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>New game</source>
-        <translation>Nuwe spel</translation>
-    </message>
-    <message>
         <source>Start a new puzzle</source>
         <translation>Begin &apos;n nuwe raaisel</translation>
     </message>
@@ -20,10 +16,6 @@
         <translation>Wys die oplossing en beëindig die spel</translation>
     </message>
     <message>
-        <source>How to play</source>
-        <translation>Hoe om te speel</translation>
-    </message>
-    <message>
         <source>How to play Numberword</source>
         <translation>Hoe om Numberword te speel</translation>
     </message>
@@ -34,14 +26,6 @@
     <message>
         <source>A pocket calculator</source>
         <translation>&apos;n Sakrekenaar</translation>
-    </message>
-    <message>
-        <source>Top ten</source>
-        <translation>Top tien</translation>
-    </message>
-    <message>
-        <source>The top ten scores</source>
-        <translation>Die top tien tellings</translation>
     </message>
     <message>
         <source>Puzzle</source>
@@ -60,20 +44,12 @@
         <translation>Druk F12 om die spel te hervat</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>SPEL VERBY</translation>
-    </message>
-    <message>
         <source>Points</source>
         <translation>Punte</translation>
     </message>
     <message>
         <source>Loading</source>
         <translation>Laai</translation>
-    </message>
-    <message>
-        <source>Choose a level</source>
-        <translation>Kies &apos;n vlak</translation>
     </message>
     <message>
         <source>Points: %1</source>
@@ -152,10 +128,6 @@
     <message>
         <source>Calculate</source>
         <translation>Bereken</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Maak toe</translation>
     </message>
 </context>
 </TS>

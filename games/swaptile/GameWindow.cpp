@@ -6,6 +6,7 @@
 #include "common/Folders.h"
 #include "common/LedLabel.h"
 #include "common/PictureFolder.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
@@ -91,7 +92,7 @@ QList<mm::Control> GameWindow::controlTable(const QPixmap& page, const QString& 
         {.name = minButton()->objectName(), .geometry = {718, 8, 0, 0}},
         {.name = closeButton()->objectName(),
          .geometry = {758, 8, 0, 0},
-         .tooltip = tr("End the game - goodbye!")},
+         .tooltip = mm::FrameTexts::endTheGame()},
         {.name = logo()->objectName(),
          .kind = K::Button,
          .geometry = {647, 488, 0, 0},
@@ -137,8 +138,8 @@ QList<mm::Control> GameWindow::controlTable(const QPixmap& page, const QString& 
         {.name = QStringLiteral("nuwespel"),
          .kind = K::Picture,
          .geometry = onBoard(picture(QStringLiteral("nuwespel"))),
-         .picture = card(QStringLiteral("nuwespel"), tr("New game"), 38),
-         .accessibleName = tr("New game")},
+         .picture = card(QStringLiteral("nuwespel"), mm::FrameTexts::newGame(), 38),
+         .accessibleName = mm::FrameTexts::newGame()},
     };
     for (int value : kPointValues) {
         const QPixmap big = picture(QStringLiteral("p%1").arg(value));
@@ -153,7 +154,7 @@ QList<mm::Control> GameWindow::controlTable(const QPixmap& page, const QString& 
         {.name = kTimepanel, .kind = K::Panel, .geometry = {602, 58, 0, 0}, .picture = picture(kTimepanel)},
         {.name = QStringLiteral("puntecaption"),
          .geometry = {14, 6, 162, 22},
-         .text = tr("Score"),
+         .text = mm::FrameTexts::score(),
          .parent = kTimepanel,
          .fontPixels = 16,
          .colour = Qt::white},
@@ -165,7 +166,7 @@ QList<mm::Control> GameWindow::controlTable(const QPixmap& page, const QString& 
          .colour = Qt::white},
         {.name = QStringLiteral("timeleft"),
          .geometry = {62, 84, kTimeBarWidth, 16},
-         .accessibleName = tr("Time left"),
+         .accessibleName = mm::FrameTexts::timeLeft(),
          .parent = kTimepanel},
         // How to play: the opening screen, and the pause.
         {.name = kHoepanel,
@@ -177,7 +178,7 @@ QList<mm::Control> GameWindow::controlTable(const QPixmap& page, const QString& 
          .kind = K::Button,
          .geometry = {(page.width() - okFace.width()) / 2, page.height() - okFace.height() - 22, 0, 0},
          .picture = okFace,
-         .accessibleName = tr("OK"),
+         .accessibleName = mm::FrameTexts::ok(),
          .parent = kHoepanel},
         // The buttons.
         {.name = QStringLiteral("wenkbut"),
@@ -190,20 +191,20 @@ QList<mm::Control> GameWindow::controlTable(const QPixmap& page, const QString& 
          .kind = K::Button,
          .geometry = {607, 236, 0, 0},
          .picture = picture(QStringLiteral("beginbut")),
-         .text = tr("New game"),
-         .tooltip = tr("Start a new game")},
+         .text = mm::FrameTexts::newGame(),
+         .tooltip = mm::FrameTexts::startNewGame()},
         {.name = QStringLiteral("hoebut"),
          .kind = K::Button,
          .geometry = {607, 288, 0, 0},
          .picture = picture(QStringLiteral("hoebut")),
-         .text = tr("How to play"),
+         .text = mm::FrameTexts::howToPlay(),
          .tooltip = tr("How to play Swaptile")},
         {.name = topTenButton()->objectName(),
          .kind = K::Button,
          .geometry = {607, 340, 0, 0},
          .picture = picture(QStringLiteral("puntebut")),
-         .text = tr("Top ten"),
-         .tooltip = tr("The table of top ten scores")},
+         .text = mm::FrameTexts::topTen(),
+         .tooltip = mm::FrameTexts::topTenScores()},
         // The level being played and its number of letters.
         {.name = kVlakpanel, .kind = K::Panel, .geometry = {602, 396, 190, 80}},
     };
@@ -223,7 +224,7 @@ QList<mm::Control> GameWindow::controlTable(const QPixmap& page, const QString& 
     // The level panel over the board.
     table.append({.name = levelPanel()->objectName(),
                   .geometry = {262, 140, 0, 0},
-                  .picture = mm::withCaption(picture(QStringLiteral("Difpanel")), tr("Choose a level"), 22,
+                  .picture = mm::withCaption(picture(QStringLiteral("Difpanel")), mm::FrameTexts::chooseLevel(), 22,
                                              Qt::white, {0, 8, 320, 50})});
     for (int i = 0; i < 3; ++i)
         table.append({.name = option(i)->objectName(),
@@ -245,7 +246,7 @@ QPixmap GameWindow::howToPlayPage(const QString& text, const QString& keys) cons
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     p.setPen(Qt::white);
     p.setFont(mm::suiteFont(30));
-    p.drawText(QRect(0, 14, page.width(), 56), Qt::AlignCenter, tr("How to play"));
+    p.drawText(QRect(0, 14, page.width(), 56), Qt::AlignCenter, mm::FrameTexts::howToPlay());
     p.setPen(QColor(0x20, 0x30, 0x40));
     p.setFont(mm::suiteFont(19, false));
     // Afrikaans "'n" stays on the line of the word it belongs to.
@@ -326,7 +327,7 @@ GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
         controls_.get(name)->hide();
     letterBoard()->setAttribute(Qt::WA_TransparentForMouseEvents);
     letterCount()->setAlignment(Qt::AlignCenter);
-    howToPlayOk()->setText(tr("OK"));
+    howToPlayOk()->setText(mm::FrameTexts::ok());
     connect(howToPlayOk(), &QAbstractButton::clicked, this, &GameWindow::okbutClick);
     connect(hintButton(), &QAbstractButton::clicked, this, &GameWindow::wenkbutClick);
     connect(howToPlayButton(), &QAbstractButton::clicked, this, &GameWindow::hoebutClick);
@@ -643,7 +644,7 @@ void GameWindow::chooseSpan(Cell start, Cell end) {
 // --- the keyboard ---------------------------------------------------------------------------------
 
 QString GameWindow::cellDescription(Cell cell) const {
-    const QString where = mm::KeyCursor::rowAndColumn(cell.row, cell.column);
+    const QString where = mm::FrameTexts::place(cell.row, cell.column);
     if (!game_.started()) return where;
     QString text = where + QStringLiteral(": ") + QChar::fromLatin1(game_.board().at(cell));
     if (cell == hintCell_) text = tr("%1, hint").arg(text);

@@ -1,6 +1,7 @@
+#include "games/swaptile/GameIdentity.h"
 #include "games/swaptile/GameWindow.h"
 #include "gameshell/GameMain.h"
 
 int main(int argc, char** argv) {
-    return mm::runGame<swaptile::GameWindow>(argc, argv, MM_DELIVERABLE);
+    return mm::runGame<swaptile::GameWindow>(argc, argv, swaptile::identities(), MM_DELIVERABLE);
 }

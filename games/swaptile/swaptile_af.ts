@@ -16,10 +16,6 @@
         <translation>%1, van ry %2, kolom %3</translation>
     </message>
     <message>
-        <source>End the game - goodbye!</source>
-        <translation>Eindig die speletjie - totsiens!</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Wenk</translation>
     </message>
@@ -29,7 +25,7 @@
     </message>
     <message>
         <source>Not a word!</source>
-        <translation>Nie 'n woord nie!</translation>
+        <translation>Nie &apos;n woord nie!</translation>
     </message>
     <message>
         <source>Bonus!</source>
@@ -48,68 +44,32 @@
         <translation>Die tyd is verby!</translation>
     </message>
     <message>
-        <source>New game</source>
-        <translation>Nuwe spel</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Punte</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Tyd</translation>
     </message>
     <message>
-        <source>Time left</source>
-        <translation>Tyd oor</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>Hoe speel jy?</translation>
-    </message>
-    <message>
         <source>Find words in the rows and columns of letters. Drag over a word from its first to its last letter to take it: the longer the word, the more points.</source>
-        <translation>Vind woorde in die rye en kolomme letters. Sleep oor 'n woord van sy eerste tot sy laaste letter om dit te vat: hoe langer die woord, hoe meer punte.</translation>
+        <translation>Vind woorde in die rye en kolomme letters. Sleep oor &apos;n woord van sy eerste tot sy laaste letter om dit te vat: hoe langer die woord, hoe meer punte.</translation>
     </message>
     <message>
         <source>Drag a letter onto the letter next to it to swap them (or right-click one, then the other). A swap stays when it makes a word or three equal letters in a row.</source>
-        <translation>Sleep 'n letter na die letter langsaan om hulle om te ruil (of regskliek die een en dan die ander). 'n Omruiling bly staan as dit 'n woord of drie dieselfde letters in 'n ry maak.</translation>
+        <translation>Sleep &apos;n letter na die letter langsaan om hulle om te ruil (of regskliek die een en dan die ander). &apos;n Omruiling bly staan as dit &apos;n woord of drie dieselfde letters in &apos;n ry maak.</translation>
     </message>
     <message>
         <source>Three words in quick succession earn a bonus. A hint shows where a word starts, but costs its points.</source>
-        <translation>Drie woorde vinnig na mekaar verdien 'n bonus. 'n Wenk wys waar 'n woord begin, maar kos sy punte.</translation>
+        <translation>Drie woorde vinnig na mekaar verdien &apos;n bonus. &apos;n Wenk wys waar &apos;n woord begin, maar kos sy punte.</translation>
     </message>
     <message>
         <source>You have 15 minutes. Choose New game to begin!</source>
         <translation>Jy het 15 minute. Kies Nuwe spel om te begin!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Show where a word starts (it costs its points)</source>
-        <translation>Wys waar 'n woord begin (dit kos sy punte)</translation>
-    </message>
-    <message>
-        <source>Start a new game</source>
-        <translation>Begin 'n nuwe speletjie</translation>
+        <translation>Wys waar &apos;n woord begin (dit kos sy punte)</translation>
     </message>
     <message>
         <source>How to play Swaptile</source>
         <translation>Hoe om Swaptile te speel</translation>
-    </message>
-    <message>
-        <source>Top ten</source>
-        <translation>Top tien</translation>
-    </message>
-    <message>
-        <source>The table of top ten scores</source>
-        <translation>Tabel met toptien punte</translation>
-    </message>
-    <message>
-        <source>Choose a level</source>
-        <translation>Kies 'n vlak</translation>
     </message>
     <message>
         <source>The word lists (10wlys*.txt) are missing or hold no words, so no game can be played. Please re-install this program.</source>

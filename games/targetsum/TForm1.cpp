@@ -6,6 +6,7 @@
 #include "common/PictureButton.h"
 #include "common/PictureFolder.h"
 #include "gameshell/CountdownTick.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 
@@ -138,19 +139,21 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
 
     gameover_ = new QLabel(this);
     gameover_->setObjectName(QStringLiteral("gameover"));
-    gameover_->setAccessibleName(tr("GAME OVER"));
+    gameover_->setAccessibleName(mm::FrameTexts::gameOver());
     gameover_->setPixmap(
         mm::withCaption(picture("gameover"), gameover_->accessibleName(), 22, Qt::white, {0, 80, 150, 52}));
     gameover_->setGeometry(478, 140, 150, 140);
     gameover_->setAttribute(Qt::WA_TransparentForMouseEvents);
     gameover_->hide();
 
-    dress(beginButton(), "button_orange", tr("New game"), tr("Start a new game"), {632, 64});
-    dress(topTenButton(), "button_blue", tr("Top ten"), tr("The top ten scores"), {632, 116});
+    dress(beginButton(), "button_orange", mm::FrameTexts::newGame(), mm::FrameTexts::startNewGame(),
+          {632, 64});
+    dress(topTenButton(), "button_blue", mm::FrameTexts::topTen(), mm::FrameTexts::topTenScores(),
+          {632, 116});
     hoebut_ = makeButton(this, "hoebut");
-    dress(hoebut_, "button_green", tr("How to play"), tr("How to play Target Sum"), {632, 168});
+    dress(hoebut_, "button_green", mm::FrameTexts::howToPlay(), tr("How to play Target Sum"), {632, 168});
     backbut_ = makeButton(this, "backbut");
-    dress(backbut_, "button_green", tr("Back"), tr("Back to the game"), {632, 168});
+    dress(backbut_, "button_green", mm::FrameTexts::back(), tr("Back to the game"), {632, 168});
     oplosbut_ = makeButton(this, "oplosbut");
     dress(oplosbut_, "button_red", tr("Solution"), tr("Give up and see the solution"), {632, 220});
     backbut2_ = makeButton(this, "backbut2");
@@ -165,7 +168,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     connect(backbut2_, &QAbstractButton::clicked, this, &TForm1::backbut2Click);
 
     levelPanel()->setPixmap(
-        mm::withCaption(picture("Difpanel"), tr("Choose a level"), 22, Qt::white, {0, 8, 320, 50}));
+        mm::withCaption(picture("Difpanel"), mm::FrameTexts::chooseLevel(), 22, Qt::white, {0, 8, 320, 50}));
     levelPanel()->adjustSize();
     levelPanel()->move(70, 150);
     const QStringList levels = mm::levelNames();
@@ -203,7 +206,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         p.setPen(Qt::white);
         p.setFont(mm::suiteFont(24, true));
-        p.drawText(QRect(0, 10, 413, 40), Qt::AlignCenter, tr("How to play"));
+        p.drawText(QRect(0, 10, 413, 40), Qt::AlignCenter, mm::FrameTexts::howToPlay());
         p.setFont(mm::suiteFont(14, false));
         const QStringList paragraphs = {
             tr("Every row and every column is a sum. Its answer, the target, stands at its end."),
@@ -505,7 +508,7 @@ QString TForm1::cellText(const CellRef& cell) const {
     switch (cell.kind) {
     case CellKind::Number: {
         const int n = grid.number(cell.row, cell.column);
-        return mm::KeyCursor::rowAndColumn(cell.row, cell.column) + QStringLiteral(": ") +
+        return mm::FrameTexts::place(cell.row, cell.column) + QStringLiteral(": ") +
                (n == kBlankNumber ? tr("empty") : QString::number(n));
     }
     case CellKind::RowOperator:

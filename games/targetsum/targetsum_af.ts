@@ -12,36 +12,8 @@
         <translation>Punte</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>SPEL VERBY</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nuwe spel</translation>
-    </message>
-    <message>
-        <source>Start a new game</source>
-        <translation>Begin &apos;n nuwe spel</translation>
-    </message>
-    <message>
-        <source>Top ten</source>
-        <translation>Top tien</translation>
-    </message>
-    <message>
-        <source>The top ten scores</source>
-        <translation>Die top tien punte</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>Hoe speel jy?</translation>
-    </message>
-    <message>
         <source>How to play Target Sum</source>
         <translation>Hoe om Teikensom te speel</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
     </message>
     <message>
         <source>Back to the game</source>
@@ -62,10 +34,6 @@
     <message>
         <source>Back to your final attempt</source>
         <translation>Terug na jou finale poging</translation>
-    </message>
-    <message>
-        <source>Choose a level</source>
-        <translation>Kies &apos;n vlak</translation>
     </message>
     <message>
         <source>Making a new puzzle...</source>

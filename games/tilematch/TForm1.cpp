@@ -4,6 +4,7 @@
 #include "common/PictureButton.h"
 #include "common/PictureFolder.h"
 #include "gameshell/CountdownTick.h"
+#include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
 #include "gameshell/PointerDispatch.h"
@@ -61,7 +62,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     closeButton()->move(756, 6);
     // The close picture's hint says goodbye; its name stays what it does.
     const QString closeName = closeButton()->accessibleName();
-    closeButton()->setToolTip(tr("End the game - goodbye!"));
+    closeButton()->setToolTip(mm::FrameTexts::endTheGame());
     closeButton()->setAccessibleName(closeName);
     closeButton()->setAccessibleDescription(closeButton()->toolTip());
     logo()->move(624, 440);
@@ -87,7 +88,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         p.setPen(Qt::white);
         p.setFont(mm::suiteFont(26, true));
-        p.drawText(QRect(0, 8, card.width(), 52), Qt::AlignCenter, tr("How to play"));
+        p.drawText(QRect(0, 8, card.width(), 52), Qt::AlignCenter, mm::FrameTexts::howToPlay());
         p.setPen(QColor(0x20, 0x30, 0x40));
         p.setFont(mm::suiteFont(15, false));
         const QString text =
@@ -114,8 +115,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     instruksies_->adjustSize();
     instruksies_->move(kBoardAt + QPoint((kBoardSize.width() - instruksies_->width()) / 2, 40));
 
-    gameOverPicture_ = mm::withCaption(picture(QStringLiteral("gameover")), tr("GAME OVER"), 48, Qt::white,
-                                       {100, 330, 355, 80});
+    gameOverPicture_ = mm::withCaption(picture(QStringLiteral("gameover")), mm::FrameTexts::gameOver(), 48,
+                                       Qt::white, {100, 330, 355, 80});
     mousetracker_ = new QLabel(this);
     mousetracker_->setObjectName(QStringLiteral("mousetracker"));
     mousetracker_->setAccessibleName(tr("Tiles"));
@@ -181,7 +182,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     puntepanel_ = new QLabel(this);
     puntepanel_->setObjectName(QStringLiteral("puntepanel"));
     puntepanel_->setPixmap(picture(QStringLiteral("puntepanel")));
-    puntepanel_->setAccessibleName(tr("Score"));
+    puntepanel_->setAccessibleName(mm::FrameTexts::score());
     puntepanel_->adjustSize();
     puntepanel_->move(606, 104);
     puntepanel_->hide();
@@ -192,21 +193,21 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     puntetext_->setFont(mm::suiteFont(26, true));
     puntetext_->setStyleSheet(QStringLiteral("color: #ffe14d;"));
 
-    mm::dressButton(beginButton(), picture("beginbut"), tr("New game"), tr("Start a new game"), {606, 172});
+    mm::dressButton(beginButton(), picture("beginbut"), mm::FrameTexts::newGame(), mm::FrameTexts::startNewGame(), {606, 172});
     hoebut_ = new mm::PictureButton(this);
     hoebut_->setObjectName(QStringLiteral("hoebut"));
-    mm::dressButton(hoebut_, picture("hoebut"), tr("How to play"), tr("How to play Tilematch"), {606, 224});
+    mm::dressButton(hoebut_, picture("hoebut"), mm::FrameTexts::howToPlay(), tr("How to play Tilematch"), {606, 224});
     oplosbut_ = new mm::PictureButton(this);
     oplosbut_->setObjectName(QStringLiteral("oplosbut"));
     mm::dressButton(oplosbut_, picture("oplosbut"), tr("Solution"), tr("Show the solution"), {606, 276});
-    mm::dressButton(topTenButton(), picture("puntebut"), tr("Top ten"), tr("The table of top ten scores"),
+    mm::dressButton(topTenButton(), picture("puntebut"), mm::FrameTexts::topTen(), mm::FrameTexts::topTenScores(),
                     {606, 328});
     oplosbut_->setEnabled(false);
     connect(hoebut_, &QAbstractButton::clicked, this, &TForm1::hoebutClick);
     connect(oplosbut_, &QAbstractButton::clicked, this, &TForm1::oplosbutClick);
 
-    levelPanel()->setPixmap(mm::withCaption(picture(QStringLiteral("difpanel")), tr("Choose a level"), 22,
-                                            Qt::white, {0, 8, 320, 50}));
+    levelPanel()->setPixmap(mm::withCaption(picture(QStringLiteral("difpanel")),
+                                            mm::FrameTexts::chooseLevel(), 22, Qt::white, {0, 8, 320, 50}));
     levelPanel()->adjustSize();
     levelPanel()->move(145, 150);
     const QStringList levels = mm::levelNames();
@@ -271,7 +272,7 @@ void TForm1::option1Click(int level) {
 }
 
 QString TForm1::cellDescription(int cell) const {
-    const QString where = mm::KeyCursor::rowAndColumn((cell - 1) / kSide + 1, (cell - 1) % kSide + 1);
+    const QString where = mm::FrameTexts::place((cell - 1) / kSide + 1, (cell - 1) % kSide + 1);
     if (game_.phase() == Phase::Idle) return where;
     const Tile& t = game_.tiles()[size_t(game_.tileIn(cell) - 1)];
     return tr("%1: top %2, left %3, right %4, bottom %5")

@@ -12,16 +12,8 @@
         <translation>%1: bo %2, links %3, regs %4, onder %5</translation>
     </message>
     <message>
-        <source>End the game - goodbye!</source>
-        <translation>Eindig die speletjie - totsiens!</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>Hoe speel jy?</translation>
-    </message>
-    <message>
         <source>Drag a tile onto another tile to swap them.</source>
-        <translation>Sleep 'n teël na 'n ander teël om hulle te laat omruil.</translation>
+        <translation>Sleep &apos;n teël na &apos;n ander teël om hulle te laat omruil.</translation>
     </message>
     <message>
         <source>Where two tiles touch, their numbers must be the same. Put all nine tiles in their places before the score runs out!</source>
@@ -36,10 +28,6 @@
         <translation>Kies Nuwe spel om te begin.</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>SPEL VERBY</translation>
-    </message>
-    <message>
         <source>Tiles</source>
         <translation>Teëls</translation>
     </message>
@@ -52,36 +40,12 @@
         <translation>Hoe om Tilematch te speel</translation>
     </message>
     <message>
-        <source>Score</source>
-        <translation>Punte</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Nuwe spel</translation>
-    </message>
-    <message>
-        <source>Start a new game</source>
-        <translation>Begin nuwe speletjie</translation>
-    </message>
-    <message>
         <source>Solution</source>
         <translation>Oplossing</translation>
     </message>
     <message>
         <source>Show the solution</source>
         <translation>Vertoon die oplossing</translation>
-    </message>
-    <message>
-        <source>Top ten</source>
-        <translation>Top tien</translation>
-    </message>
-    <message>
-        <source>The table of top ten scores</source>
-        <translation>Tabel met toptien punte</translation>
-    </message>
-    <message>
-        <source>Choose a level</source>
-        <translation>Kies 'n vlak</translation>
     </message>
     <message>
         <source>Your final attempt:</source>

@@ -1,5 +1,6 @@
 // LoadTopTen over a full 1000-record score file (target: below 2 ms).
 #include "gameshell/TopTen.h"
+#include "testsupport/AllGames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,7 +8,7 @@
 
 static void BM_LoadTopTenThousandRecords(benchmark::State& state) {
     QTemporaryDir dir;
-    const mm::GameParams& params = *mm::findGameParams(u"discstack");
+    const mm::GameParams& params = *mmtest::findGameParams(u"discstack");
     QFile file(dir.filePath(params.scoreFile));
     file.open(QIODevice::WriteOnly);
     for (int i = 0; i < mm::TopTen::kMaxRecords; ++i) {

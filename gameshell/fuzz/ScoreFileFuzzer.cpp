@@ -3,6 +3,7 @@
 // the table is a real record of the game, the entries are in ranking order, and an appended score
 // lands whole on a record boundary.
 #include "gameshell/TopTen.h"
+#include "testsupport/AllGames.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -34,7 +35,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ScoreFolder folder;
     if (size == 0) return 0;
-    const mm::GameParams& game = *mm::findGameParams(data[0] % 2 ? u"lexiduel" : u"discstack");
+    const mm::GameParams& game = *mmtest::findGameParams(data[0] % 2 ? u"lexiduel" : u"discstack");
     const QString file = folder.path() + QString::fromLatin1(game.scoreFile);
     QFile::remove(file); // a new file each time: a truncated one may be flushed to disk on close
     QFile out(file);

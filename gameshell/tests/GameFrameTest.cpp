@@ -2,6 +2,7 @@
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
 #include "gameshell/SuiteInfo.h"
+#include "testsupport/AllGames.h"
 #include "testsupport/Controls.h"
 #include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
@@ -50,7 +51,7 @@ public:
         marker()->setGeometry(0, 0, 20, 10);
     }
     static mm::GameParams framed(const char* deliverable, mm::Staging staging) {
-        mm::GameParams p = *mm::findGameParams(QString::fromLatin1(deliverable));
+        mm::GameParams p = *mmtest::findGameParams(QString::fromLatin1(deliverable));
         if (p.frame.staging != staging &&
             (staging == mm::Staging::GelukTimer || staging == mm::Staging::TableAlways))
             p.frame.stagingMs = 5000;
@@ -74,7 +75,7 @@ public:
 // A game whose filter reads a member its constructor sets last, as the games' filters do.
 class LateMemberGame : public mm::GameFrame {
 public:
-    LateMemberGame() : mm::GameFrame(*mm::findGameParams(QStringLiteral("discstack"))) {
+    LateMemberGame() : mm::GameFrame(*mmtest::findGameParams(QStringLiteral("discstack"))) {
         dragPicture()->hide(); // events at the frame's own controls
         beginButton()->setToolTip(QStringLiteral("New game"));
         area = new QLabel(this);
@@ -244,7 +245,8 @@ TEST(GameFrameTopTen, TableAlwaysWithTheCongratulations) {
 TEST(GameFrameTopTen, EmptyNamesPerGame) {
     for (const char* deliverable : {"discstack", "lexiduel"}) {
         SCOPED_TRACE(deliverable);
-        const bool accepted = mm::findGameParams(QString::fromLatin1(deliverable))->frame.emptyNameAccepted;
+        const bool accepted =
+            mmtest::findGameParams(QString::fromLatin1(deliverable))->frame.emptyNameAccepted;
         FakeGame game(deliverable);
         game.show();
         game.FormActivate();
@@ -316,7 +318,7 @@ TEST(GameFrameWindow, LogoDragAndClose) {
 
 // The word search keeps its bordered 800 x 590 window above the other windows; no other game does.
 TEST(GameFrameWindow, OnlyTheWordSearchStaysOnTop) {
-    for (const mm::GameParams& p : mm::allGameParams()) {
+    for (const mm::GameParams& p : mmtest::allGameParams()) {
         SCOPED_TRACE(p.deliverable);
         FakeGame game(p.deliverable);
         const bool wordSearch = qstrcmp(p.deliverable, "gridhunt") == 0;
@@ -658,7 +660,7 @@ TEST(GameFrameKeys, TheAboutBoxHoldsTheTimersAndGivesTheKeysBack) {
 
 // Every build, both builds of each pair among them, shows the frame's texts in its own language.
 TEST(GameFrameTexts, EveryBuildInItsLanguage) {
-    for (const mm::GameParams& p : mm::allGameParams()) {
+    for (const mm::GameParams& p : mmtest::allGameParams()) {
         mmtest::GameLanguage language(p.deliverable);
         FakeGame game(p.deliverable);
         mmtest::expectFrameTexts(game);

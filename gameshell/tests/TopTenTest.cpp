@@ -2,6 +2,7 @@
 #include "common/DelphiDateTime.h"
 #include "common/Folders.h"
 #include "common/RecordAppend.h"
+#include "testsupport/AllGames.h"
 #include "testsupport/Fifo.h"
 #include "testsupport/TestFolders.h"
 
@@ -20,10 +21,10 @@
 namespace {
 
 const mm::GameParams& discstack() {
-    return *mm::findGameParams(u"discstack");
+    return *mmtest::findGameParams(u"discstack");
 }
 const mm::GameParams& lexiduel() {
-    return *mm::findGameParams(u"lexiduel");
+    return *mmtest::findGameParams(u"lexiduel");
 }
 
 QByteArray record(const QByteArray& name, int score, int level = 4) {
@@ -399,16 +400,16 @@ TEST_F(TopTenFiles, GamesSavingAtOnceLoseNoScore) {
 }
 
 TEST(GameParamsTable, EveryDeliverableHasDistinctLevelsAndAKnownFile) {
-    ASSERT_EQ(mm::allGameParams().size(), 12u);
-    for (const mm::GameParams& g : mm::allGameParams()) {
+    ASSERT_EQ(mmtest::allGameParams().size(), 12u);
+    for (const mm::GameParams& g : mmtest::allGameParams()) {
         SCOPED_TRACE(g.deliverable);
-        EXPECT_EQ(mm::findGameParams(QString::fromLatin1(g.deliverable)), &g);
+        EXPECT_EQ(mmtest::findGameParams(QString::fromLatin1(g.deliverable)), &g);
         EXPECT_NE(g.levelCodes[0], g.levelCodes[1]);
         EXPECT_NE(g.levelCodes[1], g.levelCodes[2]);
         EXPECT_TRUE(QByteArray(g.scoreFile).endsWith(".dat"));
     }
-    EXPECT_EQ(mm::findGameParams(u"nothing"), nullptr);
-    EXPECT_EQ(mm::findGameParams(u"leksiduel")->emptyScore(), 100000);
+    EXPECT_EQ(mmtest::findGameParams(u"nothing"), nullptr);
+    EXPECT_EQ(mmtest::findGameParams(u"leksiduel")->emptyScore(), 100000);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 namespace outside {
 
 void setGameLanguage(QChar letter, const char* program) {
-    mm::setLanguage(letter, QStringList{QStringLiteral("outside"), QString::fromLatin1(program)});
+    mm::setLanguage(letter, QStringList{QStringLiteral("gameshell"), QStringLiteral("outside"),
+                                        QString::fromLatin1(program)});
 }
 
 Started startOutsideGame(int& argc, char** argv, const char* program) {

@@ -5,6 +5,8 @@
 #include "common/BoardView.h"
 #include "common/PendingRecords.h"
 #include "common/PictureButton.h"
+#include "gameshell/FrameTexts.h"
+#include "gameshell/GameParams.h"
 #include "trainer/store/ResultStore.h"
 
 #include <QCloseEvent>
@@ -13,9 +15,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace outside {
 
@@ -29,7 +31,7 @@ OutsideWindow::OutsideWindow(const GameArgs& args, const char* program, QWidget*
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     ticks_ = [clock] { return clock->elapsed(); };
-    random_ = [](int max) { return int(QRandomGenerator::global()->bounded(max + 1)); };
+    random_ = mm::systemRandom();
     if (args_.userKey) name_ = outside::playerName(*results_, *args_.userKey);
 
     board = new mm::BoardView(this);
@@ -125,14 +127,7 @@ void OutsideWindow::setTitlePicture(const QPixmap& picture) {
 }
 
 QString OutsideWindow::levelName(int difficulty) {
-    switch (difficulty) {
-    case 1:
-        return tr("Easy");
-    case 2:
-        return tr("Medium");
-    default:
-        return tr("Hard");
-    }
+    return mm::levelNames().at(std::clamp(difficulty, 1, 3) - 1);
 }
 
 QString OutsideWindow::questionNumber(int number, int of) {
@@ -144,7 +139,7 @@ QString OutsideWindow::scoreText(int score) {
 }
 
 QString OutsideWindow::rightText() {
-    return tr("Well done!");
+    return mm::FrameTexts::wellDone();
 }
 
 QString OutsideWindow::wrongText(const QString& sum) {
@@ -172,7 +167,7 @@ void OutsideWindow::retranslate() {
     for (int i = 0; i < 3; ++i)
         setButtonText(levelbuts[size_t(i)], levelName(i + 1));
     setButtonText(againbut, tr("Play again"));
-    closebut->setToolTip(tr("Close"));
+    closebut->setToolTip(mm::FrameTexts::close());
     speak({hellolabel, resultlabel, endscorelabel, newbestlabel, savedlabel});
     fillTopTen();
     retranslateGame();
@@ -186,7 +181,8 @@ void OutsideWindow::changeEvent(QEvent* event) {
 void OutsideWindow::fillTopTen() {
     mm::TopTen topTen = makeTopTen(program_);
     topTen.load();
-    QString html = QStringLiteral("<p style='font-size:26px'>%1</p>").arg(tr("Top ten").toHtmlEscaped());
+    QString html =
+        QStringLiteral("<p style='font-size:26px'>%1</p>").arg(mm::FrameTexts::topTen().toHtmlEscaped());
     if (topTen.count() == 0) {
         html += QStringLiteral("<p>%1</p>").arg(tr("No scores yet - be the first!").toHtmlEscaped());
     } else {
@@ -202,7 +198,7 @@ void OutsideWindow::fillTopTen() {
         html += QStringLiteral("</table>");
     }
     toptenlabel->setText(html);
-    toptenlabel->setAccessibleName(tr("Top ten"));
+    toptenlabel->setAccessibleName(mm::FrameTexts::topTen());
 }
 
 void OutsideWindow::showTitle() {
@@ -255,7 +251,7 @@ void OutsideWindow::finishRound(const RoundResult& round) {
 void OutsideWindow::showSaved(mm::RetryingAppender::Outcome outcome) {
     using Outcome = mm::RetryingAppender::Outcome;
     savedlabel->setText(outcome == Outcome::Saved     ? QString()
-                        : outcome == Outcome::Waiting ? tr("Someone else is saving — trying again…")
+                        : outcome == Outcome::Waiting ? mm::FrameTexts::savingWait()
                                                       : tr("Your result could not be saved."));
     savedlabel->setAccessibleName(savedlabel->text());
 }

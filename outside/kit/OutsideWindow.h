@@ -42,7 +42,7 @@ public:
 
     // For tests: the clock of the question times and the random numbers of the questions.
     void setTickSource(TickSource ticks) { ticks_ = std::move(ticks); }
-    void setRandom(Random random) { random_ = std::move(random); }
+    void setRandom(RandomInt random) { random_ = std::move(random); }
 
     const QString& playerName() const { return name_; }
     launcher::GamesMenuClient& menu() { return menu_; }
@@ -105,7 +105,7 @@ protected:
     void retranslate();
     void playSound(Effect effect) { sounds_.play(effect, args_.sounds); }
     qint64 now() const { return ticks_(); }
-    const Random& random() const { return random_; }
+    const RandomInt& random() const { return random_; }
 
     // Texts the games share.
     static QString levelName(int difficulty);
@@ -140,7 +140,7 @@ private:
     QString name_;
     QPixmap title_;
     TickSource ticks_;
-    Random random_;
+    RandomInt random_;
     bool focussedSent_ = false;
     bool closedSent_ = false;
 };

@@ -17,7 +17,7 @@ struct Pair {
 
 // count different pairs of the level (tables fromTable..maxTable, multipliers 1..maxMultiplier) in random
 // order.
-std::vector<Pair> pickPairs(const Level& level, int count, Random& random, int fromTable = 1);
+std::vector<Pair> pickPairs(const Level& level, int count, RandomInt& random, int fromTable = 1);
 
 // The numbers a child mixes up with the product of a pair: the neighbouring multiples of both numbers
 // and the product off by one, two or ten.
@@ -26,6 +26,6 @@ std::vector<int> nearProducts(const Pair& pair);
 // count numbers from 1 to 255 in random order: the answer once, and count - 1 different wrong numbers
 // taken at random from near (those outside 1..255 or equal to the answer left out), then the numbers
 // just above the answer when near has too few.
-std::vector<int> choicesAround(int answer, const std::vector<int>& near, int count, Random& random);
+std::vector<int> choicesAround(int answer, const std::vector<int>& near, int count, RandomInt& random);
 
 } // namespace outside

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "common/RandomInt.h"
+
 #include <QtGlobal>
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace outside {
 
-// Returns a random whole number 0..maxInclusive.
-using Random = std::function<int(int maxInclusive)>;
+using mm::RandomInt;
 
 // One question of a round as the trainer's answer record keeps it: its two numbers, whether it was
 // right, and up to five further numbers (each game says what they hold), 0 for none.

@@ -4,18 +4,6 @@
 <context>
     <name>outside::OutsideWindow</name>
     <message>
-        <source>Easy</source>
-        <translation>Maklik</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Matig</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Moeilik</translation>
-    </message>
-    <message>
         <source>Choose a level:</source>
         <translation>Kies &apos;n vlak:</translation>
     </message>
@@ -28,14 +16,6 @@
         <translation>Speel weer</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Maak toe</translation>
-    </message>
-    <message>
-        <source>Top ten</source>
-        <translation>Top tien</translation>
-    </message>
-    <message>
         <source>No scores yet - be the first!</source>
         <translation>Nog geen punte nie - wees die eerste!</translation>
     </message>
@@ -46,10 +26,6 @@
     <message>
         <source>Score: %1</source>
         <translation>Punte: %1</translation>
-    </message>
-    <message>
-        <source>Well done!</source>
-        <translation>Mooi so!</translation>
     </message>
     <message>
         <source>Time&apos;s up! %1</source>
@@ -74,10 +50,6 @@
     <message>
         <source>Your result could not be saved.</source>
         <translation>Jou uitslag kon nie gestoor word nie.</translation>
-    </message>
-    <message>
-        <source>Someone else is saving — trying again…</source>
-        <translation>Iemand anders stoor nou — ons probeer weer…</translation>
     </message>
 </context>
 </TS>

@@ -9,11 +9,11 @@ namespace {
 
 constexpr int kTrailTiles = outside::kRoundQuestions + 2; // the start, ten multiples and the cheese
 
-bool walk(std::vector<QPoint>& path, Random& random) {
+bool walk(std::vector<QPoint>& path, RandomInt& random) {
     if (int(path.size()) == kTrailTiles) return true;
     std::array<QPoint, 4> moves{QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)};
     for (int i = 3; i > 0; --i)
-        std::swap(moves[size_t(i)], moves[size_t(random(i))]);
+        std::swap(moves[size_t(i)], moves[size_t(random(0, i))]);
     for (const QPoint& m : moves) {
         const QPoint next = path.back() + m;
         if (!inGrid(next) || std::find(path.begin(), path.end(), next) != path.end()) continue;
@@ -26,10 +26,10 @@ bool walk(std::vector<QPoint>& path, Random& random) {
 
 } // namespace
 
-Grid makeGrid(int table, Random& random) {
+Grid makeGrid(int table, RandomInt& random) {
     Grid grid;
     grid.table = table;
-    std::vector<QPoint> path{QPoint(0, random(kRows - 1))};
+    std::vector<QPoint> path{QPoint(0, random(0, kRows - 1))};
     walk(path, random); // a 7 x 5 grid always holds a path of twelve tiles from its left edge
     grid.start = path.front();
     grid.cheese = path.back();
@@ -46,13 +46,13 @@ Grid makeGrid(int table, Random& random) {
         for (int x = 0; x < kColumns; ++x) {
             const QPoint tile(x, y);
             if (tile == grid.start || tile == grid.cheese || grid.numberAt(tile) != 0) continue;
-            grid.numbers[size_t(y * kColumns + x)] = traps[size_t(random(int(traps.size()) - 1))];
+            grid.numbers[size_t(y * kColumns + x)] = traps[size_t(random(0, int(traps.size()) - 1))];
         }
     return grid;
 }
 
-TrailRound::TrailRound(int difficulty, Random random) : level_(outside::level(difficulty)) {
-    grid_ = makeGrid(2 + random(level_.maxTable - 2), random);
+TrailRound::TrailRound(int difficulty, RandomInt random) : level_(outside::level(difficulty)) {
+    grid_ = makeGrid(2 + random(0, level_.maxTable - 2), random);
     mouse_ = grid_.start;
 }
 

@@ -8,7 +8,7 @@
 
 namespace mousetrail {
 
-using outside::Random;
+using outside::RandomInt;
 
 inline constexpr int kColumns = 7;
 inline constexpr int kRows = 5;
@@ -40,7 +40,7 @@ class TrailRound {
 public:
     enum class Step { Ignored, Right, Trap };
 
-    TrailRound(int difficulty, Random random);
+    TrailRound(int difficulty, RandomInt random);
 
     const outside::Level& level() const { return level_; }
     const Grid& grid() const { return grid_; }
@@ -74,6 +74,6 @@ private:
 };
 
 // A grid for the table; the trail is found by a random walk that backs up from dead ends.
-Grid makeGrid(int table, Random& random);
+Grid makeGrid(int table, RandomInt& random);
 
 } // namespace mousetrail

@@ -13,9 +13,9 @@ int nuggetCount(int difficulty) {
     return 2 + std::clamp(difficulty, 1, 3);
 }
 
-OrequestRound::OrequestRound(int difficulty, Random random) : level_(outside::level(difficulty)) {
+OrequestRound::OrequestRound(int difficulty, RandomInt random) : level_(outside::level(difficulty)) {
     for (const outside::Pair& pair : outside::pickPairs(level_, outside::kRoundQuestions, random)) {
-        Layer layer{pair, random(1) == 0 ? Form::Division : Form::MissingFactor, {}};
+        Layer layer{pair, random(0, 1) == 0 ? Form::Division : Form::MissingFactor, {}};
         // The answers a child mixes up: the neighbours of the answer, the divisor and the number divided
         // by one more or one less.
         const int m = pair.multiplier, t = pair.table;

@@ -8,7 +8,7 @@
 
 namespace orequest {
 
-using outside::Random;
+using outside::RandomInt;
 
 // How a layer asks for the missing factor: "42 ÷ 6 = ?" or "? × 6 = 42" (the answer 7 either way).
 enum class Form { Division = 1, MissingFactor = 2 };
@@ -38,7 +38,7 @@ public:
         int points = 0;
     };
 
-    OrequestRound(int difficulty, Random random);
+    OrequestRound(int difficulty, RandomInt random);
 
     const outside::Level& level() const { return level_; }
     bool finished() const { return tally_.count() == outside::kRoundQuestions; }

@@ -14,7 +14,7 @@ int balloonCount(int difficulty) {
     return 3 + std::clamp(difficulty, 1, 3);
 }
 
-SkyfloatRound::SkyfloatRound(int difficulty, Random random) : level_(outside::level(difficulty)) {
+SkyfloatRound::SkyfloatRound(int difficulty, RandomInt random) : level_(outside::level(difficulty)) {
     const int count = balloonCount(difficulty);
     const qint64 limit = level_.limitMs();
     const int wind = 10 + 15 * level_.difficulty; // stronger winds at higher levels
@@ -25,10 +25,10 @@ SkyfloatRound::SkyfloatRound(int difficulty, Random random) : level_(outside::le
             Balloon b;
             b.number = number;
             // Leave the meadow within the first fifth of the time, one after another.
-            b.startMs = limit * random(20) / 100;
+            b.startMs = limit * random(0, 20) / 100;
             const qint64 flight = limit - b.startMs;
-            b.riseMs = number == pair.product() ? flight : flight * (80 + random(40)) / 100;
-            b.sway = wind / 2 + random(wind);
+            b.riseMs = number == pair.product() ? flight : flight * (80 + random(0, 40)) / 100;
+            b.sway = wind / 2 + random(0, wind);
             q.balloons.push_back(b);
         }
         questions_.push_back(q);

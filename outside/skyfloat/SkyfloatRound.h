@@ -8,7 +8,7 @@
 
 namespace skyfloat {
 
-using outside::Random;
+using outside::RandomInt;
 
 // A balloon of a question: the number it carries, when it leaves the meadow and how long it takes to
 // rise to the top of the sky, and how far the wind sways it (pixels either way).
@@ -41,7 +41,7 @@ public:
         int points = 0;
     };
 
-    SkyfloatRound(int difficulty, Random random);
+    SkyfloatRound(int difficulty, RandomInt random);
 
     const outside::Level& level() const { return level_; }
     bool finished() const { return tally_.count() == outside::kRoundQuestions; }

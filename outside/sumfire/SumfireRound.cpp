@@ -27,7 +27,7 @@ int Question::rightChoice() const {
     return -1;
 }
 
-std::array<int, kChoices> makeChoices(int first, int second, Random& random) {
+std::array<int, kChoices> makeChoices(int first, int second, RandomInt& random) {
     const std::vector<int> choices =
         outside::choicesAround(first * second, outside::nearProducts({first, second}), kChoices, random);
     std::array<int, kChoices> out{};
@@ -35,7 +35,7 @@ std::array<int, kChoices> makeChoices(int first, int second, Random& random) {
     return out;
 }
 
-SumfireRound::SumfireRound(int difficulty, Random random)
+SumfireRound::SumfireRound(int difficulty, RandomInt random)
     : level_(sumfire::level(difficulty)), random_(std::move(random)) {
     // Ten different pairs: the first ten of the level's pairs shuffled.
     std::vector<std::pair<int, int>> pairs;
@@ -43,7 +43,7 @@ SumfireRound::SumfireRound(int difficulty, Random random)
         for (int m = level_.minMultiplier; m <= level_.maxMultiplier; ++m)
             pairs.emplace_back(table, m);
     for (int i = 0; i < kQuestions; ++i) {
-        std::swap(pairs[size_t(i)], pairs[size_t(i + random_(int(pairs.size()) - 1 - i))]);
+        std::swap(pairs[size_t(i)], pairs[size_t(i + random_(0, int(pairs.size()) - 1 - i))]);
         Question q;
         q.first = pairs[size_t(i)].first;
         q.second = pairs[size_t(i)].second;

@@ -8,7 +8,7 @@
 
 namespace sumfire {
 
-using outside::Random;
+using outside::RandomInt;
 
 // What a difficulty asks: the tables, the multipliers, the time for each question and the points a
 // question is worth when answered at once.
@@ -34,7 +34,7 @@ struct Question {
 
 // Three wrong answers close to the product (neighbouring multiples, off by one or two or by ten), all
 // different, between 1 and 255, with the product, in random order.
-std::array<int, kChoices> makeChoices(int first, int second, Random& random);
+std::array<int, kChoices> makeChoices(int first, int second, RandomInt& random);
 
 // One game of ten timed questions at a difficulty. Each question is worth its level's top points,
 // counting down with the time taken to a tenth of that at the time limit; a wrong answer or the time
@@ -50,7 +50,7 @@ public:
         int points = 0;
     };
 
-    SumfireRound(int difficulty, Random random);
+    SumfireRound(int difficulty, RandomInt random);
 
     int difficulty() const { return level_.difficulty; }
     const Level& level() const { return level_; }
@@ -81,7 +81,7 @@ private:
     const Answer& record(int chosen, int points);
 
     const Level& level_;
-    Random random_;
+    RandomInt random_;
     std::vector<Question> questions_;
     std::vector<Answer> answers_;
     int score_ = 0;

@@ -9,7 +9,7 @@ int Box::answerOf(int question) const {
     return int(std::find(answers.begin(), answers.end(), product) - answers.begin());
 }
 
-TangleRound::TangleRound(int difficulty, Random random) : level_(outside::level(difficulty)) {
+TangleRound::TangleRound(int difficulty, RandomInt random) : level_(outside::level(difficulty)) {
     // Ten different pairs, five to a box, no two in a box with the same product.
     std::vector<outside::Pair> pairs =
         outside::pickPairs(level_, level_.maxTable * level_.maxMultiplier, random);
@@ -28,7 +28,7 @@ TangleRound::TangleRound(int difficulty, Random random) : level_(outside::level(
             it = pairs.erase(it);
         }
         for (int i = kPairsPerBox - 1; i > 0; --i)
-            std::swap(box.answers[size_t(i)], box.answers[size_t(random(i))]);
+            std::swap(box.answers[size_t(i)], box.answers[size_t(random(0, i))]);
     }
     tied_.fill(-1);
 }

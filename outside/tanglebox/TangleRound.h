@@ -9,7 +9,7 @@
 
 namespace tanglebox {
 
-using outside::Random;
+using outside::RandomInt;
 
 inline constexpr int kPairsPerBox = 5;
 inline constexpr int kBoxes = 2;
@@ -30,7 +30,7 @@ class TangleRound {
 public:
     enum class Tie { Ignored, Right, Wrong };
 
-    TangleRound(int difficulty, Random random);
+    TangleRound(int difficulty, RandomInt random);
 
     const outside::Level& level() const { return level_; }
     qint64 boxLimitMs() const { return level_.limitMs() * kPairsPerBox; }

@@ -10,7 +10,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
-using namespace tables;
+using namespace content;
 
 namespace {
 

@@ -20,7 +20,8 @@ namespace {
 qint64 writeResults(const QDateTime& firstDay) {
     QDateTime now = firstDay;
     int draw = 0;
-    store::ResultStore store([&draw](int max) { return ++draw % (max + 1); }, [&now] { return now; });
+    store::ResultStore store([&draw](int lo, int hi) { return lo + ++draw % (hi - lo + 1); },
+                             [&now] { return now; });
     QString name = QStringLiteral("Anêl Botha");
     const qint64 key = store.RegisterUser(name);
     for (int day = 0; day < 21; day += (day % 7 == 4 ? 3 : 1)) {

@@ -2,10 +2,10 @@
 
 #include "common/Language.h"
 
-namespace trainer {
+namespace language {
 
 bool setTrainerLanguage(QChar letter) {
     return mm::setLanguage(letter, QStringLiteral("tables"));
 }
 
-} // namespace trainer
+} // namespace language

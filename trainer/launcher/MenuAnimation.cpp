@@ -54,7 +54,7 @@ const MenuPicture& poppedPicture() {
     return kPictures[size_t(kFirstBubble + kBubbleCount - 1)]; // b5
 }
 
-MenuAnimation::MenuAnimation(Random random) : random_(std::move(random)) {
+MenuAnimation::MenuAnimation(mm::RandomInt random) : random_(std::move(random)) {
     build();
 }
 
@@ -86,7 +86,7 @@ void MenuAnimation::build() {
         place(ball(n), ballPicture(n), BallSpeed);
 
     auto aim = [this](Sprite& s, int index) {
-        s.direction = foldDirection(random_(359) + index);
+        s.direction = foldDirection(random_(0, 359) + index);
         s.path = MakePath(s.pos, s.direction);
         s.index = 0;
     };
@@ -117,8 +117,8 @@ QRect MenuAnimation::drawRect(int n) const {
 }
 
 int MenuAnimation::jitter() {
-    const int amount = random_(9);
-    return random_(1) ? amount : -amount;
+    const int amount = random_(0, 9);
+    return random_(0, 1) ? amount : -amount;
 }
 
 void MenuAnimation::tick(int hovered) {
@@ -193,7 +193,7 @@ void MenuAnimation::collide() {
             const QPoint d = a.centre() - b.centre();
             const double apart = std::hypot(d.x(), d.y());
             if (apart > (a.size.width() + b.size.width()) / 2.0) continue;
-            a.direction = foldDirection(directionBetween(b.centre(), a.centre()) - random_(9));
+            a.direction = foldDirection(directionBetween(b.centre(), a.centre()) - random_(0, 9));
             a.path = MakePath(a.pos, a.direction);
             a.index = 0;
         }

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "common/RandomInt.h"
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace launcher {
-
-// Returns a random whole number 0..maxInclusive.
-using Random = std::function<int(int maxInclusive)>;
 
 // A picture of the games menu that moves along straight paths: a ball or a bubble.
 struct Sprite {
@@ -68,7 +66,7 @@ public:
     static constexpr int EdgeSlack = 5;
     static constexpr int CloudRestart = 800;
 
-    explicit MenuAnimation(Random random);
+    explicit MenuAnimation(mm::RandomInt random);
 
     // Every picture at its start, new random directions and paths, nothing chosen, not started.
     void build();
@@ -106,7 +104,7 @@ private:
     void drift();
     int jitter(); // a random 0..9, added or taken off at random
 
-    Random random_;
+    mm::RandomInt random_;
     std::array<Sprite, BallCount> balls_;
     std::array<QMargins, BallCount> pulse_{};
     std::vector<Sprite> bubbles_;

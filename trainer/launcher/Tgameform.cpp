@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -65,8 +64,7 @@ quint64 lookKey(int ball, int look, QSize size) {
 } // namespace
 
 Tgameform::Tgameform(TrainerHost& host, QWidget* parent)
-    : QDialog(parent), host_(host),
-      animation_([](int max) { return int(QRandomGenerator::global()->bounded(max + 1)); }) {
+    : QDialog(parent), host_(host), animation_(mm::systemRandom()) {
     setObjectName(QStringLiteral("gameform"));
     setWindowTitle(QStringLiteral("Multiply Meadow"));
     setFixedSize(MenuAnimation::Board);

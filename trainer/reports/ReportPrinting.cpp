@@ -36,7 +36,7 @@ void printHeadings(print::PrintModule& module, double topMm) {
     module.PrintFont(kArial, 8, FontStyle::Bold | FontStyle::Underline, Qt::black);
     // A heading runs close to the next column ("CORRECT" to "OUT OF"): every box before any text.
     for (int c = 0; c < LogColumnCount; ++c)
-        module.PrintTextBackground(text(headings[c]), u'L', Qt::white, topMm, kColumnMm[c]);
+        module.printTextBackground(text(headings[c]), u'L', Qt::white, topMm, kColumnMm[c]);
     for (int c = 0; c < LogColumnCount; ++c)
         module.PrintText(text(headings[c]), u'L', topMm, kColumnMm[c]);
     module.PrintFont(kArial, 8, FontStyle::Bold, Qt::black);

@@ -93,7 +93,6 @@ public:
     int view() const { return view_; }
     qint64 reportUserKey() const { return userKey_; }
     int selectedTable() const { return selectedTable_; }
-    int selectedGame() const { return selectedGame_; }
     const std::vector<int>& DateList() const { return dateList_; }
     const reports::TablesSummary& TableTally() const { return tableTally_; }
     const reports::ResultLogModel& logModel() const { return logModel_; }

@@ -27,7 +27,7 @@ std::optional<int> runExportCommand(int& argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3 || args[2].isEmpty())
         return fail(QStringLiteral("usage: tables %1 FILE.csv").arg(QLatin1StringView(kOption)));
-    trainer::setTrainerLanguage(readProgParamLanguage(mm::programFolder()));
+    language::setTrainerLanguage(readProgParamLanguage(mm::programFolder()));
 
     const reports::ExportedResults results = reports::exportAllResults();
     if (!reports::saveExport(args[2], results.csv))

@@ -315,7 +315,7 @@ void LoginAdmin::yesbutClick() {
 
 void LoginAdmin::repairUsers() {
     using Repair = store::ResultStore::Repair;
-    const Repair repair = store_.RepairUserFile();
+    const Repair repair = store_.repairUserFile();
     FillUserLists();
     if (repair == Repair::Busy || repair == Repair::Failed)
         host_.showMessage(repairFailedText(), MessageKind::Warning);

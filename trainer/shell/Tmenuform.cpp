@@ -302,7 +302,7 @@ void Tmenuform::changeEvent(QEvent* event) {
 }
 
 void Tmenuform::setLanguageLetter(QChar letter) {
-    language_ = trainer::setTrainerLanguage(letter) ? letter.toUpper() : QChar('E');
+    language_ = language::setTrainerLanguage(letter) ? letter.toUpper() : QChar('E');
     retranslate();
 }
 

@@ -49,7 +49,7 @@ void Tsplashform::FormActivate() {
     if (activated_) return;
     activated_ = true;
     language_ = shell::readProgParamLanguage(programFolder_);
-    if (!trainer::setTrainerLanguage(language_)) language_ = 'E'; // no catalogue for it: English
+    if (!language::setTrainerLanguage(language_)) language_ = 'E'; // no catalogue for it: English
     loadlabel->setText(tr("Loading..."));
     loadlabel->setAccessibleName(loadlabel->text());
     closetimer.start();

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -134,7 +133,7 @@ private:
 
 } // namespace
 
-ResultStore::Repair ResultStore::RepairUserFile() {
+ResultStore::Repair ResultStore::repairUserFile() {
     const QString data = DataFolder();
     mm::FileLock lock;
     if (!lock.lock(data + kLockFile, mm::FileLock::Exclusive))
@@ -143,7 +142,7 @@ ResultStore::Repair ResultStore::RepairUserFile() {
     // First count what would stay: a file that keeps too many names is not touched.
     RepairRule counting;
     qint64 kept = 0;
-    const FileRead read = ForEachRecord(data + kUserFile, tstudent::kSize, kUserBlock, kMaxRepairRecords,
+    const FileRead read = forEachRecord(data + kUserFile, tstudent::kSize, kUserBlock, kMaxRepairRecords,
                                         [&](const char* r) { kept += counting.keep(r) ? 1 : 0; });
     if (read != FileRead::Read || kept > kMaxUserRecords) return Repair::Failed;
     QFile::remove(data + kUserBackup);
@@ -158,15 +157,11 @@ ResultStore::Repair ResultStore::RepairUserFile() {
                : Repair::Failed;
 }
 
-ResultStore::Random ResultStore::systemRandom() {
-    return [](int maxInclusive) { return int(QRandomGenerator::global()->bounded(maxInclusive + 1)); };
-}
-
 ResultStore::Clock ResultStore::systemClock() {
     return [] { return QDateTime::currentDateTime(); };
 }
 
-ResultStore::ResultStore(Random random, Clock clock)
+ResultStore::ResultStore(mm::RandomInt random, Clock clock)
     : random_(std::move(random)), clock_(std::move(clock)), dayFlags_(kDayFlags, 0) {}
 
 double ResultStore::now() const {
@@ -278,17 +273,17 @@ bool ResultStore::RemoveUserSessions(qint64 userKey) {
 }
 
 qint64 ResultStore::NewSessionKey() {
-    const qint64 r1 = random_(999999);
-    const qint64 r2 = random_(122);
-    const qint64 r3 = random_(199999);
-    const qint64 r4 = random_(99);
+    const qint64 r1 = random_(0, 999999);
+    const qint64 r2 = random_(0, 122);
+    const qint64 r3 = random_(0, 199999);
+    const qint64 r4 = random_(0, 99);
     return r1 * r2 + r3 + r4;
 }
 
 qint64 ResultStore::NewUserKey() {
     quint64 key = 0;
     for (int i = 0; i < 8; ++i)
-        key |= quint64(random_(255) & 0xFF) << (8 * i);
+        key |= quint64(random_(0, 255) & 0xFF) << (8 * i);
     return qint64(key);
 }
 

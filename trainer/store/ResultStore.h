@@ -4,6 +4,7 @@
 #include "StoreFiles.h"
 #include "UserNames.h"
 #include "common/PendingRecords.h"
+#include "common/RandomInt.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -24,8 +25,6 @@ namespace store {
 // hold the data folder's lock shared and rewrites hold it exclusive (StoreFiles.h).
 class ResultStore {
 public:
-    // Returns a random whole number 0..maxInclusive.
-    using Random = std::function<int(int maxInclusive)>;
     // Returns the current local date-time.
     using Clock = std::function<QDateTime()>;
 
@@ -39,10 +38,9 @@ public:
         int wrong = 0;
     };
 
-    static Random systemRandom();
     static Clock systemClock();
 
-    explicit ResultStore(Random random = systemRandom(), Clock clock = systemClock());
+    explicit ResultStore(mm::RandomInt random = mm::systemRandom(), Clock clock = systemClock());
 
     // Users ("times_tables.stu").
 
@@ -80,7 +78,7 @@ public:
     // kMaxRepairRecords records or keeps more names than a user file may hold.
     enum class Repair { Repaired, NotDamaged, Busy, Failed };
     static constexpr qint64 kMaxRepairRecords = 10 * tstudent::kMaxRecords;
-    Repair RepairUserFile();
+    Repair repairUserFile();
     // Removes every session record of the user; false when the session file cannot be rewritten.
     bool RemoveUserSessions(qint64 userKey);
 
@@ -139,7 +137,7 @@ private:
     // Notes a file too large to read; true when the file was read.
     bool noteRead(FileRead read, const QString& path);
 
-    Random random_;
+    mm::RandomInt random_;
     Clock clock_;
     std::array<tstudent, kUserSlots> users_;
     bool userFileDamaged_ = false;

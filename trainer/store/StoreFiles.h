@@ -68,7 +68,7 @@ enum class FileRead { Missing, Read, TooLarge };
 
 // Calls each(const char* record) for every whole record of a file of at most maxRecords records.
 template <class Each>
-FileRead ForEachRecord(const QString& path, int recordSize, int blockRecords, qint64 maxRecords,
+FileRead forEachRecord(const QString& path, int recordSize, int blockRecords, qint64 maxRecords,
                        Each&& each) {
     RecordReader reader(recordSize, blockRecords, maxRecords);
     if (!reader.open(path)) return reader.tooLarge() ? FileRead::TooLarge : FileRead::Missing;
@@ -78,10 +78,10 @@ FileRead ForEachRecord(const QString& path, int recordSize, int blockRecords, qi
     return FileRead::Read;
 }
 
-// ForEachRecord over the records of one kind that can be real (Record::isReal), in a file of at most
+// forEachRecord over the records of one kind that can be real (Record::isReal), in a file of at most
 // Record::kMaxRecords records; the others are skipped.
 template <class Record, class Each> FileRead ForEachReal(const QString& path, int blockRecords, Each&& each) {
-    return ForEachRecord(path, Record::kSize, blockRecords, Record::kMaxRecords, [&](const char* r) {
+    return forEachRecord(path, Record::kSize, blockRecords, Record::kMaxRecords, [&](const char* r) {
         if (Record::isReal(r)) each(r);
     });
 }

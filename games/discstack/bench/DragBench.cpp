@@ -1,11 +1,12 @@
 // One mouse move while a disc is dragged, through the form's handler (target: below 1 ms).
+#include "games/discstack/GameIdentity.h"
 #include "games/discstack/GameWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 static void BM_DragMouseMove(benchmark::State& state) {
-    discstack::GameWindow form(*mm::findGameParams(u"discstack"));
+    discstack::GameWindow form(*mm::findGameParams(discstack::identities(), u"discstack"));
     form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
     form.show();
     form.FormActivate();

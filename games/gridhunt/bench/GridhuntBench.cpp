@@ -1,6 +1,7 @@
 // Building a grid from the shipped word list (target: median below 5 ms), and each animation tick through
 // the form's handlers with the repaint it asks for (target: below 4 ms): the scramble, the word list
 // rolling out, the bonus count, and the marker line following the pointer.
+#include "games/gridhunt/GameIdentity.h"
 #include "games/gridhunt/GridGeometry.h"
 #include "games/gridhunt/Tbonusform.h"
 #include "games/gridhunt/Twordmatrixform.h"
@@ -56,7 +57,7 @@ BENCHMARK(BM_LoadWordLists)->Unit(benchmark::kMillisecond);
 
 // The form on screen with a game in play.
 struct Playing {
-    Playing() : form(*mm::findGameParams(u"gridhunt")) {
+    Playing() : form(*mm::findGameParams(gridhunt::identities(), u"gridhunt")) {
         form.setDataFolder(kFolder);
         form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
         form.setWarningPresenter([](const QString&) {});
@@ -74,7 +75,7 @@ struct Playing {
 };
 
 void BM_ScrambleTick(benchmark::State& state) {
-    Twordmatrixform form(*mm::findGameParams(u"gridhunt"));
+    Twordmatrixform form(*mm::findGameParams(gridhunt::identities(), u"gridhunt"));
     form.setDataFolder(kFolder);
     form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
     form.show();

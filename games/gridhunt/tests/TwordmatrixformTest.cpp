@@ -107,7 +107,7 @@ protected:
 TEST_F(GridhuntForm, StartsEachLevelInAfrikaansAfterTheScramble) {
     mmtest::expectFrameTexts(form);
     EXPECT_EQ(form.windowTitle(), "Gridhunt");
-    EXPECT_EQ(form.beginButton()->accessibleName(), "Nuwe speletjie");
+    EXPECT_EQ(form.beginButton()->accessibleName(), "Nuwe spel");
     EXPECT_EQ(form.solutionButton()->accessibleName(), "Wys my die oplossing");
     EXPECT_EQ(form.topTenButton()->accessibleName(), "Top tien tabel");
     EXPECT_EQ(form.wordListButton()->accessibleName(), "Woordelys");

@@ -4,6 +4,7 @@
 // benchmark runs on is shared, so the thread's CPU time is given beside the wall time: the wall time
 // also counts the time other programs took the cores.
 #include "Measure.h"
+#include "games/numberword/GameIdentity.h"
 #include "games/numberword/TForm1.h"
 #include "gameshell/GameMain.h"
 
@@ -19,7 +20,8 @@ using numberword::bench::cpuMs;
 using numberword::bench::percentile;
 
 void BM_FirstBoard(benchmark::State& state, const char* deliverable, const char* list, int level) {
-    const mm::GameParams* params = mm::findGameParams(QString::fromLatin1(deliverable));
+    const mm::GameParams* params =
+        mm::findGameParams(numberword::identities(), QString::fromLatin1(deliverable));
     mm::setUpGameApplication(*params);
     TForm1 form(*params);
     form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });

@@ -41,7 +41,7 @@ void BM_NewPuzzle(benchmark::State& state, const char* file, int level) {
     for (auto _ : state) {
         const auto start = Clock::now();
         const double startCpu = cpuMs();
-        PuzzleGenerator generator(words, level, QRandomGenerator(seed++));
+        PuzzleGenerator generator(words, level, mm::seededRandom(seed++));
         for (;;) {
             const auto before = Clock::now();
             const double beforeCpu = cpuMs();

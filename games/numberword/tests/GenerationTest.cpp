@@ -53,7 +53,7 @@ TEST(BuildPuzzle, EveryLevelAndLanguageGivesACompleteSoundPuzzleOfListedWords) {
         const std::set<std::string> listed = allWords(list);
         for (int level : {36, 34, 32}) {
             SCOPED_TRACE(std::string(file) + " level " + std::to_string(level));
-            PuzzleGenerator generator(list, level, QRandomGenerator(quint32(level)));
+            PuzzleGenerator generator(list, level, mm::seededRandom(quint32(level)));
             ASSERT_EQ(BuildPuzzle(generator), PuzzleGenerator::State::Done);
             const Puzzle& p = generator.puzzle();
 
@@ -89,13 +89,13 @@ TEST(BuildPuzzle, EveryLevelAndLanguageGivesACompleteSoundPuzzleOfListedWords) {
 
 TEST(PuzzleGenerator, SlicesGiveTheSamePuzzleAsOneRunAndEachSliceReturns) {
     const WordList& list = shipped("numberword-en/words_e.txt");
-    PuzzleGenerator whole(list, 34, QRandomGenerator(77));
+    PuzzleGenerator whole(list, 34, mm::seededRandom(77));
     ASSERT_EQ(BuildPuzzle(whole), PuzzleGenerator::State::Done);
 
     // A clock that moves a millisecond per reading: a 3 ms slice runs a few steps and returns.
     auto t = std::chrono::steady_clock::time_point{};
     const auto clock = [&t] { return t += std::chrono::milliseconds(1); };
-    PuzzleGenerator sliced(list, 34, QRandomGenerator(77));
+    PuzzleGenerator sliced(list, 34, mm::seededRandom(77));
     int slices = 0;
     while (sliced.runFor(std::chrono::milliseconds(3), clock) == PuzzleGenerator::State::Running)
         ++slices;
@@ -112,7 +112,7 @@ TEST(PuzzleGenerator, AListThatCannotFillAGridFailsAfterItsBoundedTries) {
     ASSERT_EQ(list.status(), WordList::Status::Ready);
     QElapsedTimer timer;
     timer.start();
-    PuzzleGenerator generator(list, 36, QRandomGenerator(5));
+    PuzzleGenerator generator(list, 36, mm::seededRandom(5));
     EXPECT_EQ(BuildPuzzle(generator), PuzzleGenerator::State::Failed);
     EXPECT_EQ(generator.stats().gridAttempts, PuzzleGenerator::kMaxGridAttempts);
     EXPECT_LT(timer.elapsed(), 5000);
@@ -122,6 +122,6 @@ TEST(PuzzleGenerator, AListThatCannotFillAGridFailsAfterItsBoundedTries) {
 TEST(PuzzleGenerator, RefusesALevelCodeOutsideTheGrid) {
     const WordList& list = shipped("numberword-en/words_e.txt");
     for (int code : {0, -1, 70})
-        EXPECT_EQ(PuzzleGenerator(list, code, QRandomGenerator(1)).state(), PuzzleGenerator::State::Failed)
+        EXPECT_EQ(PuzzleGenerator(list, code, mm::seededRandom(1)).state(), PuzzleGenerator::State::Failed)
             << code;
 }

@@ -144,7 +144,7 @@ TEST_F(AfrikaansForm, OpensWithItsTextsInAfrikaans) {
     QStringList captions;
     for (const char* name : {"NUWEBUT", "OPLOSBUT", "HOEBUT", "BEREKENBUT", "PUNTEBUT"})
         captions << named<mm::PictureButton>(&form, name)->text();
-    EXPECT_EQ(captions, QStringList({"Nuwe spel", "Los op", "Hoe om te speel", "Sakrekenaar", "Top tien"}));
+    EXPECT_EQ(captions, QStringList({"Nuwe spel", "Los op", "Hoe speel jy?", "Sakrekenaar", "Top tien"}));
     start(2);
     EXPECT_TRUE(form.consonantBoard()->accessibleName().startsWith("Konsonante: "));
     EXPECT_TRUE(form.vowelBoard()->accessibleName().startsWith("Vokale: "));

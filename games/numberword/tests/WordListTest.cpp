@@ -61,7 +61,7 @@ TEST(LoadWordList, MissingEmptyOrOneLengthShortListsAreReportedBeforePlay) {
         EXPECT_EQ(list.status(), c.status) << c.what;
         EXPECT_FALSE(wordListMessage(list.status(), "words_e.txt").isEmpty()) << c.what;
         // A generation cannot start on such a list: it fails at once instead of searching.
-        PuzzleGenerator generator(list, 36, QRandomGenerator(1));
+        PuzzleGenerator generator(list, 36, mm::seededRandom(1));
         EXPECT_EQ(generator.state(), PuzzleGenerator::State::Failed) << c.what;
     }
     EXPECT_EQ(wordListMessage(WordList::Status::Missing, "words_e.txt"),
@@ -85,7 +85,7 @@ TEST(WordList, DrawFittingPicksEveryFittingWordAndNothingElse) {
         list.add(w, 9);
     list.add("caterpillar", 11);
     list.finish();
-    QRandomGenerator random(3);
+    const mm::RandomInt random = mm::seededRandom(3);
     const Fixed secondIsR[] = {{1, 'r'}};
     std::set<int> seen;
     for (int i = 0; i < 200; ++i)

@@ -1,5 +1,6 @@
 // The letter-swap game's speed targets: "is any move left" below 5 ms, one exchange with the removals
 // it sets off below 16 ms, one animation step below 4 ms.
+#include "games/swaptile/GameIdentity.h"
 #include "games/swaptile/GameWindow.h"
 #include "games/swaptile/testkit/Boards.h"
 
@@ -79,7 +80,7 @@ BENCHMARK(BM_ExchangeWithRemovals)->Unit(benchmark::kMicrosecond);
 
 // One step of sliding or falling tiles on the form, with the repaint it asks for.
 static void BM_AnimationStep(benchmark::State& state) {
-    GameWindow form(*mm::findGameParams(u"swaptile"));
+    GameWindow form(*mm::findGameParams(swaptile::identities(), u"swaptile"));
     form.setDisplayInfoSource([] { return mm::DisplayInfo{96, {1024, 768}}; });
     form.setProgramFolder(QStringLiteral(MM_PROGRAMS_DIR "/swaptile"));
     form.show();

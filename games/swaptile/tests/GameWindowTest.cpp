@@ -100,7 +100,7 @@ TEST_F(SwaptileForm, OpensOnHowToPlayInAfrikaans) {
     EXPECT_FALSE(form.timePanel()->isVisible());
     EXPECT_TRUE(form.howToPlay()->accessibleName().startsWith("Vind woorde"));
     const std::pair<const char*, const char*> hints[] = {
-        {"beginbut", "Begin 'n nuwe speletjie"},
+        {"beginbut", "Begin 'n nuwe spel"},
         {"hoebut", "Hoe om Swaptile te speel"},
         {"wenkbut", "Wys waar 'n woord begin (dit kos sy punte)"},
         {"puntebut", "Tabel met toptien punte"},

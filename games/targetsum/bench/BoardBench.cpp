@@ -1,13 +1,14 @@
 // One redraw of the board as the blink and cursor timers ask for it: the ten lines evaluated, the board
 // drawn and shown (target: below 5 ms).
 #include "games/targetsum/BoardGeometry.h"
+#include "games/targetsum/GameIdentity.h"
 #include "games/targetsum/TForm1.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 static void BM_BoardRedraw(benchmark::State& state) {
-    TForm1 form(*mm::findGameParams(u"targetsum"));
+    TForm1 form(*mm::findGameParams(targetsum::identities(), u"targetsum"));
     form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
     form.setWaits(0, 0);
     form.show();

@@ -1,5 +1,6 @@
 #include "games/targetsum/TargetSumGame.h"
 #include "common/Folders.h"
+#include "games/targetsum/GameIdentity.h"
 #include "gameshell/GameParams.h"
 #include "gameshell/TopTen.h"
 
@@ -248,7 +249,7 @@ TEST(TargetSumGame, SolvedBoardIsScoredAndStored) {
         game.giveUp(); // the solution button is gone after a success
         EXPECT_EQ(game.phase(), Phase::Solved);
 
-        const mm::GameParams* params = mm::findGameParams(u"targetsum");
+        const mm::GameParams* params = mm::findGameParams(targetsum::identities(), u"targetsum");
         ASSERT_NE(params, nullptr);
         mm::TopTen table(*params, {{mm::sharedFolder()}});
         table.load();

@@ -72,7 +72,7 @@ TEST_F(TilematchForm, StartsEveryLevelWithItsScoreAndAfrikaansHints) {
     EXPECT_FALSE(form.solutionButton()->isEnabled());
     EXPECT_NE(form.findChild<QWidget*>("bground"), nullptr);
     const std::pair<const char*, const char*> hints[] = {
-        {"beginbut", "Begin nuwe speletjie"},    {"hoebut", "Hoe om Tilematch te speel"},
+        {"beginbut", "Begin 'n nuwe spel"},      {"hoebut", "Hoe om Tilematch te speel"},
         {"oplosbut", "Vertoon die oplossing"},   {"closebut", "Eindig die speletjie - totsiens!"},
         {"puntebut", "Tabel met toptien punte"},
     };

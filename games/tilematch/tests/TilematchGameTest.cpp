@@ -1,5 +1,6 @@
 #include "games/tilematch/TilematchGame.h"
 #include "common/Folders.h"
+#include "games/tilematch/GameIdentity.h"
 #include "gameshell/GameParams.h"
 #include "gameshell/TopTen.h"
 
@@ -113,7 +114,7 @@ TEST(Tilematch, SolvedBoardIsScoredAndStored) {
     EXPECT_FALSE(game.showSolution()); // the score stays for the name entry
     EXPECT_EQ(game.score(), 11500);
 
-    const mm::GameParams* params = mm::findGameParams(u"tilematch");
+    const mm::GameParams* params = mm::findGameParams(tilematch::identities(), u"tilematch");
     ASSERT_NE(params, nullptr);
     mm::TopTen table(*params, {{mm::sharedFolder()}});
     table.load();

@@ -1,7 +1,7 @@
 #include "outside/mousetrail/MousetrailWindow.h"
 #include "common/PictureButton.h"
+#include "common/RandomInt.h"
 #include "outside/kit/OutsideMain.h"
-#include "outside/kit/SeededRandom.h"
 #include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
 
@@ -29,7 +29,7 @@ TEST(MousetrailWindow, ATrailWalkedByArrowKeysIsInTheReportsQueries) {
         MousetrailWindow w(outside::GameArgs{key, letter, false, false});
         qint64 clock = 0;
         w.setTickSource([&clock] { return clock; });
-        w.setRandom(outside::seededRandom(letter.unicode()));
+        w.setRandom(mm::seededRandom(letter.unicode()));
         w.show();
         EXPECT_EQ(w.windowTitle(), letter == 'A' ? "Muis-Roete" : "Mouse Trail");
         QTest::keyClick(w.focusWidget(), Qt::Key_Space); // Easy
@@ -73,7 +73,7 @@ TEST(MousetrailWindow, ATrailWalkedByArrowKeysIsInTheReportsQueries) {
 TEST(MousetrailWindow, AClickOnATrapSendsTheMouseBack) {
     MousetrailWindow w(outside::GameArgs{});
     w.setTickSource([] { return 0; });
-    w.setRandom(outside::seededRandom(1));
+    w.setRandom(mm::seededRandom(1));
     w.levelbutClick(3);
     const Grid& g = w.round()->grid();
     for (QPoint m : {QPoint(1, 0), QPoint(0, 1), QPoint(0, -1)}) {

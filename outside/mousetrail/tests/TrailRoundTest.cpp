@@ -1,5 +1,5 @@
 #include "outside/mousetrail/TrailRound.h"
-#include "outside/kit/SeededRandom.h"
+#include "common/RandomInt.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ using namespace mousetrail;
 TEST(TrailRound, TheTrailLeadsFromTheHoleOverTheMultiplesInOrderToTheCheese) {
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         for (unsigned seed = 0; seed < 60; ++seed) {
-            TrailRound round(difficulty, outside::seededRandom(seed));
+            TrailRound round(difficulty, mm::seededRandom(seed));
             const Grid& g = round.grid();
             EXPECT_TRUE(g.table >= 2 && g.table <= round.level().maxTable);
             ASSERT_EQ(g.trail.size(), 10u);
@@ -31,7 +31,7 @@ TEST(TrailRound, TheTrailLeadsFromTheHoleOverTheMultiplesInOrderToTheCheese) {
 
 TEST(TrailRound, StepsAreQuestionsAndTrapsMarkThemWrong) {
     // Medium: 15 s a step, 200 points counting down to 20.
-    TrailRound round(2, outside::seededRandom(6));
+    TrailRound round(2, mm::seededRandom(6));
     const Grid g = round.grid();
     auto trapNextTo = [&](QPoint at, QPoint right) {
         for (QPoint m : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})

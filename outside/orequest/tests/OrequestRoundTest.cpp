@@ -1,5 +1,5 @@
 #include "outside/orequest/OrequestRound.h"
-#include "outside/kit/SeededRandom.h"
+#include "common/RandomInt.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -10,7 +10,7 @@ TEST(OrequestRound, TenDivisionsOfTheLevelInBothFormsWithOneRightNuggetEach) {
     std::set<Form> forms;
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         for (unsigned seed = 0; seed < 40; ++seed) {
-            OrequestRound round(difficulty, outside::seededRandom(seed));
+            OrequestRound round(difficulty, mm::seededRandom(seed));
             const outside::Level& l = round.level();
             ASSERT_EQ(round.layers().size(), 10u);
             for (const Layer& layer : round.layers()) {
@@ -44,7 +44,7 @@ TEST(OrequestRound, PicksScoreTheCountdownAndEveryLayerIsDug) {
                           {0, 10000, false, 0},
                           {-1, 0, false, 0}};
     for (const Case& c : cases) {
-        OrequestRound round(3, outside::seededRandom(11));
+        OrequestRound round(3, mm::seededRandom(11));
         const Layer layer = round.current();
         const int count = int(layer.nuggets.size());
         const OrequestRound::Answer* a =
@@ -62,7 +62,7 @@ TEST(OrequestRound, PicksScoreTheCountdownAndEveryLayerIsDug) {
         EXPECT_EQ(row.further[1], a->chosen);
         EXPECT_EQ(row.further[2], int(layer.form));
     }
-    OrequestRound round(1, outside::seededRandom(1));
+    OrequestRound round(1, mm::seededRandom(1));
     EXPECT_FALSE(round.pick(7, 0)) << "no such nugget";
     for (int i = 0; i < 10; ++i)
         round.pick(round.current().rightNugget(), 100);

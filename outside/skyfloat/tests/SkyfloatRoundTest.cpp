@@ -1,5 +1,5 @@
 #include "outside/skyfloat/SkyfloatRound.h"
-#include "outside/kit/SeededRandom.h"
+#include "common/RandomInt.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -9,7 +9,7 @@ using namespace skyfloat;
 TEST(SkyfloatRound, TenDifferentQuestionsOfTheLevelWithOneRightBalloonEach) {
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         for (unsigned seed = 0; seed < 40; ++seed) {
-            SkyfloatRound round(difficulty, outside::seededRandom(seed));
+            SkyfloatRound round(difficulty, mm::seededRandom(seed));
             const outside::Level& l = round.level();
             std::set<std::pair<int, int>> pairs;
             for (const Question& q : round.questions()) {
@@ -50,7 +50,7 @@ TEST(SkyfloatRound, ARightPopScoresTheCountdownAndEverythingElseNothing) {
         {Right, 15000, true, false, 0}, {Wrong, 20000, true, false, 0}, {Gone, 14999, false, false, 0},
     };
     for (const Case& c : cases) {
-        SkyfloatRound round(2, outside::seededRandom(5));
+        SkyfloatRound round(2, mm::seededRandom(5));
         const Question& q = round.current();
         const int right = q.rightBalloon();
         int balloon = c.pick == Right ? right : (right + 1) % int(q.balloons.size());
@@ -74,7 +74,7 @@ TEST(SkyfloatRound, ARightPopScoresTheCountdownAndEverythingElseNothing) {
 }
 
 TEST(SkyfloatRound, TheRoundEndsAfterTenAndAveragesTheRightAnswersTimes) {
-    SkyfloatRound round(1, outside::seededRandom(2));
+    SkyfloatRound round(1, mm::seededRandom(2));
     for (int i = 0; i < 10; ++i) {
         if (i == 3) {
             ASSERT_TRUE(round.timeOut());

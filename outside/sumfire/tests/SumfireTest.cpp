@@ -1,24 +1,15 @@
-#include "outside/kit/SeededRandom.h"
+#include "common/RandomInt.h"
 #include "outside/sumfire/SumfireRound.h"
 
 #include <gtest/gtest.h>
-#include <random>
 #include <set>
 
 using namespace sumfire;
 
-namespace {
-
-Random seeded(unsigned seed) {
-    return outside::seededRandom(seed);
-}
-
-} // namespace
-
 TEST(SumfireRound, TenDifferentQuestionsOfTheLevelWithOneRightRocketEach) {
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         for (unsigned seed = 0; seed < 50; ++seed) {
-            SumfireRound round(difficulty, seeded(seed));
+            SumfireRound round(difficulty, mm::seededRandom(seed));
             const Level& l = round.level();
             std::set<std::pair<int, int>> pairs;
             for (const Question& q : round.questions()) {
@@ -36,7 +27,7 @@ TEST(SumfireRound, TenDifferentQuestionsOfTheLevelWithOneRightRocketEach) {
         }
     }
     // The smallest and the largest products still find three wrong answers.
-    Random random = seeded(3);
+    RandomInt random = mm::seededRandom(3);
     for (auto [a, b] : {std::pair{2, 1}, std::pair{12, 12}, std::pair{10, 1}}) {
         const auto choices = makeChoices(a, b, random);
         EXPECT_EQ(std::set<int>(choices.begin(), choices.end()).size(), 4u) << a << "x" << b;
@@ -44,7 +35,7 @@ TEST(SumfireRound, TenDifferentQuestionsOfTheLevelWithOneRightRocketEach) {
 }
 
 TEST(SumfireRound, PointsCountDownAndOnlyRightAnswersInTimeScore) {
-    SumfireRound round(2, seeded(1)); // Medium: 15 s a question, 200 points down to 20
+    SumfireRound round(2, mm::seededRandom(1)); // Medium: 15 s a question, 200 points down to 20
     EXPECT_EQ(round.pointsAt(0), 200);
     EXPECT_EQ(round.pointsAt(7500), 110);
     EXPECT_EQ(round.pointsAt(15000), 20);
@@ -78,7 +69,7 @@ TEST(SumfireRound, PointsCountDownAndOnlyRightAnswersInTimeScore) {
 }
 
 TEST(SumfireRound, TheResultCarriesTheQuestionAndTheRocketChosen) {
-    SumfireRound round(3, seeded(9));
+    SumfireRound round(3, mm::seededRandom(9));
     for (int i = 0; i < SumfireRound::kQuestions; ++i) {
         if (i == 4) {
             round.timeOut();

@@ -1,5 +1,5 @@
 #include "outside/tanglebox/TangleRound.h"
-#include "outside/kit/SeededRandom.h"
+#include "common/RandomInt.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ using namespace tanglebox;
 TEST(TangleRound, TwoBoxesOfFiveDifferentQuestionsOfTheLevelWithTheirAnswersShuffled) {
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         for (unsigned seed = 0; seed < 40; ++seed) {
-            TangleRound round(difficulty, outside::seededRandom(seed));
+            TangleRound round(difficulty, mm::seededRandom(seed));
             std::set<std::pair<int, int>> pairs;
             for (const Box& box : round.boxes()) {
                 std::multiset<int> products, answers(box.answers.begin(), box.answers.end());
@@ -45,7 +45,7 @@ TEST(TangleRound, TiesScoreAtTheFirstTryOnlyAndOddTiesAreIgnored) {
         {"too late", {{0, 100000}}, {T::Ignored}, false, 0, -1},
     };
     for (const Case& c : cases) {
-        TangleRound round(1, outside::seededRandom(4));
+        TangleRound round(1, mm::seededRandom(4));
         const Box box = round.box();
         const int right = box.answerOf(0);
         for (size_t i = 0; i < c.tries.size(); ++i)
@@ -64,7 +64,7 @@ TEST(TangleRound, TiesScoreAtTheFirstTryOnlyAndOddTiesAreIgnored) {
 }
 
 TEST(TangleRound, ABoxEndsWhenAllAreTiedOrItsTimeRunsOut) {
-    TangleRound round(2, outside::seededRandom(8));
+    TangleRound round(2, mm::seededRandom(8));
     EXPECT_FALSE(round.nextBox()) << "the box is still open";
     for (int q = 0; q < 5; ++q)
         ASSERT_EQ(round.tie(q, round.box().answerOf(q), 1000 * (q + 1)), TangleRound::Tie::Right);

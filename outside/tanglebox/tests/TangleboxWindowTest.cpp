@@ -1,7 +1,7 @@
 #include "outside/tanglebox/TangleboxWindow.h"
 #include "common/PictureButton.h"
+#include "common/RandomInt.h"
 #include "outside/kit/OutsideMain.h"
-#include "outside/kit/SeededRandom.h"
 #include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
 
@@ -45,7 +45,7 @@ TEST(TangleboxWindow, ARoundTiedByKeysAndMouseIsInTheReportsQueries) {
         TangleboxWindow w(outside::GameArgs{key, letter, false, false});
         qint64 clock = 0;
         w.setTickSource([&clock] { return clock; });
-        w.setRandom(outside::seededRandom(letter.unicode()));
+        w.setRandom(mm::seededRandom(letter.unicode()));
         w.show();
         EXPECT_EQ(w.windowTitle(), letter == 'A' ? "Warboks" : "Tangle-Box");
         w.levelbutClick(1);

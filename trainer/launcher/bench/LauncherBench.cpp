@@ -9,11 +9,9 @@
 #include <QApplication>
 #include <QLocalSocket>
 #include <benchmark/benchmark.h>
-#include <random>
 
 static void BM_AnimationTick(benchmark::State& state) {
-    std::mt19937 engine(1);
-    launcher::MenuAnimation animation([&engine](int max) { return int(engine() % unsigned(max + 1)); });
+    launcher::MenuAnimation animation(mm::seededRandom(1));
     int hovered = 1;
     for (auto _ : state) {
         animation.tick(hovered);

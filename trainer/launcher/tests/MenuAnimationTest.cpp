@@ -4,15 +4,14 @@
 #include <cmath>
 #include <deque>
 #include <gtest/gtest.h>
-#include <random>
 
 using namespace launcher;
 
 namespace {
 
 // Hands out the scripted numbers in order, then zeros.
-Random scripted(std::deque<int> numbers) {
-    return [numbers = std::move(numbers)](int) mutable {
+mm::RandomInt scripted(std::deque<int> numbers) {
+    return [numbers = std::move(numbers)](int, int) mutable {
         if (numbers.empty()) return 0;
         const int n = numbers.front();
         numbers.pop_front();
@@ -21,8 +20,8 @@ Random scripted(std::deque<int> numbers) {
 }
 
 // Start directions 0 + index; every jitter is `jitter`, added (sign 1) or taken off (sign 0).
-Random fixedJitter(int jitter, int sign) {
-    return [=](int max) { return max == 9 ? jitter : max == 1 ? sign : 0; };
+mm::RandomInt fixedJitter(int jitter, int sign) {
+    return [=](int, int hi) { return hi == 9 ? jitter : hi == 1 ? sign : 0; };
 }
 
 void aim(MenuAnimation& a, int n, QPoint pos, int direction) {
@@ -150,8 +149,7 @@ TEST(MenuAnimation, BouncesOffEveryEdgeBackInside) {
 }
 
 TEST(MenuAnimation, RandomFloatingStaysOnTheBoard) {
-    std::mt19937 engine(7);
-    MenuAnimation a([&engine](int max) { return int(engine() % unsigned(max + 1)); });
+    MenuAnimation a(mm::seededRandom(7));
     for (int tick = 0; tick < 20000; ++tick) {
         a.tick(-1);
         for (int n = 1; n <= BallCount; ++n) {

@@ -61,7 +61,7 @@ protected:
         }
         qputenv("FAKE_GAME_LOG", QFile::encodeName(logFile()));
     }
-    void TearDown() override { trainer::setTrainerLanguage('E'); }
+    void TearDown() override { language::setTrainerLanguage('E'); }
 
     QString logFile() const { return mmtest::scratchDir() + "/game.log"; }
     QStringList log() const {
@@ -146,7 +146,7 @@ TEST_F(GamesMenu, BackBallFliesAwayAndClosesTransparentCornersDoNothing) {
 
 TEST_F(GamesMenu, LeaveBallAsksFirstInTheLanguage) {
     host.language = 'A';
-    trainer::setTrainerLanguage('A');
+    language::setTrainerLanguage('A');
     auto form = openMenu();
     form->boardMouseDown(centreOf(*form, launcher::LeaveBall));
     EXPECT_TRUE(form->leavepanel->isVisible());

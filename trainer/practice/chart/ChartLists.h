@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/RandomInt.h"
+
 #include <QtGlobal>
 #include <array>
-#include <functional>
 #include <vector>
 
 // The chart drill's question lists, drawn from the tables the child chose.
@@ -15,8 +16,7 @@ inline constexpr int StepsPerEntry = 8;
 // A drawn cell differs from the cells of this many entries before it.
 inline constexpr int NoRepeatSpan = 3;
 
-// A random whole number from lo to hi inclusive.
-using RandomInt = std::function<int(int lo, int hi)>;
+using mm::RandomInt;
 // selected[t - 1] is true when table t is chosen.
 using TableSelection = std::array<bool, TableCount>;
 

@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <random>
 
 using namespace chart;
 
@@ -87,8 +86,7 @@ Tchartform::Tchartform(TrainerHost& host, QWidget* parent)
     setWindowTitle(QStringLiteral("Multiply Meadow"));
     setFixedSize(800, 600);
 
-    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
-    setRandom([engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); });
+    setRandom(mm::systemRandom());
     setClipPlayer(makeAudioClipPlayer());
 
     numberFont_ = QFont(QStringLiteral("Arial"));
@@ -713,9 +711,9 @@ void Tchartform::drawScorePanel() {
 
 void Tchartform::PlayClip(const QString& name) {
     const QString container = chartFolder_ + QStringLiteral("audio_container_%1.ecf").arg(language_);
-    const tables::ContainerRead read = tables::ReadContainerEntry(container, name);
+    const content::ContainerRead read = content::ReadContainerEntry(container, name);
     QString problem;
-    if (read.code == tables::Success) {
+    if (read.code == content::Success) {
         stopPlayer();
         if (player_->load(read.content)) {
             player_->play();
@@ -724,7 +722,7 @@ void Tchartform::PlayClip(const QString& name) {
             problem = print::ContentMessages::missing();
         }
         sndplayerNotify();
-    } else if (read.code != tables::EntryNotFound) {
+    } else if (read.code != content::EntryNotFound) {
         problem = print::ContentMessages::readError(read.code);
     }
     // One box per opening: the drill goes on without the clips.

@@ -4,7 +4,7 @@
 #include <gcrypt.h>
 #include <mutex>
 
-namespace tables {
+namespace content {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::optional<QByteArray> decipherPayload(QByteArrayView enciphered, QByteArrayV
     return data;
 }
 
-} // namespace tables
+} // namespace content

@@ -4,7 +4,7 @@
 #include <QByteArrayView>
 #include <optional>
 
-namespace tables {
+namespace content {
 
 // Blowfish (16 rounds, standard tables and key schedule) in ECB mode on 8-byte blocks whose two 32-bit
 // halves are little-endian words, the first word being the left half. A trailing part shorter than a
@@ -32,4 +32,4 @@ QByteArray encipherPayload(QByteArrayView plain, QByteArrayView key);
 // The reverse; nothing when the key is unusable or the padding count does not fit the data.
 std::optional<QByteArray> decipherPayload(QByteArrayView enciphered, QByteArrayView key);
 
-} // namespace tables
+} // namespace content

@@ -13,7 +13,7 @@
 #include <QtEndian>
 #include <mutex>
 
-namespace tables {
+namespace content {
 
 namespace {
 
@@ -212,4 +212,4 @@ std::optional<QByteArray> buildContainer(const std::vector<ContainerItem>& items
     return out;
 }
 
-} // namespace tables
+} // namespace content

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace tables {
+namespace content {
 
 // Result codes of ReadContainerEntry.
 enum ContainerCode : int {
@@ -60,4 +60,4 @@ struct ContainerItem {
 // when the header grows beyond kMaxHeaderLength.
 std::optional<QByteArray> buildContainer(const std::vector<ContainerItem>& items, QString* error = nullptr);
 
-} // namespace tables
+} // namespace content

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <cstdint>
 
-namespace tables {
+namespace content {
 
 // Properties of our shipped content files, shared by the packer and the reader: every byte of a stored
 // entry is XORed with kScrambleByte, and every packed stream collection is enciphered with this
@@ -16,4 +16,4 @@ inline QByteArray streamKey() {
     return QByteArray(kStreamKeyText, sizeof(kStreamKeyText) - 1);
 }
 
-} // namespace tables
+} // namespace content

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tables {
+namespace content {
 
 std::uint64_t entryChecksum(QByteArrayView stored) {
     constexpr qsizetype kChunk = 1024;
@@ -23,4 +23,4 @@ std::uint64_t entryChecksum(QByteArrayView stored) {
     return total;
 }
 
-} // namespace tables
+} // namespace content

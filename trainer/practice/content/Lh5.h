@@ -4,7 +4,7 @@
 #include <QByteArrayView>
 #include <optional>
 
-namespace tables {
+namespace content {
 
 // LHA "lh5" data: an 8 KB sliding dictionary with blocks of static Huffman codes.
 
@@ -14,4 +14,4 @@ QByteArray lh5Compress(QByteArrayView data);
 // Decodes exactly `length` bytes from lh5 data; nothing when the data is corrupt or ends early.
 std::optional<QByteArray> lh5Decompress(QByteArrayView packed, qsizetype length);
 
-} // namespace tables
+} // namespace content

@@ -6,7 +6,7 @@
 #include <queue>
 #include <vector>
 
-namespace tables {
+namespace content {
 
 namespace {
 
@@ -342,4 +342,4 @@ QByteArray lh5Compress(QByteArrayView data) {
     return w.finish();
 }
 
-} // namespace tables
+} // namespace content

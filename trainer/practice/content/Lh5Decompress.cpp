@@ -4,7 +4,7 @@
 #include <cstring>
 #include <lhasa.h>
 
-namespace tables {
+namespace content {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::optional<QByteArray> lh5Decompress(QByteArrayView packed, qsizetype length)
     return out;
 }
 
-} // namespace tables
+} // namespace content

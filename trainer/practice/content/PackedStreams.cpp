@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <cstring>
 
-namespace tables {
+namespace content {
 
 namespace {
 
@@ -122,4 +122,4 @@ const NamedStream* findStream(const std::vector<NamedStream>& streams, QByteArra
     return nullptr;
 }
 
-} // namespace tables
+} // namespace content

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace tables {
+namespace content {
 
 // The text of the error raised by every malformed packed stream collection.
 inline constexpr char kFileIsCorrupt[] = "File is corrupt.";
@@ -29,4 +29,4 @@ std::optional<std::vector<NamedStream>> unpackStreams(QByteArrayView packed, QBy
 // The first stream of that name (ASCII letter case ignored), or nullptr.
 const NamedStream* findStream(const std::vector<NamedStream>& streams, QByteArrayView name);
 
-} // namespace tables
+} // namespace content

@@ -79,7 +79,7 @@ PrintExtent PrintModule::PrintText(const QString& text, QChar alignment, double 
     return extent(rect.size());
 }
 
-void PrintModule::PrintTextBackground(const QString& text, QChar alignment, const QColor& background,
+void PrintModule::printTextBackground(const QString& text, QChar alignment, const QColor& background,
                                       double topMm, double leftMm) {
     if (active_ && drawing_)
         painter_.fillRect(textBoxRect(textRect(text, alignment, topMm, leftMm)), background);
@@ -87,7 +87,7 @@ void PrintModule::PrintTextBackground(const QString& text, QChar alignment, cons
 
 PrintExtent PrintModule::PrintTextBox(const QString& text, QChar alignment, const QColor& background,
                                       double topMm, double leftMm) {
-    PrintTextBackground(text, alignment, background, topMm, leftMm);
+    printTextBackground(text, alignment, background, topMm, leftMm);
     return PrintText(text, alignment, topMm, leftMm);
 }
 

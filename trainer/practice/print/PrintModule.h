@@ -52,7 +52,7 @@ public:
                              double leftMm);
     // The box of PrintTextBox alone, for a row of texts whose boxes overlap: all boxes first, then the
     // texts, so that no box covers the end of its neighbour's text.
-    void PrintTextBackground(const QString& text, QChar alignment, const QColor& background, double topMm,
+    void printTextBackground(const QString& text, QChar alignment, const QColor& background, double topMm,
                              double leftMm);
     void PrintFilledRect(const QColor& colour, double heightMm, double widthMm, double topMm, double leftMm);
     // Stretches the picture, as 24-bit colour, into the box. Returns the box's size.

@@ -77,9 +77,9 @@ Printouts::Result Printouts::printFlashCards(QWidget* parent, int table, QChar l
         BusyCursor busy;
         PrintModule module(*printer);
         for (const QString& entry : flashCardEntries(table, language)) {
-            const tables::ContainerRead read = tables::ReadContainerEntry(container, entry);
-            if (read.code == tables::EntryNotFound) break;
-            if (read.code != tables::Success) {
+            const content::ContainerRead read = content::ReadContainerEntry(container, entry);
+            if (read.code == content::EntryNotFound) break;
+            if (read.code != content::Success) {
                 error = ContentMessages::readError(read.code);
                 break;
             }

@@ -83,7 +83,7 @@ Twbform::Twbform(TrainerHost& host, QWidget* parent)
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     ticks_ = [clock] { return clock->elapsed(); };
-    setRandom(store::ResultStore::systemRandom());
+    setRandom(mm::systemRandom());
 
     setWindowTitle(QStringLiteral("Multiply Meadow"));
     setFixedSize(800, 600);
@@ -117,8 +117,8 @@ void Twbform::setTickSource(TickSource ticks) {
     ticks_ = std::move(ticks);
 }
 
-void Twbform::setRandom(store::ResultStore::Random random) {
-    random_ = [random](int lo, int hi) { return lo + random(hi - lo); };
+void Twbform::setRandom(mm::RandomInt random) {
+    random_ = random;
     results_ = std::make_unique<store::ResultStore>(std::move(random));
 }
 

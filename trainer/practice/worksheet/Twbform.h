@@ -35,7 +35,7 @@ public:
 
     // For tests: the clock of the ticks and the random numbers of the questions and session keys.
     void setTickSource(TickSource ticks);
-    void setRandom(store::ResultStore::Random random);
+    void setRandom(mm::RandomInt random);
 
     const worksheet::WorksheetRun& run() const { return run_; }
     bool tableSelected(int table) const { return selected_[table - 1]; }

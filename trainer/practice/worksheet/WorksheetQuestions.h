@@ -1,9 +1,10 @@
 #pragma once
 
+#include "common/RandomInt.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 
 namespace worksheet {
 
@@ -30,8 +31,7 @@ using TableSelection = std::array<bool, TableCount>;
 // Item indices of the order drop-down.
 enum class Order { InSequence = 0, Random = 1 };
 
-// A random whole number from lo to hi inclusive.
-using RandomInt = std::function<int(int lo, int hi)>;
+using mm::RandomInt;
 
 // Fills the 20 questions for the ticked tables (at least one) and puts them in the given order.
 // The answer ticks are left as they were.

@@ -64,9 +64,7 @@ public:
     bool finished() const { return finished_; }
     int current() const { return current_; } // 0 before the first start, 21 after a time-out
     bool timeLimited() const { return limitSeconds_ > 0; }
-    int limitSeconds() const { return limitSeconds_; }
     Order order() const { return order_; }
-    qint64 startTick() const { return startTick_; }
     qint64 endTick() const { return endTick_; }
     qint64 sessionKey() const { return sessionKey_; }
     const Questions& questions() const { return questions_; }

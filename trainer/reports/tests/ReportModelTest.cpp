@@ -20,8 +20,8 @@ constexpr qint64 kBen = 0x5678;
 
 class Afrikaans {
 public:
-    Afrikaans() { EXPECT_TRUE(trainer::setTrainerLanguage(u'A')); }
-    ~Afrikaans() { trainer::setTrainerLanguage(u'E'); }
+    Afrikaans() { EXPECT_TRUE(language::setTrainerLanguage(u'A')); }
+    ~Afrikaans() { language::setTrainerLanguage(u'E'); }
 };
 
 std::vector<int> days(std::initializer_list<QDateTime> times) {

@@ -32,7 +32,7 @@ inline int dayOf(const QDateTime& t) {
 // The store's appends, stamped with a clock the test sets.
 class WorksheetWriter {
 public:
-    WorksheetWriter() : store_([](int) { return 0; }, [this] { return now_; }) {}
+    WorksheetWriter() : store_([](int, int) { return 0; }, [this] { return now_; }) {}
 
     void answer(qint64 user, const QDateTime& when, int table, bool correct, int reactionMs,
                 qint64 session = 1, int multiplier = 3) {

@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(appendGameSession(kAnel, at(2026, 12, 9, 9, 0, 30), 4, 12, 1, 0, 2, 2400, 90));
 
         QDateTime now = at(2026, 12, 9, 11, 0, 0);
-        store::ResultStore timedOnly([](int) { return 0; }, [&now] { return now; });
+        store::ResultStore timedOnly([](int, int) { return 0; }, [&now] { return now; });
         timedOnly.AppendTimedAnswer(6, 9, 6, kDoc, 13, true, 2100);
         now = at(2026, 12, 9, 11, 0, 4);
         timedOnly.AppendSession(6, 1, 0, kDoc, 13, 0, 2100, 0);
@@ -86,9 +86,9 @@ TEST_F(ResultExportTest, OneChildWithinTheRangeOfDays) {
 }
 
 TEST_F(ResultExportTest, AfrikaansTexts) {
-    ASSERT_TRUE(trainer::setTrainerLanguage(u'A'));
+    ASSERT_TRUE(language::setTrainerLanguage(u'A'));
     const QByteArray csv = exportResults({{kAnel, QStringLiteral("Anêl Botha")}}).csv;
-    trainer::setTrainerLanguage(u'E');
+    language::setTrainerLanguage(u'E');
     const QList<QByteArray> lines = csv.split('\n');
     ASSERT_GE(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBFInskrywing,Datum en tyd,Kind,Aktiwiteit,"))

@@ -45,11 +45,11 @@ struct ReportScreen : testing::Test {
         host.key = annaKey;
         host.folder = mmtest::scratchDir() + "/";
     }
-    ~ReportScreen() override { trainer::setTrainerLanguage(u'E'); }
+    ~ReportScreen() override { language::setTrainerLanguage(u'E'); }
 
     void open(QChar language = 'E') {
         host.language = language;
-        trainer::setTrainerLanguage(language);
+        language::setTrainerLanguage(language);
         form = std::make_unique<Treportform>(host);
         form->PrepareReport();
         form->show();

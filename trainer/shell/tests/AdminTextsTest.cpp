@@ -7,7 +7,7 @@
 namespace {
 
 struct AdminTexts : testing::Test {
-    ~AdminTexts() override { trainer::setTrainerLanguage(u'E'); }
+    ~AdminTexts() override { language::setTrainerLanguage(u'E'); }
 };
 
 } // namespace
@@ -19,7 +19,7 @@ TEST_F(AdminTexts, QuestionsInBothLanguages) {
               "Anna Smith has been removed from the database. Do you want to remove another?");
     EXPECT_EQ(shell::confirmQuestion(4), "");
 
-    ASSERT_TRUE(trainer::setTrainerLanguage(u'A'));
+    ASSERT_TRUE(language::setTrainerLanguage(u'A'));
     const QString af[] = {"Is jy seker jy wil die top-10 lys wis?",
                           "Is jy seker jy wil die uitslag geskiedenis wis?",
                           "Is jy seker jy wil al die name uit die databasis verwyder?"};

@@ -116,7 +116,7 @@ struct LoginAdminScreen : testing::Test {
         admin.FillUserLists();
         admin.showLoginPanel();
     }
-    ~LoginAdminScreen() override { trainer::setTrainerLanguage(u'E'); }
+    ~LoginAdminScreen() override { language::setTrainerLanguage(u'E'); }
 
     void login(const QString& typed) {
         admin.loginPanel().nameEdit()->setEditText(typed);
@@ -221,7 +221,7 @@ TEST_F(LoginAdminScreen, RefusesNamesWithNothingLeftAfterCleaningWithAHint) {
     QTest::keyClicks(admin.loginPanel().nameEdit()->lineEdit(), "A");
     EXPECT_FALSE(child("loginhint")->isVisible());
 
-    trainer::setTrainerLanguage(u'A');
+    language::setTrainerLanguage(u'A');
     login("");
     EXPECT_EQ(child<QLabel>("loginhint")->text(), "Tik asseblief eers jou naam.");
 }
@@ -239,7 +239,7 @@ TEST_F(LoginAdminScreen, RefusesNamesWhoseLettersCannotBeStored) {
         EXPECT_TRUE(child("loginhint")->isVisible());
     }
     EXPECT_FALSE(QFile::exists(dataFile(store::kUserFile)));
-    trainer::setTrainerLanguage(u'A');
+    language::setTrainerLanguage(u'A');
     login(QString::fromUtf8("Лена"));
     EXPECT_EQ(child<QLabel>("loginhint")->text(),
               "Party letters van hierdie naam kan nie gestoor word nie. Gebruik ander letters.");
@@ -261,7 +261,7 @@ TEST_F(LoginAdminScreen, ANameThatCannotBeSavedIsReported) {
     EXPECT_EQ(host.messages[0].second, shell::MessageKind::Warning);
 
     admin.Logout();
-    trainer::setTrainerLanguage(u'A');
+    language::setTrainerLanguage(u'A');
     login("anna");
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[1].first,
@@ -426,7 +426,7 @@ TEST_F(LoginAdminScreen, ClearingSaysWhenThereIsNothingToClearOrItFailed) {
     EXPECT_TRUE(QFile::exists(dataFile("tables_00000001.tdw")));
     EXPECT_FALSE(host.cloudsRunning); // Yes does not restart them
 
-    trainer::setTrainerLanguage(u'A');
+    language::setTrainerLanguage(u'A');
     admin.ShowSettings();
     click("option3");
     EXPECT_EQ(host.question(), "Is jy seker jy wil al die name uit die databasis verwyder?");

@@ -47,9 +47,9 @@ inline const DataFolder& folder() {
 inline store::ResultStore fixedStore() {
     std::uint32_t state = 12345;
     return store::ResultStore(
-        [state](int maxInclusive) mutable {
+        [state](int lo, int hi) mutable {
             state = state * 1103515245u + 12345u;
-            return int((state >> 8) % std::uint32_t(maxInclusive + 1));
+            return lo + int((state >> 8) % std::uint32_t(hi - lo + 1));
         },
         [] { return QDateTime(QDate(2024, 5, 6), QTime(10, 20, 30)); });
 }

@@ -28,7 +28,7 @@ QString data(const QString& name) {
 const QDateTime kNow = storetest::at(2023, 3, 15, 9, 30, 15, 250);
 
 ResultStore fixedClockStore() {
-    return ResultStore(ResultStore::systemRandom(), [] { return kNow; });
+    return ResultStore(mm::systemRandom(), [] { return kNow; });
 }
 
 } // namespace
@@ -106,7 +106,7 @@ TEST(Append, TwoProcessesAppendingAtOnceNeverTearRecords) {
     }
     std::map<qint64, std::vector<qint64>> seen;
     int total = 0;
-    ASSERT_EQ(ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, tprogress::kMaxRecords,
+    ASSERT_EQ(forEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, tprogress::kMaxRecords,
                             [&](const char* r) {
                                 const tprogress p = tprogress::decode(r);
                                 ++total;
@@ -280,7 +280,7 @@ TEST(Append, SixAppendersLoseNothingWhileUsersAreRemoved) {
     }
     std::map<qint64, std::vector<qint64>> seen;
     int garbled = 0;
-    ASSERT_EQ(ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, tprogress::kMaxRecords,
+    ASSERT_EQ(forEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, tprogress::kMaxRecords,
                             [&](const char* r) {
                                 const tprogress p = tprogress::decode(r);
                                 if (p.correct == p.sessionKey % 21 && p.wrong == 20 - p.correct &&

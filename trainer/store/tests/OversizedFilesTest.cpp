@@ -52,7 +52,7 @@ TEST(OversizedFiles, AreReportedAndNeitherReadNorRewritten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString() + " " + std::to_string(c.size));
         QDir(data("")).removeRecursively();
-        ResultStore store(ResultStore::systemRandom(), [] { return storetest::at(2023, 3, 15); });
+        ResultStore store(mm::systemRandom(), [] { return storetest::at(2023, 3, 15); });
         QString anna = "anna", ben = "ben";
         const qint64 annaKey = store.RegisterUser(anna);
         const qint64 benKey = store.RegisterUser(ben);

@@ -94,7 +94,7 @@ TEST(SpecialFiles, AFifoInPlaceOfAnyFileCountsAsMissing) {
         QDir().mkpath(data(""));
         QFile::remove(mmtest::sharedDir() + "/tables_settings.dat");
         ASSERT_TRUE(mmtest::makeFifo(c.fifo));
-        ResultStore store(ResultStore::systemRandom(), [] { return storetest::at(2023, 3, 15); });
+        ResultStore store(mm::systemRandom(), [] { return storetest::at(2023, 3, 15); });
         EXPECT_TRUE(mmtest::finishesDespiteFifos({c.fifo}, [&] { c.use(store); })) << "blocked";
     }
 }

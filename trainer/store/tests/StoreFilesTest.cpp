@@ -20,7 +20,7 @@ QByteArray tenRecordsAndAHalf() {
 QByteArray readAll(const QString& path, int blockRecords, qint64 maxRecords = 10) {
     QByteArray seen;
     const FileRead read =
-        ForEachRecord(path, 4, blockRecords, maxRecords, [&](const char* r) { seen.append(r, 4); });
+        forEachRecord(path, 4, blockRecords, maxRecords, [&](const char* r) { seen.append(r, 4); });
     return read == FileRead::Read      ? seen
            : read == FileRead::Missing ? QByteArray("missing")
                                        : QByteArray("too large");

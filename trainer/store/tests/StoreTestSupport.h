@@ -7,8 +7,8 @@
 namespace storetest {
 
 // A generator that hands out the scripted numbers in order, then zeros.
-inline store::ResultStore::Random scripted(std::deque<int> numbers) {
-    return [numbers = std::move(numbers)](int) mutable {
+inline mm::RandomInt scripted(std::deque<int> numbers) {
+    return [numbers = std::move(numbers)](int, int) mutable {
         if (numbers.empty()) return 0;
         const int n = numbers.front();
         numbers.pop_front();

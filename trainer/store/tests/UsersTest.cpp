@@ -77,7 +77,7 @@ TEST(Users, NewKeysAvoidTakenKeysAndMinusOne) {
     EXPECT_EQ(registered(store, "anna"), 0x0101010101010101);
     EXPECT_EQ(registered(store, "ben"), 0x0202020202020202);
     // A generator that only repeats a taken key gives up instead of looping.
-    ResultStore stuck([](int) { return 1; });
+    ResultStore stuck([](int, int) { return 1; });
     bool saved = true;
     QString carl = "carl";
     EXPECT_EQ(stuck.RegisterUser(carl, &saved), kNoUser);
@@ -87,10 +87,10 @@ TEST(Users, NewKeysAvoidTakenKeysAndMinusOne) {
 
 TEST(Users, KeysStayInTheirRanges) {
     // Highest draws give the top of each range.
-    ResultStore high([](int max) { return max; });
+    ResultStore high([](int, int hi) { return hi; });
     EXPECT_EQ(high.NewSessionKey(), 122199976);
     EXPECT_EQ(high.NewUserKey(), -1);
-    ResultStore low([](int) { return 0; });
+    ResultStore low([](int, int) { return 0; });
     EXPECT_EQ(low.NewSessionKey(), 0);
     ResultStore bytes(scripted({1, 2, 3, 4, 5, 6, 7, 0x80}));
     EXPECT_EQ(bytes.NewUserKey(), qint64(0x8007060504030201));
@@ -148,7 +148,7 @@ TEST(Users, LoadUsersFromOddFiles) {
 }
 
 TEST(Users, RemoveUserTakesTheirSessionsAndAnswersButKeepsTimedAnswers) {
-    ResultStore store(ResultStore::systemRandom(), [] { return storetest::at(2023, 3, 15); });
+    ResultStore store(mm::systemRandom(), [] { return storetest::at(2023, 3, 15); });
     const qint64 anna = registered(store, "anna");
     const qint64 ben = registered(store, "ben");
     for (const qint64 key : {anna, ben, anna}) {
@@ -175,7 +175,7 @@ TEST(Users, RemoveUserWithoutUserFileFails) {
 }
 
 TEST(Users, ARemovalClearsWhatAnInterruptedOneLeftBehind) {
-    ResultStore store(ResultStore::systemRandom(), [] { return storetest::at(2023, 3, 15); });
+    ResultStore store(mm::systemRandom(), [] { return storetest::at(2023, 3, 15); });
     const qint64 anna = registered(store, "anna");
     const qint64 ben = registered(store, "ben");
     const qint64 cara = registered(store, "cara");
@@ -196,7 +196,7 @@ TEST(Users, ARemovalClearsWhatAnInterruptedOneLeftBehind) {
     EXPECT_EQ(store.LoadUsers(), 1);
     EXPECT_EQ(store.users()[0].key, anna);
     std::set<qint64> sessionKeys;
-    ForEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, tprogress::kMaxRecords,
+    forEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, tprogress::kMaxRecords,
                   [&](const char* r) { sessionKeys.insert(RecordUserKey(r)); });
     EXPECT_EQ(sessionKeys, std::set<qint64>{anna});
     const QStringList left = QDir(data("")).entryList(QDir::Files, QDir::Name);
@@ -238,7 +238,7 @@ TEST(Users, ADamagedUserFileIsRepairedKeepingEveryReadableNameAndABackup) {
     EXPECT_EQ(store.LoadUsers(), 0);
     EXPECT_TRUE(store.userFileDamaged());
 
-    EXPECT_EQ(store.RepairUserFile(), ResultStore::Repair::Repaired);
+    EXPECT_EQ(store.repairUserFile(), ResultStore::Repair::Repaired);
     EXPECT_EQ(store.LoadUsers(), 2);
     EXPECT_FALSE(store.userFileDamaged());
     EXPECT_EQ(store.FindUserKey("anna"), 11);
@@ -248,10 +248,10 @@ TEST(Users, ADamagedUserFileIsRepairedKeepingEveryReadableNameAndABackup) {
     bool saved = false;
     EXPECT_NE(store.RegisterUser(cara, &saved), kNoUser);
     EXPECT_TRUE(saved);
-    EXPECT_EQ(store.RepairUserFile(), ResultStore::Repair::NotDamaged);
+    EXPECT_EQ(store.repairUserFile(), ResultStore::Repair::NotDamaged);
 
     // Beyond what a repair reads: told, and nothing is touched.
     ASSERT_TRUE(QFile(data("times_tables.stu")).resize(qint64(15) << 40));
-    EXPECT_EQ(store.RepairUserFile(), ResultStore::Repair::Failed);
+    EXPECT_EQ(store.repairUserFile(), ResultStore::Repair::Failed);
     EXPECT_EQ(QFileInfo(data("times_tables.stu")).size(), qint64(15) << 40);
 }

@@ -1,5 +1,6 @@
 // Speed of the chart: opening the screen to its first drawn frame, drawing the 144 numbers, a typed
 // digit up to the redrawn answer box, reading and starting a clip, and building the drill's lists.
+#include "common/RandomInt.h"
 #include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/practice/chart/ChartLists.h"
 #include "trainer/practice/chart/Tchartform.h"
@@ -7,7 +8,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <benchmark/benchmark.h>
-#include <random>
 
 namespace {
 
@@ -18,11 +18,6 @@ struct BenchHost : host::FakeTrainerHost {
         folder = QStringLiteral(MM_TABLES_DIR) + "/";
     }
 };
-
-chart::RandomInt seeded() {
-    auto engine = std::make_shared<std::mt19937>(7);
-    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
-}
 
 // A chart drill waiting for the answer to a two-digit product.
 void waitForTwoDigits(Tchartform& form) {
@@ -82,7 +77,7 @@ BENCHMARK(BM_ReadAndStartClip)->Unit(benchmark::kMillisecond);
 static void BM_BuildDrillLists(benchmark::State& state) {
     chart::TableSelection all;
     all.fill(true);
-    const chart::RandomInt random = seeded();
+    const chart::RandomInt random = mm::seededRandom(7);
     for (auto _ : state) {
         benchmark::DoNotOptimize(chart::buildQuestionList(all, random));
         benchmark::DoNotOptimize(chart::buildMultiplesList(all, random));

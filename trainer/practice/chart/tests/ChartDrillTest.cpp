@@ -1,18 +1,13 @@
 #include "trainer/practice/chart/ChartDrill.h"
+#include "common/RandomInt.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 
 using namespace chart;
 using Key = ChartDrill::KeyResult;
 
 namespace {
-
-RandomInt seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
-}
 
 TableSelection tables(std::initializer_list<int> chosen) {
     TableSelection selected{};
@@ -25,7 +20,7 @@ TableSelection tables(std::initializer_list<int> chosen) {
 ChartDrill drillAt(int product) {
     ChartDrill drill;
     for (unsigned seed = 1;; ++seed) {
-        drill.start(tables({product % 7 == 0 ? 7 : 2}), Kind::Multiplication, seeded(seed));
+        drill.start(tables({product % 7 == 0 ? 7 : 2}), Kind::Multiplication, mm::seededRandom(seed));
         drill.nextQuestion();
         if (drill.current().product() == product) return drill;
     }
@@ -80,7 +75,7 @@ TEST(ChartDrill, AnswersAreCheckedDigitByDigit) {
 
 TEST(ChartDrill, MultiplicationWalksTheListAndWrapsAfterTheLast) {
     ChartDrill drill;
-    ASSERT_EQ(drill.start(tables({3, 9}), Kind::Multiplication, seeded(5)), StartRefusal::None);
+    ASSERT_EQ(drill.start(tables({3, 9}), Kind::Multiplication, mm::seededRandom(5)), StartRefusal::None);
     EXPECT_EQ(drill.questionIndex(), 0);
     const Cell first = drill.questions()[0];
     EXPECT_EQ(drill.nextQuestion(), ChartDrill::questionClip(first));
@@ -102,7 +97,7 @@ TEST(ChartDrill, MultiplicationWalksTheListAndWrapsAfterTheLast) {
 TEST(ChartDrill, MultiplesBlankTheRowStepByStepThenReadItOut) {
     for (QChar language : {u'E', u'A'}) {
         ChartDrill drill(language);
-        ASSERT_EQ(drill.start(tables({1, 2, 6}), Kind::Multiples, seeded(8)), StartRefusal::None);
+        ASSERT_EQ(drill.start(tables({1, 2, 6}), Kind::Multiples, mm::seededRandom(8)), StartRefusal::None);
         const MultiplesEntry& e = drill.multiples()[0];
         for (int step = 1; step <= StepsPerEntry; ++step) {
             const QString clip = drill.nextQuestion();
@@ -142,18 +137,18 @@ TEST(ChartDrill, MultiplesBlankTheRowStepByStepThenReadItOut) {
 
 TEST(ChartDrill, RefusedStartChangesNothing) {
     ChartDrill drill;
-    EXPECT_EQ(drill.start(tables({}), Kind::Multiplication, seeded(1)), StartRefusal::NoTable);
-    EXPECT_EQ(drill.start(tables({1}), Kind::Multiples, seeded(1)), StartRefusal::OnlyTableOne);
+    EXPECT_EQ(drill.start(tables({}), Kind::Multiplication, mm::seededRandom(1)), StartRefusal::NoTable);
+    EXPECT_EQ(drill.start(tables({1}), Kind::Multiples, mm::seededRandom(1)), StartRefusal::OnlyTableOne);
     EXPECT_FALSE(drill.started());
     EXPECT_TRUE(drill.nextQuestion().isEmpty());
     EXPECT_FALSE(drill.waiting());
     EXPECT_EQ(drill.typeDigit(5), Key::Ignored);
 
     // A running drill keeps its lists and counts when a new start is refused.
-    ASSERT_EQ(drill.start(tables({4}), Kind::Multiplication, seeded(1)), StartRefusal::None);
+    ASSERT_EQ(drill.start(tables({4}), Kind::Multiplication, mm::seededRandom(1)), StartRefusal::None);
     drill.nextQuestion();
     type(drill, "99");
-    EXPECT_EQ(drill.start(tables({1}), Kind::Multiples, seeded(2)), StartRefusal::OnlyTableOne);
+    EXPECT_EQ(drill.start(tables({1}), Kind::Multiples, mm::seededRandom(2)), StartRefusal::OnlyTableOne);
     EXPECT_EQ(drill.kind(), Kind::Multiplication);
     EXPECT_EQ(drill.wrong(), 1);
     EXPECT_EQ(drill.questionIndex(), 1);

@@ -1,18 +1,13 @@
 #include "trainer/practice/chart/ChartLists.h"
+#include "common/RandomInt.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 #include <set>
 
 using namespace chart;
 
 namespace {
-
-RandomInt seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
-}
 
 TableSelection tables(std::initializer_list<int> chosen) {
     TableSelection selected{};
@@ -32,7 +27,7 @@ TableSelection allTables() {
 TEST(ChartLists, NoCellRepeatsWithinThreeQuestions) {
     for (const TableSelection& selected : {allTables(), tables({7}), tables({1, 2})}) {
         for (unsigned seed : {1u, 2u, 3u}) {
-            const std::vector<Cell> list = buildQuestionList(selected, seeded(seed));
+            const std::vector<Cell> list = buildQuestionList(selected, mm::seededRandom(seed));
             ASSERT_EQ(list.size(), size_t(QuestionCount));
             for (size_t j = 0; j < list.size(); ++j) {
                 EXPECT_TRUE(selected[size_t(list[j].table - 1)]);
@@ -75,7 +70,7 @@ TEST(ChartLists, MultiplesNeverUseTableOne) {
         {tables({2, 3, 4, 5}), {2, 3, 4, 5}, true},
     };
     for (const Case& c : cases) {
-        const std::vector<MultiplesEntry> list = buildMultiplesList(c.selected, seeded(11));
+        const std::vector<MultiplesEntry> list = buildMultiplesList(c.selected, mm::seededRandom(11));
         ASSERT_EQ(list.size(), size_t(MultiplesCount));
         std::set<int> used;
         for (size_t i = 0; i < list.size(); ++i) {

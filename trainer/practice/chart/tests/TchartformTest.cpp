@@ -2,6 +2,7 @@
 
 #include "common/BoardView.h"
 #include "common/LayeredBoard.h"
+#include "common/RandomInt.h"
 #include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/host/testing/FakeTrainerHost.h"
@@ -24,7 +25,6 @@
 #include <QTimer>
 #include <QtEndian>
 #include <gtest/gtest.h>
-#include <random>
 #include <set>
 
 using namespace chart;
@@ -64,11 +64,6 @@ struct FakePlayer : ClipPlayer {
     int plays = 0;
 };
 
-RandomInt seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
-}
-
 QByteArray markBytes(const TimeMarks& marks) {
     QByteArray bytes;
     for (qint64 v : marks) {
@@ -82,21 +77,21 @@ QByteArray markBytes(const TimeMarks& marks) {
 // A chart screen driven offscreen; its timers are called by hand.
 struct Chart : testing::Test {
     Chart() {
-        trainer::setTrainerLanguage(u'E');
+        language::setTrainerLanguage(u'E');
         host.key = 7;
         host.folder = kTablesDir;
         host.tablesSettings.gameSounds = true;
     }
-    ~Chart() override { trainer::setTrainerLanguage(u'E'); }
+    ~Chart() override { language::setTrainerLanguage(u'E'); }
 
     Tchartform& open(QChar language = u'E') {
         host.language = language;
-        trainer::setTrainerLanguage(language);
+        language::setTrainerLanguage(language);
         form = std::make_unique<Tchartform>(host);
         auto fake = std::make_unique<FakePlayer>();
         player = fake.get();
         form->setClipPlayer(std::move(fake));
-        form->setRandom(seeded(2024));
+        form->setRandom(mm::seededRandom(2024));
         return *form;
     }
     template <class T> T* child(const QString& name) { return mmtest::control<T>(form.get(), name); }
@@ -416,13 +411,13 @@ TEST_F(Chart, ReadOutWithoutSoundOrTimeMarksGoesOn) {
     // A program folder whose container has the clips but only table 2 has time marks.
     const QString folder = mmtest::scratchDir() + "/";
     host.folder = folder;
-    std::vector<tables::ContainerItem> clips;
+    std::vector<content::ContainerItem> clips;
     for (int t = 2; t <= 3; ++t) {
         clips.push_back({QString("Mult_%1.wav").arg(t), "wave"});
         clips.push_back({QString("M_%1.wav").arg(t), "wave"});
     }
     ASSERT_TRUE(
-        mmtest::writeFile(folder + "resources/audio_container_E.ecf", *tables::buildContainer(clips)));
+        mmtest::writeFile(folder + "resources/audio_container_E.ecf", *content::buildContainer(clips)));
     const TimeMarks two{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200};
     ASSERT_TRUE(mmtest::writeFile(folder + "resources/mulsoundtimes_E_2.tme", markBytes(two)));
 
@@ -465,12 +460,12 @@ TEST_F(Chart, ClipErrorsAreShownOnceWithTheirCode) {
          prefix + "2"},
         {"no such entry",
          [](const QString& c) {
-             mmtest::writeFile(c, *tables::buildContainer({{"other.wav", "x"}}));
+             mmtest::writeFile(c, *content::buildContainer({{"other.wav", "x"}}));
          },
          ""},
         {"empty entry",
          [](const QString& c) {
-             mmtest::writeFile(c, *tables::buildContainer({{"Mult_5.wav", ""}}));
+             mmtest::writeFile(c, *content::buildContainer({{"Mult_5.wav", ""}}));
          },
          prefix + "5"},
     };
@@ -498,7 +493,7 @@ TEST_F(Chart, ClipErrorsAreShownOnceWithTheirCode) {
 
 TEST_F(Chart, ClipsPlayFromMemoryAndReplay) {
     host.language = 'A';
-    trainer::setTrainerLanguage(u'A');
+    language::setTrainerLanguage(u'A');
     form = std::make_unique<Tchartform>(host); // the real player
     EXPECT_EQ(form->playerStatus(), "Not ready");
     form->PlayClip("7x3.wav");

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 
-using namespace tables;
+using namespace content;
 
 namespace {
 

@@ -20,16 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView rest = bytes.isEmpty() ? QByteArrayView() : QByteArrayView(bytes).sliced(1);
     if (!bytes.isEmpty() && bytes[0] == '!') { // a compressed payload (length and lh5 data)
         QByteArray packed("&*");
-        packed.append(tables::encipherPayload(rest, tables::streamKey()));
-        tables::unpackStreams(packed, tables::streamKey());
+        packed.append(content::encipherPayload(rest, content::streamKey()));
+        content::unpackStreams(packed, content::streamKey());
         return 0;
     }
     if (!bytes.isEmpty() && bytes[0] == '#') { // a plain stream collection
-        tables::unpackStreams(QByteArray("--") + rest.toByteArray(), tables::streamKey());
+        content::unpackStreams(QByteArray("--") + rest.toByteArray(), content::streamKey());
         return 0;
     }
     if (!bytes.isEmpty() && bytes[0] == '=') { // our compressor must give back what it was given
-        const auto back = tables::lh5Decompress(tables::lh5Compress(rest), rest.size());
+        const auto back = content::lh5Decompress(content::lh5Compress(rest), rest.size());
         if (!back || *back != rest) __builtin_trap();
         return 0;
     }
@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return 0;
     f.close();
-    const tables::ContainerIndex index = tables::readContainerIndex(path);
+    const content::ContainerIndex index = content::readContainerIndex(path);
     int tried = 0;
-    for (const tables::ContainerEntryInfo& e : index.entries) {
+    for (const content::ContainerEntryInfo& e : index.entries) {
         if (++tried > 4) break;
-        tables::ReadContainerEntry(path, e.name);
+        content::ReadContainerEntry(path, e.name);
     }
-    tables::ReadContainerEntry(path, QStringLiteral("7x3.wav"));
+    content::ReadContainerEntry(path, QStringLiteral("7x3.wav"));
     return 0;
 }

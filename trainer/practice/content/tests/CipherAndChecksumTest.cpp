@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tables;
+using namespace content;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-using namespace tables;
+using namespace content;
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
-using tables::lh5Compress;
-using tables::lh5Decompress;
+using content::lh5Compress;
+using content::lh5Decompress;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-using namespace tables;
+using namespace content;
 
 namespace {
 

@@ -138,17 +138,17 @@ TEST_F(PdfChoice, FlashCardsStopAtTheFirstPageThatCannotBeRead) {
         QFile::remove(folder + "flashcards_container.ecf");
         message.clear();
         if (!c.noContainer) {
-            std::vector<tables::ContainerItem> items;
+            std::vector<content::ContainerItem> items;
             for (const QString& page : c.pages)
                 items.push_back({QString("fc_7X_%1.JPG").arg(page.back()), jpeg(Qt::cyan)});
-            std::optional<QByteArray> bytes = tables::buildContainer(items);
+            std::optional<QByteArray> bytes = content::buildContainer(items);
             ASSERT_TRUE(bytes);
             // Damage a byte at an even place of each marked entry's stored data (the checksum does
             // not see every change at an odd place).
             ASSERT_TRUE(mmtest::writeFile(folder + "flashcards_container.ecf", *bytes));
-            const tables::ContainerIndex index =
-                tables::readContainerIndex(folder + "flashcards_container.ecf");
-            ASSERT_EQ(index.code, tables::Success);
+            const content::ContainerIndex index =
+                content::readContainerIndex(folder + "flashcards_container.ecf");
+            ASSERT_EQ(index.code, content::Success);
             const qint32 headerLength = qFromLittleEndian<qint32>(bytes->constData());
             for (int i = 0; i < c.pages.size(); ++i)
                 if (c.pages[i].startsWith('!')) {
@@ -174,7 +174,7 @@ TEST_F(PdfChoice, CaptionsAndMessagesInBothLanguages) {
     EXPECT_EQ(Printouts::flashCardCaption(7), "Flash cards of the 7x table - printed with Multiply Meadow");
     EXPECT_EQ(Printouts::chartCaption(), "The Times Tables Chart - printed with Multiply Meadow");
 
-    ASSERT_TRUE(trainer::setTrainerLanguage(u'A'));
+    ASSERT_TRUE(language::setTrainerLanguage(u'A'));
     EXPECT_EQ(Printouts::flashCardCaption(7), "Flitskaarte van die 7x tafel - gedruk met Multiply Meadow");
     EXPECT_EQ(Printouts::chartCaption(), "Die Maaltafel-Tabel - gedruk met Multiply Meadow");
     catchMessageBox();
@@ -182,7 +182,7 @@ TEST_F(PdfChoice, CaptionsAndMessagesInBothLanguages) {
     EXPECT_EQ(message.toStdString(),
               "Fout met die lees van inhoud! Om die program weer te installeer kan die "
               "probleem dalk oplos. Foutkode = -1");
-    trainer::setTrainerLanguage(u'E');
+    language::setTrainerLanguage(u'E');
 
     // Table 1 has no flash cards.
     EXPECT_EQ(Printouts::printFlashCards(nullptr, 1, u'E', kTablesDir, chooser()), Result::Failed);

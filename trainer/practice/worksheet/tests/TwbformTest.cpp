@@ -24,7 +24,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <random>
 
 using namespace worksheet;
 
@@ -38,11 +37,6 @@ host::FakeTrainerHost annaHost() {
     return anna;
 }
 
-store::ResultStore::Random seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int max) { return std::uniform_int_distribution<int>(0, max)(*engine); };
-}
-
 int count(const std::vector<Sound>& sounds, Sound sound) {
     return int(std::count(sounds.begin(), sounds.end(), sound));
 }
@@ -51,7 +45,7 @@ int count(const std::vector<Sound>& sounds, Sound sound) {
 struct Worksheet : testing::Test {
     Worksheet() {
         form.setTickSource([this] { return tick; });
-        form.setRandom(seeded(2024));
+        form.setRandom(mm::seededRandom(2024));
     }
     ~Worksheet() override { mm::setLanguage(u'E', QString()); }
 

@@ -1,8 +1,8 @@
 #include "trainer/practice/worksheet/WorksheetQuestions.h"
+#include "common/RandomInt.h"
 
 #include <deque>
 #include <gtest/gtest.h>
-#include <random>
 #include <set>
 
 using namespace worksheet;
@@ -14,11 +14,6 @@ TableSelection tables(std::initializer_list<int> ticked) {
     for (int t : ticked)
         s[t - 1] = true;
     return s;
-}
-
-RandomInt seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
 }
 
 // Hands out the given numbers in turn, then 1 for ever (so the "Random" order's swaps keep the list).
@@ -48,7 +43,7 @@ std::vector<QString> texts(const Questions& qs) {
 TEST(WorksheetQuestions, OneTableGivesTwelvePlusEightReversedInSequence) {
     for (unsigned seed : {1u, 2u, 3u, 42u, 2024u}) {
         Questions qs;
-        generateQuestions(qs, tables({7}), Order::InSequence, seeded(seed));
+        generateQuestions(qs, tables({7}), Order::InSequence, mm::seededRandom(seed));
         std::set<int> forward, reversed;
         for (const tquestion& q : qs) {
             EXPECT_EQ(q.table, 7);
@@ -109,8 +104,8 @@ TEST(WorksheetQuestions, RandomPhaseTakesTurnsAndSkipsRepeats) {
 TEST(WorksheetQuestions, TwoTablesGiveTwentyDistinctQuestionsInBothOrders) {
     for (unsigned seed : {5u, 6u, 7u}) {
         Questions inOrder, shuffled;
-        generateQuestions(inOrder, tables({2, 9}), Order::InSequence, seeded(seed));
-        generateQuestions(shuffled, tables({2, 9}), Order::Random, seeded(seed));
+        generateQuestions(inOrder, tables({2, 9}), Order::InSequence, mm::seededRandom(seed));
+        generateQuestions(shuffled, tables({2, 9}), Order::Random, mm::seededRandom(seed));
         std::vector<QString> a = texts(inOrder), b = texts(shuffled);
         EXPECT_EQ(std::set<QString>(a.begin(), a.end()).size(), 20u);
         for (int i = 1; i < QuestionCount; ++i) {
@@ -126,10 +121,10 @@ TEST(WorksheetQuestions, TwoTablesGiveTwentyDistinctQuestionsInBothOrders) {
 
 TEST(WorksheetQuestions, RegeneratingClearsEveryAnswer) {
     Questions qs;
-    generateQuestions(qs, tables({4}), Order::InSequence, seeded(9));
+    generateQuestions(qs, tables({4}), Order::InSequence, mm::seededRandom(9));
     for (tquestion& q : qs)
         q.answer = "12";
-    generateQuestions(qs, tables({4, 6}), Order::Random, seeded(10));
+    generateQuestions(qs, tables({4, 6}), Order::Random, mm::seededRandom(10));
     for (const tquestion& q : qs)
         EXPECT_TRUE(q.answer.isEmpty()) << q.question.toStdString();
 }

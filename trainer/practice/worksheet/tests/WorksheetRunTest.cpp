@@ -1,18 +1,13 @@
 #include "trainer/practice/worksheet/WorksheetRun.h"
+#include "common/RandomInt.h"
 #include "trainer/practice/worksheet/Stopwatch.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <random>
 
 using namespace worksheet;
 
 namespace {
-
-RandomInt seeded(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
-}
 
 TableSelection only(int table) {
     TableSelection s{};
@@ -51,7 +46,7 @@ TEST(WorksheetRun, KeyboardEntryRules) {
     EXPECT_EQ(run.typeDigit(4), WorksheetRun::KeyResult::Ignored); // before the first start
     EXPECT_EQ(run.current(), 0);
 
-    run.start(only(5), Order::InSequence, 0, 1000, seeded(1));
+    run.start(only(5), Order::InSequence, 0, 1000, mm::seededRandom(1));
     EXPECT_EQ(run.current(), 1);
     EXPECT_EQ(run.enter(1100), WorksheetRun::KeyResult::Ignored); // empty answer
     EXPECT_EQ(run.current(), 1);
@@ -95,7 +90,7 @@ TEST(WorksheetRun, MarkingCountsPercentageTimesAndReactions) {
     };
     for (const Case c : {Case{20, 100}, Case{19, 95}, Case{1, 5}, Case{0, 0}}) {
         WorksheetRun run;
-        run.start(only(7), Order::Random, 0, 10000, seeded(3));
+        run.start(only(7), Order::Random, 0, 10000, mm::seededRandom(3));
         // Question i (1-based) is answered at 10000 + 1000 i; the first c of them right.
         for (int i = 1; i <= QuestionCount; ++i) {
             const tquestion& q = run.questions()[i - 1];
@@ -129,7 +124,7 @@ TEST(WorksheetRun, MarkingCountsPercentageTimesAndReactions) {
 
 TEST(WorksheetRun, ThirtySecondLimitRunsOutAndMarksUnansweredWrong) {
     WorksheetRun run;
-    run.start(only(3), Order::InSequence, 6, 5000, seeded(4));
+    run.start(only(3), Order::InSequence, 6, 5000, mm::seededRandom(4));
     EXPECT_TRUE(run.timeLimited());
     EXPECT_EQ(run.startText(), "030.0");
     EXPECT_EQ(run.tick(5000 + 100).text, "029.9");
@@ -164,14 +159,14 @@ TEST(WorksheetRun, ThirtySecondLimitRunsOutAndMarksUnansweredWrong) {
 TEST(WorksheetRun, AnswerBeingTypedAtTheTimeOutIsMarkedAsItStands) {
     for (const bool right : {true, false}) {
         WorksheetRun run;
-        run.start(only(3), Order::InSequence, 6, 1000, seeded(4));
+        run.start(only(3), Order::InSequence, 6, 1000, mm::seededRandom(4));
         for (int n = 1; n <= QuestionCount; ++n) {
             type(run, "1");
             run.enter(1000 + 1000 * n);
         }
         run.mark();
 
-        run.start(only(3), Order::InSequence, 6, 50000, seeded(5));
+        run.start(only(3), Order::InSequence, 6, 50000, mm::seededRandom(5));
         type(run, QString::number(run.questions()[0].product));
         run.enter(52000);
         type(run, QString::number(run.questions()[1].product));
@@ -194,7 +189,7 @@ TEST(WorksheetRun, AnswerBeingTypedAtTheTimeOutIsMarkedAsItStands) {
 
 TEST(WorksheetRun, NoLimitCountsUpAndAbandonStopsAnswering) {
     WorksheetRun run;
-    run.start(only(12), Order::InSequence, 0, 0, seeded(8));
+    run.start(only(12), Order::InSequence, 0, 0, mm::seededRandom(8));
     EXPECT_EQ(run.startText(), "000.0");
     EXPECT_EQ(run.tick(59900).text, "059.9");
     EXPECT_FALSE(run.tick(5'000'000).expired);
@@ -206,7 +201,7 @@ TEST(WorksheetRun, NoLimitCountsUpAndAbandonStopsAnswering) {
 TEST(WorksheetRun, RandomOrderHidesTheQuestionsStillToCome) {
     for (Order order : {Order::Random, Order::InSequence}) {
         WorksheetRun run;
-        run.start(only(9), order, 0, 0, seeded(11));
+        run.start(only(9), order, 0, 0, mm::seededRandom(11));
         type(run, "1");
         run.enter(10);
         const QString second = run.questions()[1].question + " = ";
@@ -217,7 +212,7 @@ TEST(WorksheetRun, RandomOrderHidesTheQuestionsStillToCome) {
         EXPECT_EQ(run.shownQuestion(3), third);
     }
     WorksheetRun run;
-    run.start(only(12), Order::Random, 0, 0, seeded(2));
+    run.start(only(12), Order::Random, 0, 0, mm::seededRandom(2));
     const QString last = run.shownQuestion(20);
     EXPECT_TRUE(last == "?? x ?? = " || last == "? x ?? = " || last == "?? x ? = ") << last.toStdString();
 }
