@@ -71,6 +71,8 @@ std::unique_ptr<Tmenuform> startedMenu() {
     menu->show();
     menu->FormActivate([] { return QChar('E'); });
     menu->setLoggedIn(QStringLiteral("Anna"), 1);
+    // The tune is read off the window's thread and plays once read.
+    mm::waitWithEvents(5000, [&menu] { return menu->sounds().music().isPlaying(); });
     return menu;
 }
 
@@ -120,7 +122,6 @@ BENCHMARK(BM_IdleMenu)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillise
 static void BM_IntroTune(benchmark::State& state) {
     const mm::bench::LoadRate bare = mm::bench::bareWindowLoad(3000, true);
     auto menu = startedMenu();
-    mm::waitWithEvents(300);
     if (!menu->sounds().music().isPlaying()) {
         state.SkipWithError("the intro tune does not play (no sound font?)");
         return;
