@@ -1,6 +1,7 @@
 #include "BoardView.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
@@ -72,18 +73,38 @@ void BoardView::boardChanged(const QRect& dirty) {
 
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (!scaled_) {
+    if (scaled_) {
+        const QRect scene = sceneRect();
+        const QRegion bars = QRegion(rect()) - QRegion(scene);
+        for (const QRect& r : bars & event->region())
+            painter.fillRect(r, Qt::black);
+        painter.translate(scene.topLeft());
+        for (const QRect& r : event->region() & QRegion(scene))
+            board_.composeScaled(painter, r.translated(-scene.topLeft()), scene.size());
+    } else if (const QTransform shown = painter.deviceTransform(); shown.type() <= QTransform::TxScale) {
+        paintInDevicePixels(painter, shown, event->region());
+    } else {
         for (const QRect& r : event->region())
             board_.compose(painter, r);
-        return;
     }
-    const QRect scene = sceneRect();
-    const QRegion bars = QRegion(rect()) - QRegion(scene);
-    for (const QRect& r : bars & event->region())
-        painter.fillRect(r, Qt::black);
-    painter.translate(scene.topLeft());
-    for (const QRect& r : event->region() & QRegion(scene))
-        board_.composeScaled(painter, r.translated(-scene.topLeft()), scene.size());
+}
+
+void BoardView::paintInDevicePixels(QPainter& painter, const QTransform& shown, const QRegion& region) {
+    const QRect scene = shown.mapRect(QRectF(QPointF(0, 0), QSizeF(board_.size()))).toAlignedRect();
+    if (scene.isEmpty()) return;
+    // Board pixels straight onto device pixels, the painter moved only to the scene's corner.
+    painter.setWorldTransform(QTransform::fromTranslate(scene.left(), scene.top()) * shown.inverted() *
+                              painter.worldTransform());
+    QRegion parts;
+    for (const QRect& r : region) // one device pixel more each way: edge pixels mix both sides
+        parts += shown.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    // Each part within one rectangle of what the device repaints: a plain rectangular clip, which
+    // blends on this thread, where a clip of many rectangles would hand its rows to worker threads.
+    if (const QRegion repainted = painter.paintEngine()->systemClip(); !repainted.isEmpty())
+        parts &= repainted;
+    const QRect sceneArea(QPoint(0, 0), scene.size());
+    for (const QRect& part : parts)
+        board_.composeScaled(painter, part.translated(-scene.topLeft()) & sceneArea, scene.size());
 }
 
 void BoardView::setInside(bool inside) {

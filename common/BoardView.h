@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QTransform>
 #include <QWidget>
 
 namespace mm {
@@ -57,6 +58,10 @@ protected:
 
 private:
     void boardChanged(const QRect& dirty);
+    // The board composed in the device's own pixels, also through a moved or scaling painter (a screen
+    // shown in a scene): from pictures scaled once, so no frame scales a picture again, and in parts
+    // that each lie in one rectangle of what the device repaints.
+    void paintInDevicePixels(QPainter& painter, const QTransform& shown, const QRegion& region);
     void setInside(bool inside);
 
     LayeredBoard board_;

@@ -195,7 +195,11 @@ void LayeredBoard::composeArea(QPainter& painter, const QRect& area, QSize scene
     const bool own = scene == size_;
     const double sx = double(scene.width()) / size_.width(), sy = double(scene.height()) / size_.height();
     painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
+    // Pictures are drawn unscaled: without smoothing and with only the device's own repaint area still
+    // clipping, a single rectangle, they blend on this thread, where a smoothing painter or a clip of
+    // many rectangles hands their rows to worker threads.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setClipRect(area, Qt::ReplaceClip);
     const QImage& background = own ? background_ : scaledBackground(scene);
     const QRect bgArea = area & background.rect();
     if (bgArea != area) painter.fillRect(area, Qt::black);
@@ -233,14 +237,19 @@ const QImage& LayeredBoard::scaledBackground(QSize scene) const {
 
 const QImage& LayeredBoard::scaledLayer(const Layer& layer, QSize scene) const {
     if (scaled_.scene != scene) scaled_ = ScaledPictures{scene, 0, QImage(), {}};
-    QPair<qint64, QImage>& entry = scaled_.layers[layer.tag];
-    if (entry.first != layer.image.cacheKey() || entry.second.isNull()) {
+    QVector<QPair<qint64, QImage>>& looks = scaled_.layers[layer.tag];
+    const qint64 key = layer.image.cacheKey();
+    const auto found =
+        std::find_if(looks.begin(), looks.end(), [key](const auto& look) { return look.first == key; });
+    if (found != looks.end()) {
+        std::rotate(looks.begin(), found, found + 1);
+    } else {
         const QSize size(qRound(layer.image.width() * double(scene.width()) / size_.width()),
                          qRound(layer.image.height() * double(scene.height()) / size_.height()));
-        entry = {layer.image.cacheKey(),
-                 layer.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+        if (looks.size() == ScaledLooksPerLayer) looks.removeLast();
+        looks.prepend({key, layer.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)});
     }
-    return entry.second;
+    return looks.first().second;
 }
 
 QImage LayeredBoard::render() const {

@@ -72,7 +72,7 @@ public:
 
     // Draws the part `dirty` of the board (board coordinates) with the painter, which must be set up so
     // that board coordinates map to where the board is drawn. The painter's opacity fades the whole
-    // board over what is already there.
+    // board over what is already there. The painter's own clip gives way to `dirty`.
     void compose(QPainter& painter, const QRect& dirty) const;
     // The same with the board scaled to `scene` (dirty in scene coordinates): the background and each
     // layer picture are scaled smoothly once and kept until they change, and each layer is placed at
@@ -97,12 +97,15 @@ private:
         QRect drawnRect() const { return drawn.translated(pos); }
     };
 
+    // A layer keeps the scaled forms of its last few pictures, so that a layer going round a few
+    // looks (a pulsing ball) scales each look once.
+    static constexpr int ScaledLooksPerLayer = 6;
     // The scaled pictures of composeScaled, each with the cache key of the picture it was made from.
     struct ScaledPictures {
         QSize scene;
         qint64 backgroundKey = 0;
         QImage background;
-        QHash<int, QPair<qint64, QImage>> layers; // by tag
+        QHash<int, QVector<QPair<qint64, QImage>>> layers; // by tag, the last used first
     };
 
     Layer* find(int tag);

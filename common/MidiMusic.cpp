@@ -24,18 +24,50 @@ MidiMusic::~MidiMusic() {
     close();
 }
 
-bool MidiMusic::open(const QString& path) {
-    close();
+bool MidiMusic::playable(const QString& path) const {
     if (AudioDevice::instance().soundFont().isEmpty()) return false;
     // The mixer would take any file named *.mid; only a standard MIDI file (plain or in RIFF) is one.
     const std::optional<QByteArray> magic = readRegularFile(path, 4, Links::Follow);
-    if (!magic || (*magic != "MThd" && *magic != "RIFF")) return false;
+    return magic && (*magic == "MThd" || *magic == "RIFF");
+}
+
+bool MidiMusic::open(const QString& path) {
+    close();
+    if (!playable(path)) return false;
     path_ = path;
     if (!load()) path_.clear();
     return isOpen();
 }
 
+bool MidiMusic::openAndPlayInBackground(const QString& path) {
+    close();
+    if (!playable(path) || !AudioDevice::instance().use()) return false;
+    path_ = path;
+    playWhenRead_ = true;
+    // The destructor waits for the reading (close), so the call posted here never outlives this object.
+    reading_ = std::async(std::launch::async, [this, file = QFile::encodeName(path)] {
+        Mix_Music* read = Mix_LoadMUS(file.constData());
+        QMetaObject::invokeMethod(
+            this, [this] { readInBackground(); }, Qt::QueuedConnection);
+        return read;
+    });
+    return true;
+}
+
+void MidiMusic::settle() {
+    if (!reading_.valid()) return;
+    music_ = reading_.get();
+    if (!music_) path_.clear();
+}
+
+void MidiMusic::readInBackground() {
+    if (!reading_.valid()) return; // taken already by a later call
+    settle();
+    if (playWhenRead_) play();
+}
+
 bool MidiMusic::load() {
+    settle();
     if (music_) return true;
     if (path_.isEmpty() || !AudioDevice::instance().use()) return false;
     music_ = Mix_LoadMUS(QFile::encodeName(path_).constData());
@@ -43,6 +75,8 @@ bool MidiMusic::load() {
 }
 
 void MidiMusic::drop() {
+    playWhenRead_ = false;
+    settle();
     if (!music_) return;
     if (current == music_) {
         Mix_HaltMusic();
@@ -63,6 +97,7 @@ bool MidiMusic::isCurrent() const {
 }
 
 void MidiMusic::play() {
+    playWhenRead_ = false;
     if (!load()) return;
     if (held_ && isCurrent()) {
         Mix_ResumeMusic();
@@ -74,12 +109,16 @@ void MidiMusic::play() {
 }
 
 void MidiMusic::pause() {
+    playWhenRead_ = false;
+    settle();
     if (!isCurrent() || Mix_PausedMusic()) return;
     Mix_PauseMusic();
     held_ = true;
 }
 
 void MidiMusic::resume() {
+    playWhenRead_ = false;
+    settle();
     if (!held_ || !isCurrent()) return;
     AudioDevice::instance().use();
     Mix_ResumeMusic();
@@ -91,6 +130,8 @@ void MidiMusic::stop() {
 }
 
 void MidiMusic::rewind() {
+    playWhenRead_ = false;
+    settle();
     if (isCurrent()) {
         Mix_HaltMusic();
         current = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <future>
 
 typedef struct _Mix_Music Mix_Music;
 
@@ -21,6 +22,10 @@ public:
 
     // Loads the file, closing the tune before; false when it cannot be played.
     bool open(const QString& path);
+    // Opens the file and reads it (with the sound font) on a worker thread, so the window goes on
+    // drawing, then plays it, unless another call came first. False when it cannot be played; a file
+    // that fails in the reading stays silent.
+    bool openAndPlayInBackground(const QString& path);
     bool isOpen() const { return !path_.isEmpty(); }
     void close();
 
@@ -32,13 +37,19 @@ public:
     bool isPlaying() const;
 
 private:
+    bool playable(const QString& path) const;
     bool load();
+    // Waits for a tune being read in the background and takes it; the later call decides what plays.
+    void settle();
+    void readInBackground();
     void drop();
     bool isCurrent() const;
 
     QString path_; // the tune's file, once it could be played
     Mix_Music* music_ = nullptr;
-    bool held_ = false; // paused or stopped part-way, so play() goes on
+    bool held_ = false;               // paused or stopped part-way, so play() goes on
+    std::future<Mix_Music*> reading_; // the tune being read on a worker thread
+    bool playWhenRead_ = false;
 };
 
 } // namespace mm

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace mm {
@@ -14,18 +15,40 @@ namespace {
 
 constexpr int kRing = 3;
 
+// A colour's HSV value scaled by `factor` as QColor::lighter and darker do, straight on the channels:
+// the hue stays, and a value that would pass the top stays at the top and takes the saturation down by
+// the excess instead.
+QRgb valueScaled(QRgb c, double factor) {
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    const int max = std::max({r, g, b}), min = std::min({r, g, b});
+    double value = max / 255.0 * factor;
+    double saturation = max == 0 ? 0 : double(max - min) / max;
+    if (value > 1) {
+        saturation = std::max(0.0, saturation - (value - 1));
+        value = 1;
+    }
+    const double top = value * 255, bottom = top * (1 - saturation);
+    const auto channel = [&](int v) {
+        const double along = max == min ? 1 : double(v - min) / (max - min);
+        return int(std::lround(bottom + along * (top - bottom)));
+    };
+    return qRgba(channel(r), channel(g), channel(b), qAlpha(c));
+}
+
 QImage tinted(const QImage& image, int lighter, QPoint shift) {
     QImage out(image.size(), QImage::Format_ARGB32);
     out.fill(Qt::transparent);
-    for (int y = 0; y < image.height(); ++y)
+    const double factor = lighter >= 100 ? lighter / 100.0 : 100.0 / (200 - lighter);
+    for (int y = 0; y < image.height(); ++y) {
+        const int toY = y + shift.y();
+        if (toY < 0 || toY >= out.height()) continue;
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(toY));
         for (int x = 0; x < image.width(); ++x) {
-            const QPoint to(x + shift.x(), y + shift.y());
-            if (!out.rect().contains(to)) continue;
-            const QColor c = QColor::fromRgba(image.pixel(x, y));
-            QColor t = lighter >= 100 ? c.lighter(lighter) : c.darker(200 - lighter);
-            t.setAlpha(c.alpha());
-            out.setPixel(to, t.rgba());
+            const int toX = x + shift.x();
+            if (toX >= 0 && toX < out.width()) to[toX] = valueScaled(from[x], factor);
         }
+    }
     return out;
 }
 

@@ -167,6 +167,28 @@ TEST(MidiMusic, PlaysPausesAndStopsATune) {
     EXPECT_FALSE(music.isPlaying());
 }
 
+// Read on a worker thread, the tune plays once it is read, unless a later call came first; the object
+// may go while it is being read.
+TEST(MidiMusic, ReadInTheBackgroundPlaysWhenReadUnlessStoppedFirst) {
+    ASSERT_FALSE(mm::AudioDevice::instance().soundFont().isEmpty()) << "timgm6mb-soundfont is installed";
+    const QString tune = writeScratch("tune.mid", midiTune());
+    {
+        mm::MidiMusic music;
+        EXPECT_FALSE(music.openAndPlayInBackground(writeScratch("bad.mid", "not a tune at all")));
+        ASSERT_TRUE(music.openAndPlayInBackground(tune));
+        EXPECT_FALSE(mm::waitWithEvents(5000, [&] { return music.isPlaying(); })) << "plays once read";
+
+        ASSERT_TRUE(music.openAndPlayInBackground(tune));
+        music.stop();
+        mm::waitWithEvents(300);
+        EXPECT_FALSE(music.isPlaying()) << "stopped before it was read";
+        music.play();
+        EXPECT_TRUE(music.isPlaying());
+        ASSERT_TRUE(music.openAndPlayInBackground(tune));
+    }
+    mm::waitWithEvents(50); // what the reading posted went with the object
+}
+
 // The device is open only while something sounds: an idle program has no audio thread waking it.
 TEST(AudioDevice, OpensWhileSomethingSoundsAndClosesWhenIdle) {
     mm::AudioDevice& device = mm::AudioDevice::instance();

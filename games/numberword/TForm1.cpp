@@ -268,7 +268,6 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     consboard_->hide();
     vowelboard_->hide();
     infopanel_->hide(); // until a level is chosen
-    LoadWordList(QDir(mm::programFolder()).filePath(wordListName()));
     FormResize();
 }
 
@@ -289,6 +288,8 @@ void TForm1::LoadWordList(const QString& path) {
 }
 
 void TForm1::gameStartUp() {
+    // Read once the window is up, so that the list does not hold back its first frame.
+    LoadWordList(QDir(mm::programFolder()).filePath(wordListName()));
     const QString problem = wordListMessage(words_.status(), wordListName());
     if (!problem.isEmpty()) warn(problem);
 }

@@ -37,8 +37,9 @@ public:
     explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The word lists of FormCreate: the program folder's "words_e.txt" or "words_a.txt" unless a test
-    // gives another file. A list that cannot make puzzles is reported before a game starts.
+    // The word lists: the program folder's "words_e.txt" or "words_a.txt", read when the window is up
+    // (gameStartUp), unless a test gives another file. A list that cannot make puzzles is reported
+    // before a game starts.
     void LoadWordList(const QString& path);
     const numberword::WordList& wordList() const { return words_; }
     // The puzzles' random generator; tests and benchmarks seed it to replay a puzzle.

@@ -4,6 +4,7 @@
 #include "common/BoardSpot.h"
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
+#include "trainer/host/ScreenFrame.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/reports/ResultLog.h"
 #include "trainer/store/Settings.h"
@@ -68,6 +69,8 @@ Tgameform::Tgameform(TrainerHost& host, QWidget* parent)
     setObjectName(QStringLiteral("gameform"));
     setWindowTitle(QStringLiteral("Multiply Meadow"));
     setFixedSize(MenuAnimation::Board);
+    // Shown scaled, the board draws in the screen's own pixels: only what moved is painted again.
+    setProperty(host::ScreenFrame::PartialRepaints, true);
 
     board_ = new mm::BoardView(this);
     board_->setObjectName(QStringLiteral("board"));
@@ -183,6 +186,7 @@ void Tgameform::retranslate() {
 
 void Tgameform::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::WindowStateChange) runWhenSeen();
     QDialog::changeEvent(event);
 }
 
@@ -232,7 +236,7 @@ void Tgameform::BuildAnimation() {
         b.addLayer(p.tag, ball ? balls_[size_t(p.tag - 1)] : picture(p.picture), QPoint(p.left, p.top));
         if (ball) shownLooks_[size_t(p.tag - 1)] = lookKey(p.tag, OwnLook, QSize(p.width, p.height));
     }
-    moveballstimer.start();
+    setAnimating(true);
 }
 
 void Tgameform::BringMenuBack() {
@@ -246,6 +250,37 @@ void Tgameform::BringMenuBack() {
 }
 
 // ---- the animation
+
+void Tgameform::setAnimating(bool on) {
+    animating_ = on;
+    runWhenSeen();
+}
+
+void Tgameform::runWhenSeen() {
+    const QWidget* shown = shownWindow();
+    const bool seen = shown->isVisible() && !shown->isMinimized();
+    if (animating_ && seen) {
+        if (!moveballstimer.isActive()) moveballstimer.start();
+    } else {
+        moveballstimer.stop();
+    }
+}
+
+void Tgameform::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The window the menu is seen in: its own, or the frame that shows it.
+    if (QWidget* shown = shownWindow(); shown != watchedWindow_) {
+        if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = shown;
+        if (shown != this) shown->installEventFilter(this);
+    }
+    runWhenSeen();
+}
+
+void Tgameform::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    moveballstimer.stop();
+}
 
 void Tgameform::moveballstimerTimer() {
     const int pointed = animation_.chosen() == -1 && pointer_.x() >= 0 ? ballAt(pointer_) : -1;
@@ -348,7 +383,7 @@ void Tgameform::choose(int ball) {
     if (ball == launcher::LeaveBall) {
         host_.PlaySound(Sound::Exit);
         host_.stopMusic();
-        moveballstimer.stop();     // the menu rests behind the question
+        setAnimating(false);       // the menu rests behind the question
         board_->setEnabled(false); // and the keyboard stays on the question
         leavepanel->show();
         leavepanel->raise();
@@ -394,7 +429,7 @@ void Tgameform::nobutClick() {
     spot(launcher::LeaveBall)->setFocus(Qt::OtherFocusReason);
     host_.PlaySound(Sound::Cancel);
     host_.resumeMusic();
-    moveballstimer.start();
+    setAnimating(true);
 }
 
 void Tgameform::LMDGlobalHotKey1KeyDown() {
@@ -427,6 +462,7 @@ void Tgameform::hideformtimerTimer() {
 }
 
 void Tgameform::stopAllTimers() {
+    animating_ = false;
     for (QTimer* timer : {&moveballstimer, &closetimer, &showformtimer, &hideformtimer})
         timer->stop();
 }
@@ -493,7 +529,7 @@ void Tgameform::apply(GameRun::Step step) {
 
 void Tgameform::stepAside() {
     hideformtimer.stop();
-    moveballstimer.stop();
+    setAnimating(false);
     showformtimer.stop();
     steppedAside_ = true;
     board_->board().removeAllLayers();
@@ -511,6 +547,10 @@ QWidget* Tgameform::shownWindow() {
 }
 
 bool Tgameform::eventFilter(QObject* watched, QEvent* event) {
+    // The frame that shows the menu minimised, hidden or shown again: the animation follows.
+    if (watched == watchedWindow_ && (event->type() == QEvent::WindowStateChange ||
+                                      event->type() == QEvent::Hide || event->type() == QEvent::Show))
+        runWhenSeen();
     // The main menu shown while the trainer stepped aside (a second start of the program brings it
     // forward): this menu comes back over it, so the two never part.
     if (watched == host_.mainWindow() && event->type() == QEvent::Show && steppedAside_ &&

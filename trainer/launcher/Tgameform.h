@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -63,6 +64,7 @@ public:
     void spotClick(int ball);
 
     // The one animation timer: balls, bubbles, clouds and the loading picture (MenuAnimation::TickMs).
+    // It runs only while the menu animates and its window is seen (shown and not minimised).
     QTimer moveballstimer;
     // Closes the menu when it fires: 200 ms after Yes or a missing picture, 1 s after ball 6.
     QTimer closetimer;
@@ -105,6 +107,8 @@ protected:
     void reject() override;
     void done(int result) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -118,6 +122,9 @@ private:
     bool LoadHoverPictures();
     void BuildAnimation();
     void showAnimation();
+    // The menu animates (or rests); the timer runs when it animates and can be seen.
+    void setAnimating(bool on);
+    void runWhenSeen();
     QImage ballLook(int ball, int look, QSize size);
     QImage spinnerLook(int angle) const;
     int ballAt(QPoint p) const;
@@ -132,6 +139,8 @@ private:
     QChar language_ = 'E';
     int leaveProgram_ = 0;
     bool steppedAside_ = false;
+    bool animating_ = false;
+    QPointer<QWidget> watchedWindow_; // the window the menu is seen in, when not its own
     QPoint pointer_{-1, -1};
     launcher::MenuAnimation animation_;
     launcher::GameRun gameRun_;

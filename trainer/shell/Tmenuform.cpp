@@ -362,7 +362,7 @@ void Tmenuform::FormActivate(const std::function<QChar()>& runSplash) {
 
     if (settings_.musicIntros) {
         const QString tune = programFolder_ + QStringLiteral("intro.mid");
-        if (QFileInfo(tune).isFile() && sounds_.openMusic(tune)) sounds_.playMusic();
+        if (QFileInfo(tune).isFile()) sounds_.openAndPlayMusic(tune);
     }
 }
 

@@ -27,7 +27,8 @@ public:
     const mm::SoundEffects& effects() const { return effects_; }
 
     // The intro tune; every call is harmless when it could not be opened.
-    bool openMusic(const QString& path) { return music_.open(path); }
+    // Read off the window's thread, then played.
+    bool openAndPlayMusic(const QString& path) { return music_.openAndPlayInBackground(path); }
     void playMusic() { music_.play(); }
     void pauseMusic() { music_.pause(); }
     void resumeMusic() { music_.resume(); }

@@ -5,6 +5,7 @@
 #include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/language/TrainerLanguage.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -294,5 +295,24 @@ TEST_F(GamesMenu, MissingOrUnusableProgramIsReportedAndTheMenuCloses) {
                                   .arg(c.path)});
         EXPECT_FALSE(form->isVisible());
         EXPECT_FALSE(form->gameRun().running());
+    }
+}
+
+// The animation costs nothing while nobody can see the menu: its timer stops while the window is
+// minimised or hidden and runs again when it is back.
+TEST_F(GamesMenu, RestsWhileItsWindowIsMinimisedOrHidden) {
+    auto form = openMenu();
+    EXPECT_TRUE(form->moveballstimer.isActive());
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"minimised", [&] { form->showMinimized(); }},
+        {"restored", [&] { form->showNormal(); }},
+        {"hidden", [&] { form->hide(); }},
+        {"shown", [&] { form->show(); }}};
+    bool seen = true;
+    for (const auto& [name, step] : steps) {
+        step();
+        QApplication::processEvents();
+        seen = !seen; // every step turns it
+        EXPECT_EQ(form->moveballstimer.isActive(), seen) << name;
     }
 }

@@ -1,17 +1,27 @@
 // Speed of the main menu: building the window with its first frame, composing one board frame, and one
-// step of the drifting clouds as the idle menu shows it, in a window and full screen on a larger screen.
+// step of the drifting clouds as the idle menu shows it, in a window and full screen on a larger screen;
+// the whole process's load with the default settings on the idle main menu, during the intro tune and
+// on the idle games menu, each beside a bare window's.
+#include "common/AudioDevice.h"
+#include "common/BoardSpot.h"
 #include "common/BoardView.h"
 #include "common/WaitWithEvents.h"
+#include "testsupport/ProcessLoad.h"
+#include "trainer/launcher/Tgameform.h"
+#include "trainer/shell/MenuBoard.h"
 #include "trainer/shell/Tmenuform.h"
-#include "trainer/store/Settings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
-#include <ctime>
+#include <memory>
 
 static void BM_BuildMenuAndPaintFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
@@ -52,68 +62,111 @@ BENCHMARK(BM_CloudStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// Context switches of every thread of the process: how often its threads woke.
-long wakeUps() {
-    long total = 0;
-    for (const QString& task :
-         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile status(QStringLiteral("/proc/self/task/%1/status").arg(task));
-        if (!status.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches") || line.startsWith("nonvoluntary_ctxt_switches"))
-                total += line.mid(line.indexOf(':') + 1).trimmed().toLong();
-    }
-    return total;
+const QString programFolder = QStringLiteral(MM_TABLES_FOLDER "/");
+
+// The trainer as a child finds it with the default settings (music, sounds, full screen): the intro
+// tune started, the child logged in.
+std::unique_ptr<Tmenuform> startedMenu() {
+    auto menu = std::make_unique<Tmenuform>(programFolder);
+    menu->show();
+    menu->FormActivate([] { return QChar('E'); });
+    menu->setLoggedIn(QStringLiteral("Anna"), 1);
+    // The tune is read off the window's thread and plays once read.
+    mm::waitWithEvents(5000, [&menu] { return menu->sounds().music().isPlaying(); });
+    return menu;
 }
 
-double processCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec / 1e9;
+// The tune played to its end and the sound device closed again, as on a menu left alone.
+void waitTillQuiet(const Tmenuform& menu) {
+    mm::waitWithEvents(180000, [&menu] { return !menu.sounds().music().isPlaying(); });
+    mm::waitWithEvents(mm::AudioDevice::IdleCloseMs + 500);
+}
+
+// One second of the event loop per iteration: the share of a core and the wake-ups of the whole
+// process, beside those of a bare window measured in this run before any menu was built.
+void measureIdle(benchmark::State& state, const mm::bench::LoadRate& bare) {
+    double cpu = 0, wakes = 0;
+    int seconds = 0;
+    for (auto _ : state) {
+        const mm::bench::LoadRate load = mm::bench::idleLoad(1000);
+        cpu += load.cpuPercent;
+        wakes += load.wakeUpsPerSecond;
+        ++seconds;
+    }
+    state.counters["cpu_percent"] = cpu / seconds;
+    state.counters["wakeups_per_s"] = wakes / seconds;
+    state.counters["bare_cpu_percent"] = bare.cpuPercent;
+    state.counters["bare_wakeups_per_s"] = bare.wakeUpsPerSecond;
+    state.counters["cpu_x_bare"] = mm::bench::ratio(cpu / seconds, bare.cpuPercent);
+}
+
+QString shownSize(const QWidget& window) {
+    return QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
 }
 
 } // namespace
 
-// The logged-in main menu left alone with sound effects and music off, one second of its event loop
-// per iteration: the CPU share and the wake-ups of the whole process, clouds drifting as the menu asks.
+// The logged-in main menu left alone with the default settings once the intro tune is over.
 static void BM_IdleMenu(benchmark::State& state) {
     const bool fullScreen = state.range(0) != 0;
-    Tmenuform menu(QDir::tempPath() + "/");
-    menu.show();
-    if (fullScreen) menu.applyFullscreen(true);
-    menu.setLoggedIn(QStringLiteral("Anna"), 1);
-    mm::waitWithEvents(500);
-    double cpu = 0, seconds = 0;
-    long wakes = 0;
-    for (auto _ : state) {
-        const double cpu0 = processCpuSeconds();
-        const long wakes0 = wakeUps();
-        QElapsedTimer wall;
-        wall.start();
-        mm::waitWithEvents(1000);
-        seconds += wall.elapsed() / 1000.0;
-        cpu += processCpuSeconds() - cpu0;
-        wakes += wakeUps() - wakes0;
-    }
-    state.counters["cpu_percent"] = 100 * cpu / seconds;
-    state.counters["wakeups_per_s"] = wakes / seconds;
-    state.SetLabel(QStringLiteral("%1x%2").arg(menu.width()).arg(menu.height()).toStdString());
+    const mm::bench::LoadRate bare = mm::bench::bareWindowLoad(3000, fullScreen);
+    auto menu = startedMenu();
+    if (!fullScreen) menu->applyFullscreen(false);
+    waitTillQuiet(*menu);
+    measureIdle(state, bare);
+    state.SetLabel(shownSize(*menu).toStdString());
 }
 BENCHMARK(BM_IdleMenu)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// The main menu while the intro tune plays (full screen).
+static void BM_IntroTune(benchmark::State& state) {
+    const mm::bench::LoadRate bare = mm::bench::bareWindowLoad(3000, true);
+    auto menu = startedMenu();
+    if (!menu->sounds().music().isPlaying()) {
+        state.SkipWithError("the intro tune does not play (no sound font?)");
+        return;
+    }
+    measureIdle(state, bare);
+}
+BENCHMARK(BM_IntroTune)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The games menu left open with the default settings, the tune over: in a window or full screen.
+static void BM_IdleGamesMenu(benchmark::State& state) {
+    const bool fullScreen = state.range(0) != 0;
+    const mm::bench::LoadRate bare = mm::bench::bareWindowLoad(3000, fullScreen);
+    auto menu = startedMenu();
+    if (!fullScreen) menu->applyFullscreen(false);
+    waitTillQuiet(*menu);
+    QTimer::singleShot(0, [&] {
+        Tgameform* games = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<Tgameform*>(w)) games = form;
+        if (!games) {
+            state.SkipWithError("no games menu");
+            return;
+        }
+        mm::waitWithEvents(500);
+        measureIdle(state, bare);
+        const QGraphicsProxyWidget* proxy = games->graphicsProxyWidget();
+        state.SetLabel(shownSize(*proxy->scene()->views().first()->window()).toStdString());
+        games->closetimerTimer(); // closes the menu
+    });
+    menu->spot(shell::GamesHotspot)->click();
+}
+BENCHMARK(BM_IdleGamesMenu)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv) {
-    // An offscreen screen larger than the scene, so that full screen scales it.
+    // An offscreen screen of an old school laptop, larger than the scene, so that full screen scales it.
     QTemporaryDir screens;
     QFile screen(screens.filePath("screen.json"));
     if (screen.open(QIODevice::WriteOnly))
-        screen.write(R"({"screens": [{"name": "Wide", "x": 0, "y": 0, "width": 1280, "height": 1024}]})");
+        screen.write(R"({"screens": [{"name": "Wide", "x": 0, "y": 0, "width": 1366, "height": 768}]})");
     screen.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     qputenv("SDL_AUDIODRIVER", "dummy");
     QTemporaryDir shared;
     qputenv("MM_SHARED_DIR", QFile::encodeName(shared.path()));
     QApplication app(argc, argv);
-    store::SaveSettings(store::TablesSettings{false, false, false});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,13 +1,17 @@
 // Runs on an offscreen screen of 1280 x 1024, larger than the 800 x 600 scene and of another shape.
 #include "testsupport/TestFolders.h"
 #include "trainer/host/ScreenFrame.h"
+#include "trainer/launcher/Tgameform.h"
 #include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/shell/MenuBoard.h"
 #include "trainer/shell/Tmenuform.h"
 #include "trainer/store/Settings.h"
 
+#include "common/BoardSpot.h"
 #include "common/BoardView.h"
 
 #include <QApplication>
+#include <QGraphicsView>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -52,4 +56,61 @@ TEST(FullscreenScreens, TheWorksheetFillsTheScaledSceneOfTheMenu) {
     menu.boardMouseDown({150, 480});
     EXPECT_TRUE(opened);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+namespace {
+
+// How far apart two colours are, channel by channel.
+int colourDistance(QRgb a, QRgb b) {
+    return std::max(
+        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+} // namespace
+
+// Full screen, the games menu paints only what moved, in the screen's own pixels: what the screen then
+// shows is what a whole repaint shows (no seams at the edges of the parts), and it is the board scaled
+// into the scene.
+TEST(FullscreenScreens, TheGamesMenuRepaintsWhatMovedAsAWholeRepaintWould) {
+    ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, true}));
+    Tmenuform menu(QStringLiteral(MM_TABLES_DIR "/"));
+    menu.show();
+    menu.FormActivate([] { return QChar('E'); });
+    menu.setLoggedIn("Anna", 42);
+    QApplication::processEvents();
+    const QRect scene = menu.board()->sceneRect();
+
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* frame = qobject_cast<host::ScreenFrame*>(QApplication::activeModalWidget());
+        ASSERT_NE(frame, nullptr);
+        auto* games = qobject_cast<Tgameform*>(frame->screen());
+        ASSERT_NE(games, nullptr);
+        opened = true;
+        QScreen* screen = frame->windowHandle()->screen();
+        ASSERT_NE(screen, nullptr);
+        QApplication::processEvents();
+        for (int tick = 0; tick < 12; ++tick) {
+            games->moveballstimerTimer();
+            QApplication::processEvents();
+        }
+        const QImage partly = screen->grabWindow(frame->winId()).toImage();
+        frame->findChild<QGraphicsView*>()->viewport()->repaint();
+        const QImage whole = screen->grabWindow(frame->winId()).toImage();
+        ASSERT_EQ(partly.size(), whole.size());
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += partly.pixel(x, y) != whole.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+
+        const QImage board = games->board()->board().render().scaled(scene.size(), Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation);
+        for (const QPoint p : {QPoint(100, 100), QPoint(640, 480), QPoint(1100, 900), QPoint(300, 700)})
+            EXPECT_LE(colourDistance(whole.pixel(p + scene.topLeft()), board.pixel(p)), 24)
+                << p.x() << "," << p.y();
+        games->closetimerTimer();
+    });
+    menu.spot(shell::GamesHotspot)->click();
+    EXPECT_TRUE(opened);
 }
