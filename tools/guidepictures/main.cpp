@@ -2,6 +2,7 @@
 // a class's results made up here: the report's four views and the Settings/Admin panel.
 //   guidepictures <the trainer's program folder> <folder for the pictures>
 #include "trainer/reports/Treportform.h"
+#include "trainer/reports/testing/ReportWait.h"
 #include "trainer/shell/LoginAdmin.h"
 #include "trainer/shell/Tmenuform.h"
 #include "trainer/store/ResultStore.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         Treportform report(menu);
         report.PrepareReport();
         report.show();
+        ok &= reporttest::waitForResults(report);
         report.findChild<QComboBox*>(QStringLiteral("datecombo1"))->setCurrentIndex(0);
         ok &= save(report, out.filePath(QStringLiteral("report-tables.png")));
         report.t2xClick(7);
