@@ -30,8 +30,9 @@ ChildResults readChildResults(const QString& dataFolder, qint64 userKey, const s
     note(store::ForEachReal<store::ttableanswer>(
              worksheet, store::kResultBlock,
              [&](const char* bytes) {
-                 r.worksheetAnswers.push_back(store::ttableanswer::decode(bytes));
-                 markDay(days, r.worksheetAnswers.back().timestamp);
+                 const store::ttableanswer a = store::ttableanswer::decode(bytes);
+                 r.tableAnswers[size_t(a.table - 1)].push_back(a); // real records hold a table 1..12
+                 markDay(days, a.timestamp);
              },
              stop),
          worksheet);

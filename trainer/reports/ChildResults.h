@@ -4,6 +4,7 @@
 
 #include <QFuture>
 #include <QStringList>
+#include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -14,9 +15,10 @@ namespace reports {
 // sessions of the shared session file and the child's game answers (".tda"), each file in one pass.
 struct ChildResults {
     qint64 userKey = store::kNoUser;
-    std::vector<store::ttableanswer> worksheetAnswers; // file order
-    std::vector<store::tprogress> sessions;            // the child's, file order
-    std::vector<store::tanswer> answers;               // file order
+    // The worksheet answers of each table 1..12 (index 0..11), in file order.
+    std::array<std::vector<store::ttableanswer>, 12> tableAnswers;
+    std::vector<store::tprogress> sessions; // the child's, file order
+    std::vector<store::tanswer> answers;    // file order
     // The days with worksheet answers and with sessions, ascending.
     std::vector<int> worksheetDays;
     std::vector<int> sessionDays;

@@ -8,20 +8,15 @@ namespace reports {
 
 TablesSummary ReportQueries::tablesSummary(const DayRange& range) const {
     std::array<store::ResultStore::TableCount, kTableCount> tally{};
-    for (const store::ttableanswer& a : results_.worksheetAnswers) {
-        if (!range.contains(a.timestamp)) continue;
-        // real records hold a table 1..12
-        store::ResultStore::TableCount& count = tally[size_t(a.table - 1)];
-        ++(a.correct ? count.correct : count.wrong);
-    }
+    for (size_t t = 0; t < tally.size(); ++t)
+        for (const store::ttableanswer& a : results_.tableAnswers[t])
+            if (range.contains(a.timestamp)) ++(a.correct ? tally[t].correct : tally[t].wrong);
     return reports::tablesSummary(tally);
 }
 
 TableProgress ReportQueries::tableProgress(int table, const DayRange& range) const {
-    std::vector<store::ttableanswer> history;
-    for (const store::ttableanswer& a : results_.worksheetAnswers)
-        if (a.table == table) history.push_back(a);
-    return reports::tableProgress(history, range);
+    if (table < 1 || table > kTableCount) return {};
+    return reports::tableProgress(results_.tableAnswers[size_t(table - 1)], range);
 }
 
 std::vector<store::tprogress> ReportQueries::resultLog(const DayRange& range) const {

@@ -152,28 +152,24 @@ void Treportform::markDaysOfView() {
 void Treportform::FillDateLists() {
     const bool wasUpdating = updating_;
     updating_ = true;
-    datecombo1_->clear();
-    datecombo2_->clear();
-    dateList_ = markedDays_;
-    QStringList texts;
-    texts.reserve(qsizetype(dateList_.size()));
-    for (int day : dateList_)
-        texts.append(dateText(day));
-    if (texts.isEmpty()) {
-        const QString none = tr("<No date>");
-        datecombo1_->addItem(none);
-        datecombo2_->addItem(none);
-        datecombo1_->setCurrentIndex(0);
-        datecombo2_->setCurrentIndex(0);
-    } else {
+    // Lists of the same days keep their entries (ten years are thousands); only the picked days change.
+    if (datecombo1_->count() == 0 || dateList_ != markedDays_) {
+        datecombo1_->clear();
+        datecombo2_->clear();
+        dateList_ = markedDays_;
+        QStringList texts;
+        texts.reserve(qsizetype(dateList_.size()));
+        for (int day : dateList_)
+            texts.append(dateText(day));
+        if (texts.isEmpty()) texts.append(tr("<No date>"));
         datecombo1_->addItems(texts);
         datecombo2_->addItems(texts);
-        const int last = int(texts.size()) - 1;
-        datecombo2_->setCurrentIndex(last);
-        // The progress charts start with the whole history, the summary and the log with the latest day.
-        const bool progress = view_ == TableProgressView || view_ == GameProgressView;
-        datecombo1_->setCurrentIndex(progress ? 0 : last);
     }
+    const int last = std::max(0, int(dateList_.size()) - 1);
+    datecombo2_->setCurrentIndex(last);
+    // The progress charts start with the whole history, the summary and the log with the latest day.
+    const bool progress = view_ == TableProgressView || view_ == GameProgressView;
+    datecombo1_->setCurrentIndex(progress ? 0 : last);
     updating_ = wasUpdating;
 }
 

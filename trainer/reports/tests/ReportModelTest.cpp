@@ -2,6 +2,7 @@
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/reports/ChartAxes.h"
 #include "trainer/reports/LogPrintLayout.h"
+#include "trainer/reports/PointReduction.h"
 #include "trainer/reports/ReportDays.h"
 #include "trainer/reports/ReportQueries.h"
 #include "trainer/reports/ResultLog.h"
@@ -139,8 +140,8 @@ TEST(ChildResults, OneReadHoldsTheChildsRecordsOfEveryFileAndCanBeStopped) {
 
     const ChildResults r = readChildResults(store::DataFolder(), kAnna);
     EXPECT_EQ(r.userKey, kAnna);
-    ASSERT_EQ(r.worksheetAnswers.size(), 1u);
-    EXPECT_EQ(r.worksheetAnswers[0].table, 7);
+    for (int t = 1; t <= 12; ++t)
+        EXPECT_EQ(r.tableAnswers[size_t(t - 1)].size(), t == 7 ? 1u : 0u) << t;
     ASSERT_EQ(r.sessions.size(), 1u);
     EXPECT_EQ(r.sessions[0].sessionKey, 77);
     ASSERT_EQ(r.answers.size(), 2u); // the worksheet's and the game's
@@ -151,7 +152,7 @@ TEST(ChildResults, OneReadHoldsTheChildsRecordsOfEveryFileAndCanBeStopped) {
     // A read stopped before it begins has read nothing.
     const std::atomic_bool stop{true};
     const ChildResults stopped = readChildResults(store::DataFolder(), kAnna, &stop);
-    EXPECT_TRUE(stopped.worksheetAnswers.empty());
+    EXPECT_TRUE(stopped.tableAnswers[6].empty());
     EXPECT_TRUE(stopped.sessions.empty());
     EXPECT_TRUE(stopped.answers.empty());
 }
@@ -346,4 +347,39 @@ TEST(LogPrintLayout, RowsMoveToANewPageBelowItsHeadings) {
     EXPECT_EQ(two.rows[46], (LogPrintLayout::Row{1, 4}));
     EXPECT_EQ(two.rows.back(), (LogPrintLayout::Row{1, 204}));
     EXPECT_EQ(layoutLogRows(98, 257).pages, 3);
+}
+
+TEST(PointReduction, KeepsTheEndsAndEveryColumnsExtremesInOrder) {
+    // Ten years of days over 100 columns: a zigzag with one spike up and one down somewhere inside.
+    QList<QPointF> line;
+    for (int day = 0; day < 3650; ++day)
+        line.append(QPointF(day + 0.5, 50 + (day % 7) - (day % 3)));
+    line[1234].setY(104);
+    line[2345].setY(-3);
+    const QList<QPointF> kept = reducedPoints(line, 0, 3650, 100);
+    EXPECT_LE(kept.size(), 400);
+    EXPECT_EQ(kept.first(), line.first());
+    EXPECT_EQ(kept.last(), line.last());
+    EXPECT_TRUE(kept.contains(line[1234]));
+    EXPECT_TRUE(kept.contains(line[2345]));
+    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end(),
+                               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+    // Every column keeps its lowest and highest value.
+    for (int column = 0; column < 100; ++column) {
+        double low = 1e9, high = -1e9, keptLow = 1e9, keptHigh = -1e9;
+        const auto within = [&](const QPointF& p) { return int(p.x() / 36.5) == column; };
+        for (const QPointF& p : line)
+            if (within(p)) low = std::min(low, p.y()), high = std::max(high, p.y());
+        for (const QPointF& p : kept)
+            if (within(p)) keptLow = std::min(keptLow, p.y()), keptHigh = std::max(keptHigh, p.y());
+        EXPECT_EQ(keptLow, low) << column;
+        EXPECT_EQ(keptHigh, high) << column;
+    }
+}
+
+TEST(PointReduction, ShortLinesComeBackWhole) {
+    const QList<QPointF> few{{0.5, 10}, {1.5, 30}, {2.5, 20}};
+    EXPECT_EQ(reducedPoints(few, 0, 3, 1), few);
+    EXPECT_EQ(reducedPoints(few, 0, 3, 0), few);
+    EXPECT_EQ(reducedPoints({}, 0, 3, 10), QList<QPointF>{});
 }
