@@ -38,15 +38,6 @@ bool isPrivate(const QByteArray& native) {
            (st.st_mode & 077) == 0;
 }
 
-// parent/name, made mode 0700 when missing; empty when the name is taken by anything but such a folder
-// (another account can make the name first in a shared folder).
-QString privateFolder(const QString& parent, const QString& name) {
-    const QString path = withSlash(parent) + name;
-    const QByteArray native = QFile::encodeName(path);
-    ::mkdir(native.constData(), 0700);
-    return isPrivate(native) ? path + '/' : QString();
-}
-
 // A folder of this run under a fresh name in the temporary folder, removed when the program ends.
 QString freshTempFolder() {
     static std::unique_ptr<QTemporaryDir> dir;
@@ -63,6 +54,19 @@ QString freshTempFolder() {
 }
 
 } // namespace
+
+QString privateFolder(const QString& parent, const QString& name, Others others) {
+    const QString path = withSlash(parent) + name;
+    const QByteArray native = QFile::encodeName(path);
+    ::mkdir(native.constData(), 0700);
+    if (others == Others::ShutOut && !isPrivate(native)) {
+        const int fd = openRealFolder(path, O_RDONLY);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) ::fchmod(fd, 0700);
+        if (fd >= 0) ::close(fd);
+    }
+    return isPrivate(native) ? path + '/' : QString();
+}
 
 QString sharedFolder() {
     const QString env = qEnvironmentVariable("MM_SHARED_DIR");

@@ -24,6 +24,13 @@ QString tempFolder();
 // $XDG_RUNTIME_DIR is a real folder of this user that no one else may enter; else tempFolder().
 QString runtimeFolder();
 
+// parent/name, a real folder of this user that no one else may enter, made mode 0700 when missing.
+// Empty when the name is taken by anything else (another account can make the name first in a shared
+// folder). ShutOut first takes the others' access away from such a folder of this user (in the
+// user's own folders, where no one else can have put anything in it).
+enum class Others { Refused, ShutOut };
+QString privateFolder(const QString& parent, const QString& name, Others others = Others::Refused);
+
 // True when path names a folder and not a link to one.
 bool isRealFolder(const QString& path);
 

@@ -1,17 +1,17 @@
 #include "PendingRecords.h"
 
 #include "FileLock.h"
+#include "Folders.h"
 #include "RegularFile.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace mm {
@@ -19,7 +19,7 @@ namespace {
 
 // The pending file's first bytes and format version.
 constexpr quint32 kMagic = 0x4d4d5052; // "MMPR"
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;        // 1 had no notBefore
 
 // Parses a pending file; false when it is not a whole one.
 bool parse(const QByteArray& bytes, std::deque<RecordWrite>& out) {
@@ -27,12 +27,13 @@ bool parse(const QByteArray& bytes, std::deque<RecordWrite>& out) {
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0, version = 0, count = 0;
     in >> magic >> version >> count;
-    if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion) return false;
+    if (in.status() != QDataStream::Ok || magic != kMagic || version < 1 || version > kVersion) return false;
     std::deque<RecordWrite> read;
     for (quint32 i = 0; i < count; ++i) {
         RecordWrite w;
         quint8 follow = 0;
         in >> w.path >> w.record >> w.lockPath >> follow;
+        if (version >= 2) in >> w.notBefore;
         if (in.status() != QDataStream::Ok || w.path.isEmpty() || w.record.isEmpty()) return false;
         w.links = follow ? Links::Follow : Links::NoFollow;
         read.push_back(std::move(w));
@@ -71,15 +72,52 @@ bool readPendingFile(const QString& file, std::deque<RecordWrite>& out) {
     return bytes && bytes->size() <= PendingRecords::kMaxFileBytes && parse(*bytes, out);
 }
 
-bool writePendingFile(const QString& file, const std::deque<RecordWrite>& records) {
+bool writePendingFile(const QString& file, std::deque<RecordWrite>& records) {
+    for (RecordWrite& w : records)
+        if (w.notBefore < 0) w.notBefore = QFileInfo(w.path).size();
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return false;
     QDataStream stream(&out);
     stream.setVersion(QDataStream::Qt_6_0);
     stream << kMagic << kVersion << quint32(records.size());
     for (const RecordWrite& w : records)
-        stream << w.path << w.record << w.lockPath << quint8(w.links == Links::Follow);
+        stream << w.path << w.record << w.lockPath << quint8(w.links == Links::Follow) << w.notBefore;
     return stream.status() == QDataStream::Ok && out.commit();
+}
+
+// Takes out of records those already in their files: appended by a program killed after the append
+// and before it could rewrite the pending file. Each file is read once, at whole records from the
+// earliest place a copy can lie, up to kMaxLookBack bytes.
+void dropAppended(std::deque<RecordWrite>& records) {
+    struct Look {
+        qint64 from = -1;
+        qsizetype recordSize = 0;
+        QHash<QByteArray, int> found; // the pending records of the file, with their copies in it
+    };
+    QHash<QString, Look> looks;
+    for (const RecordWrite& w : records) {
+        if (w.notBefore < 0) continue;
+        Look& look = looks[w.path];
+        look.recordSize = w.record.size();
+        const qint64 start = (w.notBefore + look.recordSize - 1) / look.recordSize * look.recordSize;
+        if (look.from < 0 || start < look.from) look.from = start;
+        look.found.insert(w.record, 0);
+    }
+    for (auto it = looks.begin(); it != looks.end(); ++it) {
+        const std::unique_ptr<QFile> file = openRegularFile(it.key(), QIODevice::ReadOnly);
+        if (!file || !file->seek(it->from)) continue;
+        const QByteArray bytes = file->read(PendingRecords::kMaxLookBack);
+        for (qsizetype at = 0; at + it->recordSize <= bytes.size(); at += it->recordSize) {
+            const auto found =
+                it->found.find(QByteArray::fromRawData(bytes.constData() + at, it->recordSize));
+            if (found != it->found.end()) ++*found;
+        }
+    }
+    std::erase_if(records, [&](const RecordWrite& w) {
+        if (w.notBefore < 0) return false;
+        int& copies = looks[w.path].found[w.record];
+        return copies > 0 && copies-- > 0;
+    });
 }
 
 } // namespace
@@ -89,6 +127,7 @@ bool PendingRecords::flushThrough(const QString& file, std::chrono::milliseconds
     if (file.isEmpty() || !lockPendingFile(lock, file, wait)) return flush(wait);
     std::deque<RecordWrite> queued;
     if (!readPendingFile(file, queued)) return flush(wait);
+    dropAppended(queued);
     const size_t fromFile = queued.size();
     const size_t total = fromFile + records_.size();
     for (RecordWrite& w : records_)
@@ -136,15 +175,10 @@ bool PendingRecords::saveTo(const QString& file) {
 
 QString pendingRecordsFile(const QString& program) {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty()) return {};
-    const QString folder = base + QStringLiteral("/multiply-meadow");
-    if (!QDir().mkpath(folder)) return {};
     // The folder is the account's own: nobody else reads what is waiting or puts records in it.
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(folder);
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return {};
-    if ((st.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0) return {};
-    return folder + QLatin1Char('/') + program + QStringLiteral(".pending");
+    if (base.isEmpty() || !QDir().mkpath(base)) return {};
+    const QString folder = privateFolder(base, QStringLiteral("multiply-meadow"), Others::ShutOut);
+    return folder.isEmpty() ? QString() : folder + program + QStringLiteral(".pending");
 }
 
 } // namespace mm

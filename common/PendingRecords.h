@@ -15,6 +15,9 @@ struct RecordWrite {
     QByteArray record;
     QString lockPath;
     Links links = Links::NoFollow;
+    // Where in the file a copy of the record can first lie: the file's size when the record was first
+    // kept in a pending file (it was not appended before that); -1 until then.
+    qint64 notBefore = -1;
 };
 
 // Records a program has made and not yet appended, kept in the order they were made: while another
@@ -26,6 +29,8 @@ public:
     // A pending file larger than this is not one of ours: a child's longest run of unsaved work (a
     // day of worksheets, about 2,500 records of at most 100 bytes with their paths) is far below it.
     static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+    // How far into a record file a pending record is looked for: several years of a school's sessions.
+    static constexpr qint64 kMaxLookBack = 16 * 1024 * 1024;
 
     void add(RecordWrite write) { records_.push_back(std::move(write)); }
     bool empty() const { return records_.empty(); }
@@ -37,8 +42,10 @@ public:
     // access) is dropped and counted. True when nothing is left waiting.
     bool flush(std::chrono::milliseconds wait);
     // As flush, for the records of the pending file followed by these, under the file's own lock (so
-    // the account's programs sharing it neither lose nor repeat a record). What is left waiting is
-    // written back to the file and this list emptied; nothing left removes the file. When the file
+    // the account's programs sharing it neither lose nor repeat a record). A record of the pending file
+    // already in its file (appended by a program killed before it could rewrite the pending file) is
+    // not appended again: it is looked for from its notBefore, up to kMaxLookBack bytes on. What is left
+    // waiting is written back to the file and this list emptied; nothing left removes the file. When the file
     // cannot be locked or written, the records stay in this list. A file that is too large or damaged
     // adds nothing and is left in place for a person to see. True when nothing is left waiting.
     bool flushThrough(const QString& file, std::chrono::milliseconds wait);

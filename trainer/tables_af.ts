@@ -767,6 +767,10 @@
         <translation>Die verslag kon nie gedruk word nie. Kyk asseblief na die drukker.</translation>
     </message>
     <message>
+        <source>Reading the results…</source>
+        <translation>Die resultate word gelees…</translation>
+    </message>
+    <message>
         <source>Some results could not be read because a file is damaged (%1). Please tell your teacher.</source>
         <translation>Party resultate kon nie gelees word nie, want &apos;n lêer is beskadig (%1). Sê asseblief vir jou onderwyser.</translation>
     </message>

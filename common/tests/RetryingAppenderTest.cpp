@@ -1,5 +1,6 @@
 #include "common/RetryingAppender.h"
 #include "common/FileLock.h"
+#include "common/RecordAppend.h"
 #include "testsupport/TestFolders.h"
 
 #include <QFile>
@@ -83,6 +84,29 @@ TEST(RetryingAppender, RecordsThatWaitAreInThePendingFileAtOnceAndAppendedOnlyOn
     killedLater.retryTimer(); // the first program finds its records already appended
     EXPECT_FALSE(killedLater.waiting());
     EXPECT_EQ(mmtest::readFile(f.data), QByteArray(kSize, 'a') + QByteArray(kSize, 'b'));
+    EXPECT_FALSE(QFile::exists(f.pending));
+}
+
+TEST(RetryingAppender, ARecordAppendedJustBeforeAKillIsNotAppendedAgain) {
+    const Files f;
+    // The same bytes appended earlier, before the record waited, are another record and stay.
+    ASSERT_TRUE(mm::appendRecord(f.data, QByteArray(kSize, 'a'), f.lock));
+    {
+        mm::FileLock held;
+        ASSERT_TRUE(held.lock(f.lock, mm::FileLock::Exclusive));
+        mm::RetryingAppender killed(f.pending);
+        ASSERT_EQ(killed.submit(f.writes("ab")), mm::RetryingAppender::Outcome::Waiting);
+    }
+    // The program appended its first record and was killed before it could rewrite the pending file;
+    // a classmate's record followed.
+    ASSERT_TRUE(mm::appendRecord(f.data, QByteArray(kSize, 'a'), f.lock));
+    ASSERT_TRUE(mm::appendRecord(f.data, QByteArray(kSize, 'q'), f.lock));
+    ASSERT_TRUE(QFile::exists(f.pending));
+
+    const mm::RetryingAppender nextStart(f.pending);
+    EXPECT_FALSE(nextStart.waiting());
+    EXPECT_EQ(mmtest::readFile(f.data), QByteArray(kSize, 'a') + QByteArray(kSize, 'a') +
+                                            QByteArray(kSize, 'q') + QByteArray(kSize, 'b'));
     EXPECT_FALSE(QFile::exists(f.pending));
 }
 

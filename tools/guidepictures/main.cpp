@@ -3,6 +3,7 @@
 // (the names ending in ".af.png") in Afrikaans.
 //   guidepictures <the trainer's program folder> <folder for the pictures>
 #include "trainer/reports/Treportform.h"
+#include "trainer/reports/testing/ReportWait.h"
 #include "trainer/shell/LoginAdmin.h"
 #include "trainer/shell/Tmenuform.h"
 #include "trainer/store/ResultStore.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
             Treportform report(menu);
             report.PrepareReport();
             report.show();
+            ok &= reporttest::waitForResults(report);
             report.findChild<QComboBox*>(QStringLiteral("datecombo1"))->setCurrentIndex(0);
             ok &= save(report, picture("report-tables"));
             report.t2xClick(7);

@@ -1,6 +1,7 @@
 #include "ProgressChart.h"
 
 #include "ChartAxes.h"
+#include "PointReduction.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -145,8 +146,10 @@ void ProgressChart::show(const QString& title, const DayRange& range,
         values_->setRange(0, fitted.maximum);
         values_->setTickInterval(fitted.step);
     }
+    // A long history has more days than the plot has pixel columns: only what shows is drawn.
+    const int columns = std::max(1, width() - kValueAxisRoom);
     for (size_t i = 0; i < lines_.size(); ++i)
-        lines_[i]->replace(points[i]);
+        lines_[i]->replace(reducedPoints(points[i], dates_->min(), dates_->max(), columns));
     relayout();
 }
 

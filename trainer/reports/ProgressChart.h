@@ -35,14 +35,15 @@ public:
     static constexpr int kCornerRoom = 50;
 
     // Shows the title and the lines' points over the range's days (a day without a value has no
-    // point), naming the lines when names are given. The chart is laid out once, at the end.
+    // point), naming the lines when names are given. The chart is laid out once, at the end. A line
+    // with more points than the plot has pixel columns keeps what shows (reducedPoints).
     void show(const QString& title, const DayRange& range, const std::vector<std::vector<DayPoint>>& lines,
               const QStringList& names = {});
     QString title() const { return title_; }
     QString lineName(int line) const;
 
     int lineCount() const { return int(lines_.size()); }
-    // The points of a line: x the day number plus a half (the middle of the day), y the value.
+    // The points of a line as drawn: x the day number plus a half (the middle of the day), y the value.
     QList<QPointF> points(int line) const;
     // The date axis as shown: its ends in day numbers (the midnights that begin them) and its ticks,
     // each at the midnight of its day with the day's label.

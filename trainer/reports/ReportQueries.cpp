@@ -6,45 +6,37 @@
 
 namespace reports {
 
-std::vector<int> ReportQueries::worksheetDays(qint64 userKey) {
-    store_.MarkWorksheetDays(userKey);
-    return listedDays(store_.dayFlags());
+TablesSummary ReportQueries::tablesSummary(const DayRange& range) const {
+    std::array<store::ResultStore::TableCount, kTableCount> tally{};
+    for (size_t t = 0; t < tally.size(); ++t)
+        for (const store::ttableanswer& a : results_.tableAnswers[t])
+            if (range.contains(a.timestamp)) ++(a.correct ? tally[t].correct : tally[t].wrong);
+    return reports::tablesSummary(tally);
 }
 
-std::vector<int> ReportQueries::sessionDays(qint64 userKey) {
-    store_.MarkSessionDays(userKey);
-    return listedDays(store_.dayFlags());
+TableProgress ReportQueries::tableProgress(int table, const DayRange& range) const {
+    if (table < 1 || table > kTableCount) return {};
+    return reports::tableProgress(results_.tableAnswers[size_t(table - 1)], range);
 }
 
-TablesSummary ReportQueries::tablesSummary(qint64 userKey, const DayRange& range) {
-    // Without an answer file the tally is all 0.
-    store_.CountTableAnswers(userKey, range.start(), range.end());
-    return reports::tablesSummary(store_.tableTally());
-}
-
-TableProgress ReportQueries::tableProgress(int table, qint64 userKey, const DayRange& range) {
-    store_.LoadTableHistory(table, userKey, range.start(), range.end());
-    return reports::tableProgress(store_.tableHistory(), range);
-}
-
-std::vector<store::tprogress> ReportQueries::resultLog(qint64 userKey, const DayRange& range) {
-    store_.LoadSessions(userKey, range.start(), range.end());
+std::vector<store::tprogress> ReportQueries::resultLog(const DayRange& range) const {
     std::vector<store::tprogress> shown;
-    shown.reserve(store_.sessions().size());
-    for (const store::tprogress& s : store_.sessions())
-        if (shownInLog(s)) shown.push_back(s);
+    for (const store::tprogress& s : results_.sessions)
+        if (range.contains(s.timestamp) && shownInLog(s)) shown.push_back(s);
     return shown;
 }
 
-GameProgress ReportQueries::gameProgress(int kind, qint64 userKey, const DayRange& range) {
-    store_.LoadSessions(userKey, range.start(), range.end());
-    return reports::gameProgress(store_.sessions(), kind, range);
+GameProgress ReportQueries::gameProgress(int kind, const DayRange& range) const {
+    return reports::gameProgress(results_.sessions, kind, range);
 }
 
-std::vector<store::tanswer> ReportQueries::sessionAnswers(const store::tprogress& entry, qint64 userKey) {
-    store_.LoadSessionAnswers(entry.kind, userKey, dayStart(int(std::floor(entry.timestamp))),
-                              entry.sessionKey);
-    return store_.sessionAnswers();
+std::vector<store::tanswer> ReportQueries::sessionAnswers(const store::tprogress& entry) const {
+    const double day = std::floor(entry.timestamp);
+    std::vector<store::tanswer> found;
+    for (const store::tanswer& a : results_.answers)
+        if (a.kind == entry.kind && a.sessionKey == entry.sessionKey && std::floor(a.timestamp) == day)
+            found.push_back(a);
+    return found;
 }
 
 } // namespace reports

@@ -10,6 +10,7 @@
 #include "trainer/host/TeachersGuide.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/practice/print/PrintModule.h"
+#include "trainer/store/DataFolders.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -53,15 +55,11 @@ bool measuresNoReaction(int kind) {
 // ---- opening, dates and views
 
 void Treportform::PrepareReport() {
-    updating_ = true;
     view_ = TablesSummaryView;
     userKey_ = host_.userKey();
     language_ = host_.languageLetter().toUpper();
     setWindowTexts();
-    markWorksheetDays();
-    FillDateLists();
-    updating_ = false;
-    RefreshReport();
+    setTablesTexts();
 
     // The users as the main menu lists them, with the current one picked.
     updating_ = true;
@@ -75,13 +73,56 @@ void Treportform::PrepareReport() {
     }
     rnamecombo_->setCurrentIndex(current);
     updating_ = false;
-    datecombo1_->setFocus(Qt::OtherFocusReason);
+    readResults();
+}
+
+void Treportform::readResults() {
+    if (stopReading_) stopReading_->store(true); // the child read before is not wanted any more
+    stopReading_ = std::make_shared<std::atomic_bool>(false);
+    showReading(true);
+    readWatcher_.setFuture(readChildResultsLater(store::DataFolder(), userKey_, stopReading_));
+}
+
+void Treportform::resultsRead() {
+    QFuture<ChildResults> future = readWatcher_.future();
+    if (future.resultCount() < 1) return;
+    stopReading_.reset();
+    queries_ = ReportQueries(future.takeResult());
+    const bool focusWaiting = !focusWidget() || focusWidget() == backbut_;
+    showReading(false);
+    updating_ = true;
+    markDaysOfView();
+    FillDateLists();
+    updating_ = false;
+    RefreshReport();
+    if (focusWaiting) datecombo1_->setFocus(Qt::OtherFocusReason);
     reportDamagedFiles();
+    emit resultsShown();
+}
+
+void Treportform::showReading(bool reading) {
+    readingpanel_->setVisible(reading);
+    readingbar_->setRange(0, reading ? 0 : 1); // moves while reading, rests when hidden
+    if (reading) {
+        readinglabel_->setText(tr("Reading the results…"));
+        readinglabel_->setAccessibleName(readinglabel_->text());
+        readingbar_->setAccessibleName(readinglabel_->text());
+        detailpanel_->hide();
+        tablegraphpanel_->hide();
+        gamelogpanel_->hide();
+        readingpanel_->raise();
+        backbut_->setFocus(Qt::OtherFocusReason);
+    }
+    const bool tables = view_ == TablesSummaryView || view_ == TableProgressView;
+    for (QWidget* w : std::initializer_list<QWidget*>{datecombo1_, datecombo2_, printbut_, exportbut_})
+        w->setEnabled(!reading);
+    Tablesbut_->setEnabled(!reading && !tables);
+    gamelogbut_->setEnabled(!reading && tables);
 }
 
 void Treportform::reportDamagedFiles() {
     QStringList fresh;
-    for (const QString& path : store_.takeDamagedFiles())
+    for (const QString& path : queries_.damagedFiles())
         if (!toldDamaged_.contains(path)) {
             toldDamaged_.insert(path);
             fresh.append(QFileInfo(path).fileName());
@@ -94,11 +135,11 @@ void Treportform::reportDamagedFiles() {
 }
 
 void Treportform::markWorksheetDays() {
-    markedDays_ = queries_.worksheetDays(userKey_);
+    markedDays_ = queries_.worksheetDays();
 }
 
 void Treportform::markSessionDays() {
-    markedDays_ = queries_.sessionDays(userKey_);
+    markedDays_ = queries_.sessionDays();
 }
 
 void Treportform::markDaysOfView() {
@@ -111,28 +152,24 @@ void Treportform::markDaysOfView() {
 void Treportform::FillDateLists() {
     const bool wasUpdating = updating_;
     updating_ = true;
-    datecombo1_->clear();
-    datecombo2_->clear();
-    dateList_ = markedDays_;
-    QStringList texts;
-    texts.reserve(qsizetype(dateList_.size()));
-    for (int day : dateList_)
-        texts.append(dateText(day));
-    if (texts.isEmpty()) {
-        const QString none = tr("<No date>");
-        datecombo1_->addItem(none);
-        datecombo2_->addItem(none);
-        datecombo1_->setCurrentIndex(0);
-        datecombo2_->setCurrentIndex(0);
-    } else {
+    // Lists of the same days keep their entries (ten years are thousands); only the picked days change.
+    if (datecombo1_->count() == 0 || dateList_ != markedDays_) {
+        datecombo1_->clear();
+        datecombo2_->clear();
+        dateList_ = markedDays_;
+        QStringList texts;
+        texts.reserve(qsizetype(dateList_.size()));
+        for (int day : dateList_)
+            texts.append(dateText(day));
+        if (texts.isEmpty()) texts.append(tr("<No date>"));
         datecombo1_->addItems(texts);
         datecombo2_->addItems(texts);
-        const int last = int(texts.size()) - 1;
-        datecombo2_->setCurrentIndex(last);
-        // The progress charts start with the whole history, the summary and the log with the latest day.
-        const bool progress = view_ == TableProgressView || view_ == GameProgressView;
-        datecombo1_->setCurrentIndex(progress ? 0 : last);
     }
+    const int last = std::max(0, int(dateList_.size()) - 1);
+    datecombo2_->setCurrentIndex(last);
+    // The progress charts start with the whole history, the summary and the log with the latest day.
+    const bool progress = view_ == TableProgressView || view_ == GameProgressView;
+    datecombo1_->setCurrentIndex(progress ? 0 : last);
     updating_ = wasUpdating;
 }
 
@@ -167,7 +204,6 @@ void Treportform::RefreshReport() {
     default:
         break;
     }
-    reportDamagedFiles();
 }
 
 void Treportform::showTablesControls(bool show) {
@@ -219,7 +255,7 @@ void Treportform::showNoData() {
 
 void Treportform::ShowTablesSummary(const DayRange& range) {
     view_ = TablesSummaryView;
-    tableTally_ = queries_.tablesSummary(userKey_, range);
+    tableTally_ = queries_.tablesSummary(range);
     const double ppi = screenPpi(this);
     tablegrid_->setPixmap(QPixmap::fromImage(drawTablesGrid(tableTally_, ppi)));
     tablegraph_->setPixmap(QPixmap::fromImage(drawTablesGraph(tableTally_, ppi)));
@@ -235,7 +271,7 @@ void Treportform::ShowTablesSummary(const DayRange& range) {
 
 void Treportform::ShowTableProgress(int table, const DayRange& range) {
     view_ = TableProgressView;
-    const TableProgress progress = queries_.tableProgress(table, userKey_, range);
+    const TableProgress progress = queries_.tableProgress(table, range);
     const QString days = shortRangeText(range);
     Chart1_->show(tr("%1x Table: Results (%2)").arg(table).arg(days), range, {progress.accuracy});
     Chart4_->show(tr("%1x Table: Reaction Time (%2)").arg(table).arg(days), range, {progress.reaction});
@@ -262,7 +298,7 @@ void Treportform::ShowResultLog(const DayRange& range) {
     view_ = ResultLogView;
     detailpanel_->hide();
     detailpanel_->setProperty("tag", -1);
-    logModel_.setSessions(queries_.resultLog(userKey_, range));
+    logModel_.setSessions(queries_.resultLog(range));
     const bool any = logModel_.rowCount() > 0;
     gamelog_->setVisible(any);
     nodata2_->setVisible(!any);
@@ -278,7 +314,7 @@ void Treportform::ShowResultLog(const DayRange& range) {
 void Treportform::ShowGameProgress(int kind, const DayRange& range) {
     view_ = GameProgressView;
     // The log of the range stays under the charts.
-    logModel_.setSessions(queries_.resultLog(userKey_, range));
+    logModel_.setSessions(queries_.resultLog(range));
     const GameProgress progress = reports::gameProgress(logModel_.sessions(), kind, range);
     const QString name = kindName(kind);
     QString days;
@@ -367,9 +403,7 @@ void Treportform::rnamecomboChange() {
     const qint64 key = store_.FindUserKey(rnamecombo_->currentText());
     if (key == userKey_) return;
     userKey_ = key;
-    markDaysOfView();
-    FillDateLists();
-    RefreshReport();
+    readResults();
 }
 
 void Treportform::t2xClick(int table) {
@@ -448,7 +482,7 @@ void Treportform::ShowAnswerDetails(int row, int y, bool clicked) {
     dtitlelabel_->setText(logField(entry, GameColumn) + QStringLiteral(" - ") + logField(entry, DateColumn));
     dtitlelabel_->setAccessibleName(dtitlelabel_->text());
     if (clicked) host_.PlaySound(Sound::Details);
-    const std::vector<DetailLine> lines = answerDetails(entry.kind, queries_.sessionAnswers(entry, userKey_));
+    const std::vector<DetailLine> lines = answerDetails(entry.kind, queries_.sessionAnswers(entry));
 
     dmemo_->clear();
     QTextCursor cursor(dmemo_->document());
@@ -466,7 +500,6 @@ void Treportform::ShowAnswerDetails(int row, int y, bool clicked) {
     detailpanel_->setProperty("tag", row);
     detailpanel_->show();
     detailpanel_->raise();
-    reportDamagedFiles();
 }
 
 void Treportform::closebutClick() {
@@ -601,7 +634,9 @@ void Treportform::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Escape closes what is on top: the questions, then a progress chart, then the window.
-    if (detailpanel_->isVisible())
+    if (reading())
+        backbutClick();
+    else if (detailpanel_->isVisible())
         closebutClick();
     else if (view_ == TableProgressView)
         gobackbutClick();

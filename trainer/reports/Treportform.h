@@ -10,15 +10,19 @@
 #include "trainer/store/ResultStore.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 #include <QSet>
 #include <array>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QComboBox;
 class QFrame;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 class QTextEdit;
@@ -38,7 +42,9 @@ class ProgressChart;
 // The report window: one user's results over a range of days in four views. 1 the tables summary
 // (grid and bar chart of the worksheet answers per table), 2 one table's accuracy and reaction time
 // day by day, 3 the result log of every finished worksheet and outside game with the questions of an
-// entry, 4 one outside game's accuracy and reaction time day by day. Reads the result files only.
+// entry, 4 one outside game's accuracy and reaction time day by day. Reads the result files only, once
+// per child on the reader's thread (ChildResults.h), while the window shows that it is reading and can
+// be left.
 class Treportform : public QDialog {
     Q_OBJECT
 public:
@@ -55,9 +61,11 @@ public:
     // The file dialog of the export (Qt's own, so that it speaks the program's language).
     static QString chooseExportFile(QWidget* parent, const QString& suggested);
 
-    // The entry step, run by the main menu before it shows the window: the current user's latest day of
-    // worksheet answers in the tables summary.
+    // The entry step, run by the main menu before it shows the window: starts reading the current user's
+    // results, which then show in the tables summary on the latest day of worksheet answers.
     void PrepareReport();
+    // True while the chosen child's results are being read.
+    bool reading() const { return bool(stopReading_); }
     // Rebuilds both date lists from the marked days of the current view's source.
     void FillDateLists();
     // Shows the current view for the picked days, or its no-data view.
@@ -102,6 +110,10 @@ public:
     QRect chartArea() const;
     int chartSplit() const;
 
+signals:
+    // The results read are shown.
+    void resultsShown();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // The window's close button and the frame's leave like the back button.
@@ -110,12 +122,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Tells once of each result file that the queries left unread for its size.
+    // Starts reading the results of userKey_; the window shows that it reads until resultsRead.
+    void readResults();
+    void resultsRead();
+    // Hides the views behind the reading panel while reading, and shows the controls again after.
+    void showReading(bool reading);
+    // Tells once of each result file that the reading left unread for its size.
     void reportDamagedFiles();
     void buildControls();
     void buildTablesPanel();
     void buildLogPanel();
     void buildDetailPanel();
+    void buildReadingPanel();
     void setWindowTexts();
     void setTablesTexts();
     void setLogTexts(bool withEntries);
@@ -137,6 +155,9 @@ private:
     store::ResultStore store_;
     QSet<QString> toldDamaged_;
     reports::ReportQueries queries_;
+    QFutureWatcher<reports::ChildResults> readWatcher_;
+    // Set while a read runs; setting the flag it points at stops that read.
+    std::shared_ptr<std::atomic_bool> stopReading_;
     print::PrinterChooser chooser_;
     ExportFileChooser exportChooser_ = chooseExportFile;
     QImage background_;
@@ -198,6 +219,11 @@ private:
     QLabel* dtitlelabel_ = nullptr;
     mm::PictureButton* closebut_ = nullptr;
     QTextEdit* dmemo_ = nullptr;
+
+    // Shown while reading.
+    QFrame* readingpanel_ = nullptr;
+    QLabel* readinglabel_ = nullptr;
+    QProgressBar* readingbar_ = nullptr;
 
     // Bottom buttons.
     mm::PictureButton* backbut_ = nullptr;

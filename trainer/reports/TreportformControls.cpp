@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
@@ -83,16 +84,19 @@ QPixmap tinted(const QPixmap& pixmap, const QColor& tint) {
 
 } // namespace
 
-Treportform::Treportform(TrainerHost& host, QWidget* parent)
-    : QDialog(parent), host_(host), queries_(store_) {
+Treportform::Treportform(TrainerHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName("reportform");
     setWindowTitle(QStringLiteral("Multiply Meadow"));
     setFixedSize(800, 600);
     background_ = QImage(":/reports/reportback.png");
     buildControls();
+    connect(&readWatcher_, &QFutureWatcherBase::finished, this, &Treportform::resultsRead);
 }
 
-Treportform::~Treportform() = default;
+Treportform::~Treportform() {
+    // A read still running ends at its next block; its results go nowhere.
+    if (stopReading_) stopReading_->store(true);
+}
 
 // ---- building
 
@@ -139,6 +143,7 @@ void Treportform::buildControls() {
     Tablesbut_->setEnabled(false);
 
     buildDetailPanel();
+    buildReadingPanel();
 
     // Tab goes top to bottom: the user and the days, the view, then the buttons below.
     std::vector<QWidget*> chain{rnamecombo_, datecombo1_, datecombo2_};
@@ -321,6 +326,21 @@ void Treportform::buildDetailPanel() {
     dmemo_->setStyleSheet(QStringLiteral("QTextEdit { background: white; border: 1px solid #e2a93b; }"));
     detailpanel_->setProperty("tag", -1);
     detailpanel_->hide();
+}
+
+void Treportform::buildReadingPanel() {
+    readingpanel_ = new QFrame(this);
+    readingpanel_->setObjectName("readingpanel");
+    readingpanel_->setGeometry(QRect(SummaryArea.center() - QPoint(180, 50), QSize(360, 100)));
+    readingpanel_->setStyleSheet(QStringLiteral(
+        "QFrame#readingpanel { background: #fff8dc; border: 3px solid #e2a93b; border-radius: 10px; }"));
+    readinglabel_ = label(readingpanel_, "readinglabel", QRect(12, 14, 336, 34), 18, true);
+    readinglabel_->setAlignment(Qt::AlignCenter);
+    readingbar_ = new QProgressBar(readingpanel_);
+    readingbar_->setObjectName("readingbar");
+    readingbar_->setGeometry(40, 58, 280, 20);
+    readingbar_->setTextVisible(false);
+    readingpanel_->hide();
 }
 
 // ---- texts

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -66,24 +67,33 @@ private:
 // What became of reading a file: missing (or not a regular file), read, or not read for its size.
 enum class FileRead { Missing, Read, TooLarge };
 
-// Calls each(const char* record) for every whole record of a file of at most maxRecords records.
+// Calls each(const char* record) for every whole record of a file of at most maxRecords records. A
+// reader on another thread can be stopped between blocks by setting *stop; the records passed so far
+// are then all the caller gets.
 template <class Each>
-FileRead forEachRecord(const QString& path, int recordSize, int blockRecords, qint64 maxRecords,
-                       Each&& each) {
+FileRead forEachRecord(const QString& path, int recordSize, int blockRecords, qint64 maxRecords, Each&& each,
+                       const std::atomic_bool* stop = nullptr) {
     RecordReader reader(recordSize, blockRecords, maxRecords);
     if (!reader.open(path)) return reader.tooLarge() ? FileRead::TooLarge : FileRead::Missing;
-    while (const int n = reader.readBlock())
+    while (const int n = reader.readBlock()) {
+        if (stop && stop->load(std::memory_order_relaxed)) break;
         for (int i = 0; i < n; ++i)
             each(reader.record(i));
+    }
     return FileRead::Read;
 }
 
 // forEachRecord over the records of one kind that can be real (Record::isReal), in a file of at most
 // Record::kMaxRecords records; the others are skipped.
-template <class Record, class Each> FileRead ForEachReal(const QString& path, int blockRecords, Each&& each) {
-    return forEachRecord(path, Record::kSize, blockRecords, Record::kMaxRecords, [&](const char* r) {
-        if (Record::isReal(r)) each(r);
-    });
+template <class Record, class Each>
+FileRead ForEachReal(const QString& path, int blockRecords, Each&& each,
+                     const std::atomic_bool* stop = nullptr) {
+    return forEachRecord(
+        path, Record::kSize, blockRecords, Record::kMaxRecords,
+        [&](const char* r) {
+            if (Record::isReal(r)) each(r);
+        },
+        stop);
 }
 
 // One record for the file at path, appended under the shared lock of the file's folder (kLockFile).

@@ -3,6 +3,7 @@
 #include "HeavyUser.h"
 #include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/reports/Treportform.h"
+#include "trainer/reports/testing/ReportWait.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -35,6 +36,7 @@ std::unique_ptr<Treportform> openedReport() {
     auto form = std::make_unique<Treportform>(host());
     form->PrepareReport();
     form->show();
+    reporttest::waitForResults(*form);
     return form;
 }
 
@@ -58,6 +60,7 @@ void BM_OpenReportWindow(benchmark::State& state) {
         Treportform form(host());
         form.PrepareReport();
         form.show();
+        reporttest::waitForResults(form);
         draw(form);
     }
 }
@@ -164,6 +167,7 @@ void BM_MemoryOfEveryView(benchmark::State& state) {
         Treportform form(host());
         form.PrepareReport();
         form.show();
+        reporttest::waitForResults(form);
         pickFirstDay(form);
         draw(form);
         form.t2xClick(7);

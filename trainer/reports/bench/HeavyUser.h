@@ -6,14 +6,14 @@
 
 namespace reportbench {
 
-// A data folder of a user who practised every day for some years: per day 13 worksheets (20 timed
+// A data folder of a user who practised every day for some years: per day 5 worksheets (20 timed
 // answers each) and one outside game with 20 answers, and as many sessions of three other users in the
-// shared session file. Ten years give about 950,000 worksheet answers, 1,020,000 answers and 51,100 of
-// the user's sessions.
+// shared session file. Ten years give 365,000 worksheet answers, 438,000 answers and 21,900 of the
+// user's sessions: as much as a child's files may hold (Records.h).
 class HeavyUser {
 public:
     static constexpr qint64 kUser = 0x0123456789ABCDEF;
-    static constexpr int kWorksheetsPerDay = 13;
+    static constexpr int kWorksheetsPerDay = 5;
     static constexpr int kQuestions = 20;
     static constexpr int kGameAnswers = 20;
 

@@ -7,6 +7,7 @@
 #include "trainer/practice/worksheet/Twbform.h"
 #include "trainer/reports/ProgressChart.h"
 #include "trainer/reports/Treportform.h"
+#include "trainer/reports/testing/ReportWait.h"
 #include "trainer/shell/Tmenuform.h"
 #include "trainer/store/Settings.h"
 
@@ -65,6 +66,7 @@ TEST(ReportFromMenu, ShowsAWorksheetAndAnOutsideGameInEveryView) {
         ASSERT_NE(frame, nullptr);
         auto* report = qobject_cast<Treportform*>(frame->screen());
         ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(reporttest::waitForResults(*report));
         checked = true;
         EXPECT_EQ(report->reportUserKey(), anna);
         EXPECT_EQ(report->TableTally()[6].correct, 19);

@@ -2,6 +2,7 @@
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/reports/ChartAxes.h"
 #include "trainer/reports/LogPrintLayout.h"
+#include "trainer/reports/PointReduction.h"
 #include "trainer/reports/ReportDays.h"
 #include "trainer/reports/ReportQueries.h"
 #include "trainer/reports/ResultLog.h"
@@ -129,6 +130,33 @@ TEST(TablesSummary, PercentLabelAndBarPerTable) {
     }
 }
 
+TEST(ChildResults, OneReadHoldsTheChildsRecordsOfEveryFileAndCanBeStopped) {
+    WorksheetWriter w;
+    w.answer(kAnna, at(2024, 5, 2, 9), 7, true, 1000);
+    w.answer(kBen, at(2024, 5, 3, 9), 7, true, 1000);
+    ASSERT_TRUE(appendGameSession(kBen, at(2024, 5, 3, 10), 4, 70, 1, 1, 2, -1, 120));
+    ASSERT_TRUE(appendGameSession(kAnna, at(2024, 5, 4, 10), 4, 77, 1, 1, 2, -1, 120));
+    ASSERT_TRUE(appendGameAnswer(kAnna, at(2024, 5, 4, 10), 4, 77, 6, 3, true, {6, 3, 18, 0, 0}));
+
+    const ChildResults r = readChildResults(store::DataFolder(), kAnna);
+    EXPECT_EQ(r.userKey, kAnna);
+    for (int t = 1; t <= 12; ++t)
+        EXPECT_EQ(r.tableAnswers[size_t(t - 1)].size(), t == 7 ? 1u : 0u) << t;
+    ASSERT_EQ(r.sessions.size(), 1u);
+    EXPECT_EQ(r.sessions[0].sessionKey, 77);
+    ASSERT_EQ(r.answers.size(), 2u); // the worksheet's and the game's
+    EXPECT_EQ(r.worksheetDays, days({at(2024, 5, 2)}));
+    EXPECT_EQ(r.sessionDays, days({at(2024, 5, 4)}));
+    EXPECT_TRUE(r.damagedFiles.isEmpty());
+
+    // A read stopped before it begins has read nothing.
+    const std::atomic_bool stop{true};
+    const ChildResults stopped = readChildResults(store::DataFolder(), kAnna, &stop);
+    EXPECT_TRUE(stopped.tableAnswers[6].empty());
+    EXPECT_TRUE(stopped.sessions.empty());
+    EXPECT_TRUE(stopped.answers.empty());
+}
+
 TEST(ReportQueries, SummaryCountsEachTableWithinTheDaysOnly) {
     WorksheetWriter w;
     w.answer(kAnna, at(2024, 5, 1, 23, 59, 59, 999), 7, true, 900); // the day before
@@ -139,12 +167,10 @@ TEST(ReportQueries, SummaryCountsEachTableWithinTheDaysOnly) {
     w.answer(kAnna, at(2024, 5, 4, 0, 0), 12, false, 0);            // the day after
     w.answer(kBen, at(2024, 5, 2, 9, 0), 7, false, 0);
 
-    store::ResultStore store;
-    ReportQueries queries(store);
-    EXPECT_EQ(queries.worksheetDays(kAnna),
+    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
+    EXPECT_EQ(queries.worksheetDays(),
               days({at(2024, 5, 1), at(2024, 5, 2), at(2024, 5, 3), at(2024, 5, 4)}));
-    const TablesSummary s =
-        queries.tablesSummary(kAnna, orderedDays(dayOf(at(2024, 5, 3)), dayOf(at(2024, 5, 2))));
+    const TablesSummary s = queries.tablesSummary(orderedDays(dayOf(at(2024, 5, 3)), dayOf(at(2024, 5, 2))));
     EXPECT_EQ(s[6].correct, 2);
     EXPECT_EQ(s[6].wrong, 1);
     EXPECT_EQ(s[6].percentText(), "66%");
@@ -154,8 +180,9 @@ TEST(ReportQueries, SummaryCountsEachTableWithinTheDaysOnly) {
         EXPECT_EQ(s[size_t(t - 1)].total(), 0) << t;
 
     // A user without an answer file: no days, every table empty.
-    EXPECT_TRUE(queries.worksheetDays(0x9999).empty());
-    for (const TableStats& t : queries.tablesSummary(0x9999, orderedDays(1, 99999)))
+    const ReportQueries nobody(readChildResults(store::DataFolder(), 0x9999));
+    EXPECT_TRUE(nobody.worksheetDays().empty());
+    for (const TableStats& t : nobody.tablesSummary(orderedDays(1, 99999)))
         EXPECT_EQ(t.total(), 0);
 }
 
@@ -175,12 +202,11 @@ TEST(ReportQueries, DamagedAnswerFilesGiveWhatIsWhole) {
     // A torn last record.
     ASSERT_TRUE(appendToData(store::UserFileName(kAnna, ".tdw"), future.encode().left(23)));
 
-    store::ResultStore store;
-    ReportQueries queries(store);
-    EXPECT_EQ(queries.worksheetDays(kAnna), days({at(2024, 5, 2)}));
+    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
+    EXPECT_EQ(queries.worksheetDays(), days({at(2024, 5, 2)}));
     const DayRange all = orderedDays(1, 99999);
-    EXPECT_EQ(queries.tablesSummary(kAnna, all)[2].total(), 1);
-    const TableProgress p = queries.tableProgress(3, kAnna, all);
+    EXPECT_EQ(queries.tablesSummary(all)[2].total(), 1);
+    const TableProgress p = queries.tableProgress(3, all);
     EXPECT_EQ(p.accuracy, (std::vector<DayPoint>{{dayOf(at(2024, 5, 2)), 100.0}}));
     EXPECT_EQ(p.reaction, (std::vector<DayPoint>{{dayOf(at(2024, 5, 2)), 800.0}}));
 }
@@ -195,15 +221,14 @@ TEST(ProgressSeries, TableProgressGivesOnePointPerDayWithAnswers) {
     w.answer(kAnna, at(2024, 6, 12, 8, 0), 7, false, 0);
     w.answer(kAnna, at(2024, 6, 11, 8, 0), 8, true, 500); // another table
 
-    store::ResultStore store;
-    ReportQueries queries(store);
+    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
     const DayRange range = orderedDays(dayOf(at(2024, 6, 9)), dayOf(at(2024, 6, 12)));
-    const TableProgress p = queries.tableProgress(7, kAnna, range);
+    const TableProgress p = queries.tableProgress(7, range);
     const int d10 = dayOf(at(2024, 6, 10)), d12 = dayOf(at(2024, 6, 12));
     EXPECT_EQ(p.accuracy, (std::vector<DayPoint>{{d10, 75.0}, {d12, 0.0}}));
     EXPECT_EQ(p.reaction, (std::vector<DayPoint>{{d10, 2000.0}}));
     EXPECT_TRUE(p.hasData());
-    EXPECT_FALSE(queries.tableProgress(7, kAnna, orderedDays(d10 + 1, d10 + 1)).hasData());
+    EXPECT_FALSE(queries.tableProgress(7, orderedDays(d10 + 1, d10 + 1)).hasData());
 }
 
 TEST(ProgressSeries, GameProgressSumsTheDaysGamesPerDifficulty) {
@@ -219,16 +244,15 @@ TEST(ProgressSeries, GameProgressSumsTheDaysGamesPerDifficulty) {
     ASSERT_TRUE(appendGameSession(kAnna, day, 1, 16, 9, 1, 7, 100, 1));
     ASSERT_TRUE(appendGameSession(kBen, day, 1, 17, 9, 1, 1, 100, 1));
 
-    store::ResultStore store;
-    ReportQueries queries(store);
+    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
     const int d1 = dayOf(day);
-    const GameProgress g = queries.gameProgress(1, kAnna, orderedDays(d1, d1 + 1));
+    const GameProgress g = queries.gameProgress(1, orderedDays(d1, d1 + 1));
     EXPECT_EQ(g.accuracy[0], (std::vector<DayPoint>{{d1, 50.0}}));
     EXPECT_EQ(g.reaction[0], (std::vector<DayPoint>{{d1, 1200.0}}));
     EXPECT_TRUE(g.accuracy[1].empty());
     EXPECT_EQ(g.accuracy[2], (std::vector<DayPoint>{{d1 + 1, 50.0}}));
     EXPECT_EQ(g.reaction[2], (std::vector<DayPoint>{{d1 + 1, 800.0}}));
-    EXPECT_FALSE(queries.gameProgress(3, kAnna, orderedDays(d1, d1 + 1)).hasData());
+    EXPECT_FALSE(queries.gameProgress(3, orderedDays(d1, d1 + 1)).hasData());
 }
 
 TEST(ResultLog, LinesOfWorksheetsAndGamesInFileOrderWithoutDamagedRecords) {
@@ -241,9 +265,8 @@ TEST(ResultLog, LinesOfWorksheetsAndGamesInFileOrderWithoutDamagedRecords) {
     ASSERT_TRUE(appendGameSession(kAnna, day.addSecs(240), 3, 24, -8, 2, 1, 10, 1)); // negative count
     ASSERT_TRUE(appendGameSession(kAnna, day.addSecs(300), 3, 25, 0, 0, 3, 0, 0));
 
-    store::ResultStore store;
-    ReportQueries queries(store);
-    const std::vector<store::tprogress> log = queries.resultLog(kAnna, orderedDays(dayOf(day), dayOf(day)));
+    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
+    const std::vector<store::tprogress> log = queries.resultLog(orderedDays(dayOf(day), dayOf(day)));
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(logLine(log[0]), "March 5, 2009|Workbook|N/A|17|20|85|1834 ms|0");
     EXPECT_EQ(logLine(log[1]), "March 5, 2009|Mouse Trail|Medium|8|10|80|n/a|350");
@@ -262,11 +285,10 @@ TEST(ResultLog, DetailsListTheQuestionsOfTheEntry) {
     ASSERT_TRUE(appendGameAnswer(kAnna, day, 4, 7, 3, 0, true, {3, 6, 9, 0, 12})); // same key, other kind
     ASSERT_TRUE(appendGameAnswer(kAnna, day.addSecs(1), 6, 7, 9, 9, true));        // same key, next day
 
-    store::ResultStore store;
-    ReportQueries queries(store);
-    const auto log = queries.resultLog(kAnna, orderedDays(dayOf(day), dayOf(day)));
+    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
+    const auto log = queries.resultLog(orderedDays(dayOf(day), dayOf(day)));
     ASSERT_EQ(log.size(), 1u);
-    const std::vector<DetailLine> d = answerDetails(log[0].kind, queries.sessionAnswers(log[0], kAnna));
+    const std::vector<DetailLine> d = answerDetails(log[0].kind, queries.sessionAnswers(log[0]));
     ASSERT_EQ(d.size(), 10u);
     EXPECT_EQ(d[0].text, "1.  1 x 8 (correct)");
     EXPECT_EQ(d[1].text, "2.  2 x 8 (wrong)");
@@ -325,4 +347,39 @@ TEST(LogPrintLayout, RowsMoveToANewPageBelowItsHeadings) {
     EXPECT_EQ(two.rows[46], (LogPrintLayout::Row{1, 4}));
     EXPECT_EQ(two.rows.back(), (LogPrintLayout::Row{1, 204}));
     EXPECT_EQ(layoutLogRows(98, 257).pages, 3);
+}
+
+TEST(PointReduction, KeepsTheEndsAndEveryColumnsExtremesInOrder) {
+    // Ten years of days over 100 columns: a zigzag with one spike up and one down somewhere inside.
+    QList<QPointF> line;
+    for (int day = 0; day < 3650; ++day)
+        line.append(QPointF(day + 0.5, 50 + (day % 7) - (day % 3)));
+    line[1234].setY(104);
+    line[2345].setY(-3);
+    const QList<QPointF> kept = reducedPoints(line, 0, 3650, 100);
+    EXPECT_LE(kept.size(), 400);
+    EXPECT_EQ(kept.first(), line.first());
+    EXPECT_EQ(kept.last(), line.last());
+    EXPECT_TRUE(kept.contains(line[1234]));
+    EXPECT_TRUE(kept.contains(line[2345]));
+    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end(),
+                               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+    // Every column keeps its lowest and highest value.
+    for (int column = 0; column < 100; ++column) {
+        double low = 1e9, high = -1e9, keptLow = 1e9, keptHigh = -1e9;
+        const auto within = [&](const QPointF& p) { return int(p.x() / 36.5) == column; };
+        for (const QPointF& p : line)
+            if (within(p)) low = std::min(low, p.y()), high = std::max(high, p.y());
+        for (const QPointF& p : kept)
+            if (within(p)) keptLow = std::min(keptLow, p.y()), keptHigh = std::max(keptHigh, p.y());
+        EXPECT_EQ(keptLow, low) << column;
+        EXPECT_EQ(keptHigh, high) << column;
+    }
+}
+
+TEST(PointReduction, ShortLinesComeBackWhole) {
+    const QList<QPointF> few{{0.5, 10}, {1.5, 30}, {2.5, 20}};
+    EXPECT_EQ(reducedPoints(few, 0, 3, 1), few);
+    EXPECT_EQ(reducedPoints(few, 0, 3, 0), few);
+    EXPECT_EQ(reducedPoints({}, 0, 3, 10), QList<QPointF>{});
 }

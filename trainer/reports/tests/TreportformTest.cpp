@@ -11,6 +11,7 @@
 #include "trainer/reports/ProgressChart.h"
 #include "trainer/reports/ReportLayout.h"
 #include "trainer/reports/SummaryPictures.h"
+#include "trainer/reports/testing/ReportWait.h"
 #include "trainer/store/DataFolders.h"
 
 #include <QAbstractItemView>
@@ -53,6 +54,7 @@ struct ReportScreen : testing::Test {
         form = std::make_unique<Treportform>(host);
         form->PrepareReport();
         form->show();
+        EXPECT_TRUE(waitForResults(*form));
     }
     template <class T> T* child(const QString& name) { return mmtest::control<T>(form.get(), name); }
     bool shown(const QString& name) { return child<QWidget>(name)->isVisibleTo(form.get()); }
@@ -192,10 +194,12 @@ TEST_F(ReportScreen, ANameNoLongerFoundShowsNoData) {
     const QString users = store::DataFolder() + "times_tables.stu";
     ASSERT_TRUE(mmtest::writeFile(users, mmtest::readFile(users).left(store::tstudent::kSize)));
     combo("rnamecombo")->setCurrentIndex(1);
+    ASSERT_TRUE(waitForResults(*form));
     EXPECT_EQ(form->reportUserKey(), -1);
     EXPECT_TRUE(shown("nodata1"));
     EXPECT_EQ(combo("datecombo1")->currentText(), "<No date>");
     combo("rnamecombo")->setCurrentIndex(0);
+    ASSERT_TRUE(waitForResults(*form));
     EXPECT_EQ(form->reportUserKey(), annaKey);
     EXPECT_EQ(combo("datecombo1")->currentText(), "May 1, 2024");
 }
@@ -299,6 +303,7 @@ TEST_F(ReportScreen, FortyDaysAreReachableByMouseInTheFramedScreen) {
     form->PrepareReport();
     bool checked = false;
     QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(waitForResults(*form));
         checked = true;
         QComboBox* from = combo("datecombo1");
         ASSERT_EQ(from->count(), 40);
@@ -429,6 +434,7 @@ TEST_F(ReportScreen, ChangingTheUserTakesTheDatesFromTheViewsOwnRecords) {
     open();
     form->gamelogbutClick();
     combo("rnamecombo")->setCurrentIndex(1);
+    ASSERT_TRUE(waitForResults(*form));
     EXPECT_EQ(form->reportUserKey(), benKey);
     EXPECT_EQ(form->DateList(), std::vector{dayOf(at(2024, 3, 30))});
     EXPECT_EQ(logCell(0, reports::GameColumn), "Mouse Trail");
@@ -537,6 +543,76 @@ TEST_F(ReportScreen, AfrikaansTexts) {
     EXPECT_EQ(text("titlelabel"), "Vorderingsgrafiek: Erts-Soek");
 }
 
+TEST_F(ReportScreen, ShowsThatItReadsThenEveryViewAndDayUsesWhatWasRead) {
+    WorksheetWriter w;
+    w.answer(annaKey, at(2024, 5, 1, 9), 7, true, 1000);
+    w.answer(annaKey, at(2024, 5, 3, 9), 7, false, 0);
+    ASSERT_TRUE(appendGameSession(annaKey, at(2024, 5, 3, 10), 4, 77, 1, 1, 2, -1, 120));
+    ASSERT_TRUE(appendGameAnswer(annaKey, at(2024, 5, 3, 10), 4, 77, 6, 3, true, {6, 3, 18, 0, 0}));
+    form = std::make_unique<Treportform>(host);
+    form->PrepareReport();
+    form->show();
+    // Until the files are read the child sees that they are being read, and only Back does anything.
+    ASSERT_TRUE(form->reading());
+    EXPECT_TRUE(shown("readingpanel"));
+    EXPECT_EQ(text("readinglabel"), "Reading the results…");
+    for (const char* name : {"datecombo1", "datecombo2", "Tablesbut", "gamelogbut", "printbut", "exportbut"})
+        EXPECT_FALSE(enabled(name)) << name;
+    EXPECT_FALSE(shown("tablegraphpanel"));
+    EXPECT_EQ(form->focusWidget(), child<QWidget>("backbut"));
+    ASSERT_TRUE(waitForResults(*form));
+    EXPECT_FALSE(shown("readingpanel"));
+    EXPECT_TRUE(enabled("gamelogbut"));
+    EXPECT_EQ(form->focusWidget(), combo("datecombo1"));
+
+    // The files go; the days and views still show what was read.
+    for (const QString& name :
+         {store::kSessionFile, store::UserFileName(annaKey, ".tdw"), store::UserFileName(annaKey, ".tda")})
+        ASSERT_TRUE(QFile::remove(store::DataFolder() + name)) << name.toStdString();
+    combo("datecombo1")->setCurrentIndex(0);
+    EXPECT_EQ(form->TableTally()[6].total(), 2);
+    form->t2xClick(7);
+    EXPECT_EQ(chart("Chart1")->points(0).size(), 2);
+    form->gobackbutClick();
+    form->gamelogbutClick();
+    ASSERT_EQ(form->logModel().rowCount(), 1);
+    form->gamelogMouseDown(logRowCentre(0));
+    EXPECT_EQ(memoLines(), QStringList{"1.  6 × 3 = 18 ✓"});
+    form->icon1Click(4);
+    EXPECT_EQ(chart("Chart2")->points(1).size(), 1);
+}
+
+TEST_F(ReportScreen, LeavingOrPickingAnotherChildWhileReadingNeitherWaitsNorMixes) {
+    WorksheetWriter w;
+    w.answer(annaKey, at(2024, 5, 3, 9), 7, true, 1000);
+    w.answer(benKey, at(2024, 5, 4, 9), 8, true, 1000);
+    {
+        // A session file as large as a real one may be: it takes a while to read.
+        QFile sessions(store::DataFolder() + store::kSessionFile);
+        ASSERT_TRUE(sessions.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sessions.resize(store::kMaxSessionRecords * store::tprogress::kSize));
+    }
+    // Escape leaves at once; the read goes on after the window has gone, and its results go nowhere.
+    form = std::make_unique<Treportform>(host);
+    form->PrepareReport();
+    form->show();
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    form.reset();
+
+    // Ben picked while Anna's results are read: only Ben's show.
+    form = std::make_unique<Treportform>(host);
+    form->PrepareReport();
+    form->show();
+    combo("rnamecombo")->setCurrentIndex(1);
+    ASSERT_TRUE(waitForResults(*form));
+    EXPECT_EQ(form->reportUserKey(), benKey);
+    EXPECT_EQ(form->DateList(), std::vector{dayOf(at(2024, 5, 4))});
+    EXPECT_EQ(form->TableTally()[7].correct, 1);
+    EXPECT_EQ(form->TableTally()[6].total(), 0);
+}
+
 TEST_F(ReportScreen, AFileTooLargeToBeRealIsToldOnceAndTheRestIsShown) {
     // A classmate's `truncate -s 15T` on the session file: nothing on the disk, hours to read.
     WorksheetWriter w;
@@ -546,16 +622,16 @@ TEST_F(ReportScreen, AFileTooLargeToBeRealIsToldOnceAndTheRestIsShown) {
         ASSERT_TRUE(sessions.open(QIODevice::WriteOnly));
         ASSERT_TRUE(sessions.resize(qint64(15) << 40));
     }
+    // Each box is answered as soon as it shows, whenever the reading ends.
     QStringList told;
-    const auto answerBoxes = [&told] {
-        QTimer::singleShot(0, [&told] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told << box->text();
-                box->accept();
-            }
-        });
-    };
-    answerBoxes();
+    QTimer answerBoxes;
+    answerBoxes.callOnTimeout([&told] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->text();
+            box->accept();
+        }
+    });
+    answerBoxes.start(10);
     QElapsedTimer clock;
     clock.start();
     open();
