@@ -290,8 +290,12 @@ function(mm_add_translations target)
 endfunction()
 
 # mm_add_no_display_test(<program>)
-# Started where no display answers, the program says so in one line and ends.
+# Started where no display answers, the program says so in one line and ends; and it answers --help and
+# --version there (scripts/check-command-line.sh; the usage in English or Afrikaans).
 function(mm_add_no_display_test program)
+  add_test(NAME ${program}_command_line
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-command-line.sh $<TARGET_FILE:${program}> ${program} "(Usage|Gebruik)")
+  set_tests_properties(${program}_command_line PROPERTIES TIMEOUT 120)
   add_test(NAME ${program}_without_display
     COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY DISPLAY=:64999
             $<TARGET_FILE:${program}>)

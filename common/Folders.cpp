@@ -1,6 +1,5 @@
 #include "Folders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -106,7 +105,8 @@ bool isRealFolder(const QString& path) {
 }
 
 QString programFolder() {
-    return withSlash(QCoreApplication::applicationDirPath());
+    // The executable's own path, so that the folder is known before the application object exists.
+    return withSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
 }
 
 void shareWithGroup(int fd, const QString& path) {

@@ -12,6 +12,10 @@
 #       every desktop entry is valid, starts an installed launcher and has its icons
 #   check-install.sh metainfo <prefix> <appstreamcli>
 #       the AppStream metainfo is valid and launches only installed desktop entries
+#   check-install.sh docs <prefix> <version> <start-up file>... -- tables <game>...
+#       the start-up files are in <prefix>/etc/multiply-meadow/ as shipped; the doc folder holds the
+#       copyright, README.Debian and changelog.Debian.gz (newest entry: this version); tables(6) and every
+#       game's page (leading to multiply-meadow-games(6)) are in place and name the programs' options
 set -uo pipefail
 
 fail=0
@@ -147,7 +151,50 @@ check_metainfo() {
   [ "$count" -eq ${#entries[@]} ] || problem "the metainfo launches $count programs of ${#entries[@]}"
 }
 
-mode=${1:?usage: check-install.sh install|programs|outside|menu|metainfo ...}
+# The text of a compressed manual page, following one ".so" link.
+man_text() {
+  local prefix=$1 page=$2 text
+  text=$(gzip -dc "$prefix/share/man/man6/$page.6.gz") || return 1
+  if [[ $text == .so\ * ]]; then
+    gzip -dc "$prefix/share/man/${text#.so }.gz"
+  else
+    printf '%s\n' "$text"
+  fi
+}
+
+check_docs() {
+  local prefix=$1 version=$2
+  shift 2
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    local shipped="$prefix/etc/multiply-meadow/${1##*/}"
+    cmp -s "$1" "$shipped" || problem "$shipped is missing or differs from $1"
+    shift
+  done
+  shift
+  local doc="$prefix/share/doc/multiply-meadow"
+  for file in copyright README.Debian changelog.Debian.gz; do
+    [ -s "$doc/$file" ] || problem "$doc/$file is missing"
+  done
+  gzip -dc "$doc/changelog.Debian.gz" 2>/dev/null | head -n 1 | grep -q "^multiply-meadow ($version) " ||
+    problem "changelog.Debian.gz does not start with version $version"
+  grep -q "adduser <account> multiply-meadow" "$doc/README.Debian" ||
+    problem "README.Debian does not say how to add an account to the group"
+  for name in "$@"; do
+    local text
+    if ! text=$(man_text "$prefix" "$name"); then
+      problem "manual page $prefix/share/man/man6/$name.6.gz is missing or damaged"
+      continue
+    fi
+    [[ $text == *".TH "*" 6 "* ]] || problem "the manual page of $name has no .TH line of section 6"
+    # Hyphens are written \- in the page.
+    for word in "${name//-/'\-'}" '\-\-help' '\-\-version' MM_SHARED_DIR; do
+      grep -qF -- "$word" <<<"$text" || problem "the manual page of $name does not name $word"
+    done
+  done
+  man_text "$prefix" tables | grep -qF '\-\-language' || problem "tables(6) does not name --language"
+}
+
+mode=${1:?usage: check-install.sh install|programs|outside|menu|metainfo|docs ...}
 shift
 case $mode in
   install) install_into "$@" ;;
@@ -155,6 +202,7 @@ case $mode in
   outside) check_outside "$@" ;;
   menu) check_menu "$@" ;;
   metainfo) check_metainfo "$@" ;;
+  docs) check_docs "$@" ;;
   *) problem "unknown check $mode" ;;
 esac
 exit $fail
