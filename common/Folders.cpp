@@ -109,6 +109,12 @@ QString programFolder() {
     return withSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
 }
 
+bool isInstalledProgramFolder(const QString& folder) {
+    QStringList parts = QDir::cleanPath(folder).split(u'/', Qt::SkipEmptyParts);
+    return parts.size() >= 3 && parts[parts.size() - 2] == QLatin1String("multiply-meadow") &&
+           parts[parts.size() - 3] == QLatin1String("lib");
+}
+
 void shareWithGroup(int fd, const QString& path) {
     struct stat folder {};
     struct stat file {};

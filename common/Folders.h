@@ -35,6 +35,10 @@ int openRealFolder(const QString& path, int flags = O_PATH);
 // object exists.
 QString programFolder();
 
+// True for the folder of an installed program, <prefix>/lib/multiply-meadow/<program>/ (a program folder
+// in the build tree is not): nothing the program writes belongs there.
+bool isInstalledProgramFolder(const QString& folder);
+
 // A file or folder that a program creates in a group-shared folder (one with the set-group-ID bit, as
 // the installer makes the system data folder) gets the group's read and write access whatever the
 // umask, so that every account of the group can append to it and replace it. fd is open on the file or

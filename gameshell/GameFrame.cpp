@@ -84,7 +84,7 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     setObjectName(QString::fromLatin1(f.formClass));
     setWindowTitle(QString::fromUtf8(params_.displayName));
     if (f.borderless) setWindowFlag(Qt::FramelessWindowHint);
-    if (f.stayOnTop) setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (f.borderlessOnExactScreen) setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     board_ = new BoardView(this, size);
     board_->setObjectName(QStringLiteral("board"));

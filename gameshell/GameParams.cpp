@@ -110,7 +110,6 @@ constexpr std::array<GameParams, 12> kGames = {{
                .markerAlign = MarkerAlign::TopAtCentreLess7,
                .staging = Staging::TableAlways,
                .borderless = false,
-               .stayOnTop = true,
                .height = 590}},
     {.deliverable = "swaptile",
      .game = "swaptile",

@@ -46,7 +46,6 @@ struct FrameSettings {
     int stagingMs = 5000;
     bool emptyNameAccepted = true;
     bool borderless = true; // with a drag picture instead of the system's border
-    bool stayOnTop = false; // above the other windows of the desktop
     int width = 800;
     int height = 600;
     // Larger than width x height: the window may be resized up to this size (width x height is the
@@ -55,7 +54,9 @@ struct FrameSettings {
     int maxWidth = 0;
     int maxHeight = 0;
     // With the system's border (borderless = false): the border goes when the screen is exactly the
-    // window's size, 10 ms after the display check (hidebordertimer).
+    // window's size, 10 ms after the display check (hidebordertimer). Until then the border has a title
+    // bar only: the game's own close and minimise pictures are its buttons, with a window manager or
+    // without one.
     bool borderlessOnExactScreen = false;
 
     bool resizable() const { return maxWidth > width || maxHeight > height; }

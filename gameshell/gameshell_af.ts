@@ -54,6 +54,18 @@
         <source>Credits</source>
         <translation>Erkennings</translation>
     </message>
+    <message>
+        <source>SCOWL licence (permissive)</source>
+        <translation>SCOWL-lisensie (toegeeflik)</translation>
+    </message>
+    <message>
+        <source>Bitstream Vera licence; DejaVu changes public domain</source>
+        <translation>Bitstream Vera-lisensie; DejaVu se veranderinge openbare domein</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>GNU General Public License, weergawe 3 of later</translation>
+    </message>
 </context>
 <context>
     <name>mm::GameFrame</name>

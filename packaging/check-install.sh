@@ -12,6 +12,9 @@
 #       every desktop entry is valid, starts an installed launcher and has its icons
 #   check-install.sh metainfo <prefix> <appstreamcli>
 #       the AppStream metainfo is valid and launches only installed desktop entries
+#   check-install.sh quiet <prefix> <deliverable>...
+#       each program starts offscreen where no sound output answers (no SDL_AUDIODRIVER, an ALSA device
+#       that does not exist) with its sounds on, and writes nothing on standard error
 #   check-install.sh docs <prefix> <version> <start-up file>... -- tables <game>...
 #       the start-up files are in <prefix>/etc/multiply-meadow/ as shipped; the doc folder holds the
 #       copyright, README.Debian and changelog.Debian.gz (newest entry: this version); tables(6) and every
@@ -48,6 +51,26 @@ start_program() {
     echo "$name started from $launcher and ended cleanly"
   fi
   rm -rf "$home"
+}
+
+check_quiet() {
+  local prefix=$1
+  shift
+  for name in "$@"; do
+    local home err rc
+    home=$(mktemp -d)
+    mkdir -p "$home/shared" "$home/tmp" "$home/runtime"
+    chmod 700 "$home/runtime"
+    err=$(cd "$home" && env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+      AUDIODEV=mm-no-such-device MM_END_AFTER_MS=3000 MM_SHARED_DIR="$home/shared" TMPDIR="$home/tmp" \
+      XDG_RUNTIME_DIR="$home/runtime" timeout 120 "$prefix/games/$name" 2>&1 >/dev/null)
+    rc=$?
+    # The offscreen platform's own remark, which a desktop's platform never makes.
+    err=$(grep -vx "This plugin does not support propagateSizeHints()" <<<"$err")
+    [ $rc -eq 0 ] || problem "$name did not end cleanly without sound (exit code $rc)"
+    [ -z "$err" ] || problem "$name wrote on standard error without sound:"$'\n'"$err"
+    rm -rf "$home"
+  done
 }
 
 check_programs() {
@@ -203,6 +226,7 @@ case $mode in
   menu) check_menu "$@" ;;
   metainfo) check_metainfo "$@" ;;
   docs) check_docs "$@" ;;
+  quiet) check_quiet "$@" ;;
   *) problem "unknown check $mode" ;;
 esac
 exit $fail

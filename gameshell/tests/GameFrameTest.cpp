@@ -297,13 +297,13 @@ TEST(GameFrameWindow, LogoDragAndClose) {
     EXPECT_EQ(game.nameGrid()->horizontalHeaderItem(0)->text(), "Nr.");
 }
 
-// The word search keeps its bordered 800 x 590 window above the other windows; no other game does.
-TEST(GameFrameWindow, OnlyTheWordSearchStaysOnTop) {
+// No game stays above the other programs' windows; the word search keeps its bordered 800 x 590 window.
+TEST(GameFrameWindow, NoGameStaysOnTop) {
     for (const mm::GameParams& p : mm::allGameParams()) {
         SCOPED_TRACE(p.deliverable);
         FakeGame game(p.deliverable);
         const bool wordSearch = qstrcmp(p.deliverable, "gridhunt") == 0;
-        EXPECT_EQ(bool(game.windowFlags() & Qt::WindowStaysOnTopHint), wordSearch);
+        EXPECT_FALSE(game.windowFlags() & Qt::WindowStaysOnTopHint);
         if (wordSearch) {
             EXPECT_FALSE(game.windowFlags() & Qt::FramelessWindowHint);
             EXPECT_EQ(game.size(), QSize(800, 590));
@@ -352,6 +352,10 @@ TEST(GameFrameWindow, BorderlessOnlyOnAScreenOfTheWindowsSize) {
         SCOPED_TRACE(screen.width() * 10000 + screen.height());
         FakeGame game("swaptile", {96, screen});
         EXPECT_FALSE(game.windowFlags() & Qt::FramelessWindowHint);
+        // A title bar without the window manager's buttons: its own close and minimise pictures are the
+        // only ones.
+        EXPECT_TRUE(game.windowFlags() & Qt::CustomizeWindowHint);
+        EXPECT_FALSE(game.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint));
         game.show();
         game.FormActivate();
         ASSERT_NE(game.hideBorderTimer(), nullptr);
@@ -383,12 +387,14 @@ TEST(GameFrameWindow, LogoOpensTheAboutBox) {
     ASSERT_TRUE(game.aboutBox());
     EXPECT_TRUE(game.aboutBox()->isVisible());
     const QString text = game.aboutBox()->text();
-    for (const QString& part :
-         {QString("Discstack"), "Version " + mm::suiteVersion(),
-          QString("Licence: GNU General Public License, version 3 or later"), QString("wbritish"),
-          QString("wbritish-small"), QString("hunspell-af"), QString("espeak-ng"), QString("TimGM6mb"),
-          QString("Liberation"), QString("DejaVu")})
+    // The credits are those of what the program ships (gameshell_tests: wbritish and DejaVu).
+    for (const QString& part : {QString("Discstack"), "Version " + mm::suiteVersion(),
+                                QString("Licence: GNU General Public License, version 3 or later"),
+                                QString("(wbritish, SCOWL licence"), QString("DejaVu")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << " missing from:\n" << text.toStdString();
+    for (const QString& other : {QString("wbritish-small"), QString("hunspell-af"), QString("espeak-ng"),
+                                 QString("TimGM6mb"), QString("Liberation")})
+        EXPECT_FALSE(text.contains(other)) << other.toStdString() << " in:\n" << text.toStdString();
     QTest::mouseClick(game.logo(), Qt::LeftButton); // one box at a time
     EXPECT_EQ(game.findChildren<mm::AboutBox*>().size(), 1);
     QTest::keyClick(game.aboutBox(), Qt::Key_Escape);
@@ -576,6 +582,17 @@ TEST(GameFrameKeys, TheAboutBoxHoldsTheTimersAndGivesTheKeysBack) {
     EXPECT_GT(once->remainingTime(), 2000);
     EXPECT_FALSE(idle->isActive());
     EXPECT_EQ(game.focusWidget(), game.playFocus()) << "not the logo, which Return would open again";
+}
+
+// An Afrikaans build's About box says its licence lines in Afrikaans.
+TEST(GameFrameTexts, AfrikaansAboutBox) {
+    mmtest::GameLanguage language("teikensom");
+    FakeGame game("teikensom");
+    const QString text = mm::AboutBox(game.params(), &game).text();
+    for (const QString& part : {QString("Lisensie: GNU General Public License, weergawe 3 of later"),
+                                QString("Woordeboeke: "), QString("(wbritish, SCOWL-lisensie")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " missing from:\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("icence")) << text.toStdString();
 }
 
 // Every build, both builds of each pair among them, shows the frame's texts in its own language.
