@@ -10,8 +10,9 @@
 #       the trainer's sound effects, and starts offscreen and ends by itself like the programs
 #   check-install.sh menu <prefix> <desktop-file-validate> <desktop id>...
 #       every desktop entry is valid, starts an installed launcher and has its icons
-#   check-install.sh metainfo <prefix> <appstreamcli>
-#       the AppStream metainfo is valid and launches only installed desktop entries
+#   check-install.sh metainfo <prefix> <appstreamcli> <version>
+#       the AppStream metainfo is valid without a remark (pedantic), has a release entry of this version
+#       and launches only installed desktop entries
 #   check-install.sh quiet <prefix> <deliverable>...
 #       each program starts offscreen where no sound output answers (no SDL_AUDIODRIVER, an ALSA device
 #       that does not exist) with its sounds on, and writes nothing on standard error
@@ -157,14 +158,16 @@ check_menu() {
 }
 
 check_metainfo() {
-  local prefix=$1 appstreamcli=$2
+  local prefix=$1 appstreamcli=$2 version=$3
   local files=("$prefix"/share/metainfo/*.metainfo.xml)
   if [ ${#files[@]} -ne 1 ] || [ ! -f "${files[0]}" ]; then
     problem "expected one metainfo file in $prefix/share/metainfo"
     return
   fi
   local said
-  said=$("$appstreamcli" validate --no-net "${files[0]}" 2>&1) || problem "metainfo is not valid:"$'\n'"$said"
+  said=$("$appstreamcli" validate --pedantic --no-net "${files[0]}" 2>&1) || problem "metainfo is not valid:"$'\n'"$said"
+  grep -Eq '^[EWIP]: ' <<<"$said" && problem "appstreamcli has remarks on the metainfo:"$'\n'"$said"
+  grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "${files[0]}" || problem "the metainfo has no release $version"
   local count=0
   while read -r id; do
     count=$((count + 1))
