@@ -53,11 +53,6 @@ struct FrameSettings {
     // over it; the game lays its pieces out in FormResize. 0 keeps the window at width x height.
     int maxWidth = 0;
     int maxHeight = 0;
-    // With the system's border (borderless = false): the border goes when the screen is exactly the
-    // window's size, 10 ms after the display check (hidebordertimer). Until then the border has a title
-    // bar only: the game's own close and minimise pictures are its buttons, with a window manager or
-    // without one.
-    bool borderlessOnExactScreen = false;
 
     bool resizable() const { return maxWidth > width || maxHeight > height; }
 };

@@ -345,35 +345,21 @@ TEST(GameFrameWindow, ResizableWindowFitsTheScreenWithinItsLimits) {
         << "the screen is no larger than the window may be";
 }
 
-// The letter-swap game keeps the system's border unless the screen is exactly its 800 x 600; the other
-// games keep their own look on every screen.
-TEST(GameFrameWindow, BorderlessOnlyOnAScreenOfTheWindowsSize) {
-    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(800, 768)}) {
-        SCOPED_TRACE(screen.width() * 10000 + screen.height());
-        FakeGame game("swaptile", {96, screen});
-        EXPECT_FALSE(game.windowFlags() & Qt::FramelessWindowHint);
-        // A title bar without the window manager's buttons: its own close and minimise pictures are the
-        // only ones.
-        EXPECT_TRUE(game.windowFlags() & Qt::CustomizeWindowHint);
-        EXPECT_FALSE(game.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint));
-        game.show();
-        game.FormActivate();
-        ASSERT_NE(game.hideBorderTimer(), nullptr);
-        const bool exact = screen == QSize(800, 600);
-        EXPECT_EQ(game.hideBorderTimer()->isActive(), exact);
-        if (exact) {
-            EXPECT_EQ(game.hideBorderTimer()->interval(), 10);
-            game.hidebordertimerTimer();
+// Every game but the word search and the crossword draws its own frame (close and minimise pictures,
+// a drag picture) and asks the window manager for no border on every screen, so that no window shows two
+// sets of buttons, with a window manager or without one.
+TEST(GameFrameWindow, OwnFrameWithoutTheSystemsBorder) {
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
+        for (const mm::GameParams& p : mm::allGameParams()) {
+            SCOPED_TRACE(std::string(p.deliverable) + " " + std::to_string(screen.width()));
+            FakeGame game(p.deliverable, {96, screen});
+            game.show();
+            game.FormActivate();
+            const QString name = QString::fromLatin1(p.deliverable);
+            const bool bordered = name == "gridhunt" || name.startsWith("numberword");
+            EXPECT_NE(bool(game.windowFlags() & Qt::FramelessWindowHint), bordered);
         }
-        EXPECT_EQ(bool(game.windowFlags() & Qt::FramelessWindowHint), exact);
-        EXPECT_TRUE(game.isVisible());
-        EXPECT_EQ(game.size(), QSize(800, 600));
     }
-    FakeGame other("discstack", {96, {800, 600}});
-    other.show();
-    other.FormActivate();
-    EXPECT_EQ(other.hideBorderTimer(), nullptr);
-    EXPECT_TRUE(other.windowFlags() & Qt::FramelessWindowHint);
 }
 
 // Without a web address set at build time the logo opens the About box.
