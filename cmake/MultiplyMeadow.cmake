@@ -309,9 +309,23 @@ function(mm_add_translations target)
   endforeach()
 endfunction()
 
+# mm_add_program_credits(<target> <Debian package>...)
+# Compiles the list of the work of others the target's program ships, by the Debian packages of
+# credits.tsv, into the target as ":/program/ships.txt": its About box credits those (gameshell/SuiteInfo.h).
+function(mm_add_program_credits target)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_ships)
+  list(JOIN ARGN "\n" lines)
+  file(CONFIGURE OUTPUT ${dir}/ships.txt CONTENT "${lines}\n")
+  qt_add_resources(${target} ${target}_ships PREFIX /program BASE ${dir} FILES ${dir}/ships.txt)
+endfunction()
+
 # mm_add_no_display_test(<program>)
-# Started where no display answers, the program says so in one line and ends.
+# Started where no display answers, the program says so in one line and ends; and it answers --help and
+# --version there (scripts/check-command-line.sh; the usage in English or Afrikaans).
 function(mm_add_no_display_test program)
+  add_test(NAME ${program}_command_line
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-command-line.sh $<TARGET_FILE:${program}> ${program} "(Usage|Gebruik)")
+  set_tests_properties(${program}_command_line PROPERTIES TIMEOUT 120)
   add_test(NAME ${program}_without_display
     COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY DISPLAY=:64999
             $<TARGET_FILE:${program}>)
@@ -333,6 +347,7 @@ endfunction()
 #                                  them a game is listed by its deliverable's name as a puzzle game
 #   [PICTURES <svg>:<w>x<h>[:<name>]...]  rendered and compiled in as ":/<game>/<name>"
 #   [PROGRAM_FILES <file>...])     copied into the program folder of every deliverable
+# Each deliverable's About box credits the fonts and the dictionaries of its word lists (mm_add_program_credits).
 # The one place where a game program is defined. Each deliverable is built from the game folder's
 # main.cpp with MM_DELIVERABLE naming it, into build/programs/<deliverable>/, and gets the test
 # <deliverable>_without_display, its install rules, launcher and menu entry. The folder's tests/ and
@@ -366,6 +381,10 @@ function(mm_add_game game)
   foreach(deliverable IN LISTS ARG_DELIVERABLES)
     mm_add_program(${deliverable} SOURCES main.cpp LIBS ${game}_view)
     target_compile_definitions(${deliverable} PRIVATE MM_DELIVERABLE="${deliverable}")
+    # Every game draws with the fonts; the word games' lists come from dictionaries (MM_SHIPS_<deliverable>,
+    # set where the lists are made).
+    get_property(ships GLOBAL PROPERTY MM_SHIPS_${deliverable})
+    mm_add_program_credits(${deliverable} fonts-dejavu-core fonts-liberation2 ${ships})
     if(ARG_PROGRAM_FILES)
       mm_program_files(${deliverable} FILES ${ARG_PROGRAM_FILES})
     endif()

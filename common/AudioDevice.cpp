@@ -8,11 +8,24 @@
 #include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+#include <cstdio>
 #include <limits>
 
 namespace mm {
 
 namespace {
+
+// ALSA's own messages (a machine without a sound card gets several at every try) are kept off the
+// terminal: a machine without sound starts silently. Where the user chose a sound output (SDL_AUDIODRIVER)
+// and it fails, one line says so.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void reportNoSound() {
+    if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) return;
+    std::fprintf(stderr, "%s: no sound output (%s); the sounds stay silent.\n",
+                 qPrintable(QCoreApplication::applicationName()), SDL_GetError());
+}
 
 // The General MIDI soundfont of Debian's packages: the default one first, else any in the folder.
 QString findSoundFont() {
@@ -94,9 +107,11 @@ bool AudioDevice::use() {
 
 bool AudioDevice::open() {
     if (unavailable_) return false;
+    snd_lib_error_set_handler(quietAlsa);
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             unavailable_ = true;
+            reportNoSound();
             return false;
         }
         Mix_Init(MIX_INIT_MID);
@@ -105,6 +120,7 @@ bool AudioDevice::open() {
     // No changes allowed: SDL converts to whatever the hardware takes, and the format stays ours.
     if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
         unavailable_ = true;
+        reportNoSound();
         return false;
     }
     Mix_AllocateChannels(clipChannels + effectChannels);

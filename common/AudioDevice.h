@@ -20,7 +20,8 @@ struct WaveData;
 // It also closes when the application object goes, so that no audio thread outlives main. The device
 // always runs 44100 Hz, 16-bit stereo (SDL converts for the hardware), so sounds are converted to that
 // format whether it is open or not. When SDL has no audio device (or fails in any way) it stays closed
-// and every sound class built on it plays nothing, silently.
+// and every sound class built on it plays nothing, without a word on standard error (ALSA's own messages
+// are kept off it too); only where SDL_AUDIODRIVER names an output that fails does one line say so.
 // Channels 0..clipChannels-1 are kept for clips (handed out one each); effects mix on the others.
 class AudioDevice {
 public:

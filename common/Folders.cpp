@@ -1,6 +1,5 @@
 #include "Folders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -110,7 +109,14 @@ bool isRealFolder(const QString& path) {
 }
 
 QString programFolder() {
-    return withSlash(QCoreApplication::applicationDirPath());
+    // The executable's own path, so that the folder is known before the application object exists.
+    return withSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+}
+
+bool isInstalledProgramFolder(const QString& folder) {
+    QStringList parts = QDir::cleanPath(folder).split(u'/', Qt::SkipEmptyParts);
+    return parts.size() >= 3 && parts[parts.size() - 2] == QLatin1String("multiply-meadow") &&
+           parts[parts.size() - 3] == QLatin1String("lib");
 }
 
 void shareWithGroup(int fd, const QString& path) {

@@ -38,8 +38,13 @@ bool isRealFolder(const QString& path);
 // missing, not a folder or a link. O_PATH is enough to open files inside it with openat(2).
 int openRealFolder(const QString& path, int flags = O_PATH);
 
-// The folder of the running executable.
+// The folder of the running executable (its real path, links resolved); known before the application
+// object exists.
 QString programFolder();
+
+// True for the folder of an installed program, <prefix>/lib/multiply-meadow/<program>/ (a program folder
+// in the build tree is not): nothing the program writes belongs there.
+bool isInstalledProgramFolder(const QString& folder);
 
 // A file or folder that a program creates in a group-shared folder (one with the set-group-ID bit, as
 // the installer makes the system data folder) gets the group's read and write access whatever the

@@ -14,13 +14,19 @@
 namespace mm {
 namespace {
 
-// The parts of credits.tsv, for the catalogue.
-[[maybe_unused]] const char* const kParts[] = {
+// The parts and the licences written in words of credits.tsv, for the catalogue.
+[[maybe_unused]] const char* const kCreditTexts[] = {
     QT_TRANSLATE_NOOP("mm::AboutBox", "Dictionaries"),
     QT_TRANSLATE_NOOP("mm::AboutBox", "Voices"),
     QT_TRANSLATE_NOOP("mm::AboutBox", "Sound font"),
     QT_TRANSLATE_NOOP("mm::AboutBox", "Fonts"),
+    QT_TRANSLATE_NOOP("mm::AboutBox", "SCOWL licence (permissive)"),
+    QT_TRANSLATE_NOOP("mm::AboutBox", "Bitstream Vera licence; DejaVu changes public domain"),
 };
+
+QString translated(const QString& text) {
+    return QCoreApplication::translate("mm::AboutBox", text.toUtf8().constData());
+}
 
 } // namespace
 
@@ -42,11 +48,12 @@ AboutBox::AboutBox(const GameParams& params, QWidget* parent) : QDialog(parent) 
     facts_->setObjectName(QStringLiteral("aboutfacts"));
     facts_->setFont(suitePointFont(11, false));
 
-    QStringList lines{tr("Credits")};
-    for (const Credit& c : suiteCredits())
+    const std::vector<Credit> credits = programCredits();
+    QStringList lines;
+    if (!credits.empty()) lines << tr("Credits");
+    for (const Credit& c : credits)
         lines << QStringLiteral("%1: %2 (%3, %4)")
-                     .arg(QCoreApplication::translate("mm::AboutBox", c.part.toUtf8().constData()), c.name,
-                          c.package, c.licence);
+                     .arg(translated(c.part), c.name, c.package, translated(c.licence));
     credits_ = new QLabel(lines.join(u'\n'), this);
     credits_->setObjectName(QStringLiteral("aboutcredits"));
     credits_->setFont(suitePointFont(10, false));

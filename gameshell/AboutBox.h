@@ -9,7 +9,8 @@ namespace mm {
 struct GameParams;
 
 // About a game program: its name and icon, the suite's version and licence, and the credits for the
-// work of others the suite ships. Opens window-modal over the game and closes with OK or Escape.
+// work of others the program ships (programCredits), in the program's language. Opens window-modal over the
+// game and closes with OK or Escape.
 class AboutBox : public QDialog {
     Q_OBJECT
 public:

@@ -88,7 +88,6 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     setObjectName(QString::fromLatin1(f.formClass));
     setWindowTitle(QString::fromUtf8(params_.displayName));
     if (f.borderless) setWindowFlag(Qt::FramelessWindowHint);
-    if (f.stayOnTop) setWindowFlag(Qt::WindowStaysOnTopHint);
 
     board_ = new BoardView(this, size);
     board_->setObjectName(QStringLiteral("board"));
@@ -253,13 +252,6 @@ GameFrame::GameFrame(const GameParams& params, QWidget* parent)
     difpaneltimer_->setSingleShot(true);
     difpaneltimer_->setInterval(1000);
     connect(difpaneltimer_, &QTimer::timeout, this, &GameFrame::difpaneltimerTimer);
-    if (f.borderlessOnExactScreen) {
-        hidebordertimer_ = new QTimer(this);
-        hidebordertimer_->setObjectName(QStringLiteral("hidebordertimer"));
-        hidebordertimer_->setSingleShot(true);
-        hidebordertimer_->setInterval(10);
-        connect(hidebordertimer_, &QTimer::timeout, this, &GameFrame::hidebordertimerTimer);
-    }
 
     const auto addKey = [this](const QKeySequence& keys, void (GameFrame::*handler)()) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
@@ -333,7 +325,6 @@ void GameFrame::FormActivate() {
         return;
     }
     if (frame().resizable()) fitToScreen(display.size);
-    if (hidebordertimer_ && display.size == size()) hidebordertimer_->start();
     gameStartUp();
     beginbut_->setEnabled(true);
     puntebut_->setEnabled(true);
@@ -398,7 +389,6 @@ void GameFrame::closeEvent(QCloseEvent* event) {
     geluktimer_->stop();
     highscoretimer_->stop();
     difpaneltimer_->stop();
-    if (hidebordertimer_) hidebordertimer_->stop();
     event->accept();
 }
 
@@ -535,13 +525,6 @@ void GameFrame::levelPanelPointer(QEvent::Type type) {
 void GameFrame::difpaneltimerTimer() {
     difpaneltimer_->stop();
     if (!beginbut_->underMouse() && !difpanel_->underMouse()) difpanel_->hide();
-}
-
-void GameFrame::hidebordertimerTimer() {
-    hidebordertimer_->stop();
-    setWindowFlag(Qt::FramelessWindowHint);
-    move(0, 0);
-    show(); // a window whose flags change is hidden until shown again
 }
 
 void GameFrame::panelHidden(const QWidget* panel) {

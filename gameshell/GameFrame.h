@@ -82,7 +82,6 @@ public:
     // Closes the level panel once the pointer has been off it and the begin button for a moment.
     QTimer* levelPanelTimer() const { return difpaneltimer_; }
     // Removes the window's border on a screen of exactly its size; nullptr where the frame keeps its look.
-    QTimer* hideBorderTimer() const { return hidebordertimer_; }
     // The About box while it is open.
     AboutBox* aboutBox() const { return aboutbox_; }
     // The how-to-play page while it is open.
@@ -142,7 +141,6 @@ public:
     // The pointer has been off the level panel and the begin button for a moment.
     void difpaneltimerTimer();
     // The window on a screen of exactly its size goes borderless.
-    void hidebordertimerTimer();
     virtual void closebutClick();
     void minbutClick();
 
@@ -251,7 +249,6 @@ private:
     QTimer* geluktimer_ = nullptr;
     QTimer* highscoretimer_ = nullptr;
     QTimer* difpaneltimer_ = nullptr;
-    QTimer* hidebordertimer_ = nullptr;
     QObject* levelPanelCloser_ = nullptr;
     QPointer<AboutBox> aboutbox_;
     QPointer<HowToPlayBox> howtobox_;

@@ -1,5 +1,6 @@
 #include "GameMain.h"
 
+#include "common/CommandLine.h"
 #include "common/GuiApplication.h"
 #include "common/Language.h"
 
@@ -8,6 +9,26 @@
 #include <cstdlib>
 
 namespace mm {
+namespace {
+
+struct GameHelp {
+    Q_DECLARE_TR_FUNCTIONS(GameHelp)
+};
+
+HelpText gameHelp(const GameParams& params) {
+    return {
+        .arguments = GameHelp::tr("[OPTION]..."),
+        .summary = GameHelp::tr("%1, a game of Multiply Meadow: three levels and a top-ten table.")
+                       .arg(QString::fromUtf8(params.displayName)),
+        .more = {{GameHelp::tr("Files:"),
+                  {{QString::fromLatin1(params.scoreFile),
+                    GameHelp::tr("the top-ten table, kept in the shared folder (see MM_SHARED_DIR); one in "
+                                 "the program folder or the temporary folder is read when the shared "
+                                 "folder has none")}}}},
+    };
+}
+
+} // namespace
 
 bool setUpGameApplication(const GameParams& params) {
     QApplication::setApplicationName(QString::fromLatin1(params.deliverable));
@@ -24,6 +45,13 @@ GameProgram startGameProgram(int& argc, char** argv, std::span<const GameParams>
         std::fprintf(stderr, "%s: this program has no entry among its game's parameters.\n", deliverable);
         std::exit(2);
     }
+    const CommandLineProgram commandLine{
+        .name = deliverable,
+        .language = params->language == Language::Afrikaans ? u'A' : u'E',
+        .catalogues = {QStringLiteral("gameshell")},
+        .help = [params] { return gameHelp(*params); },
+    };
+    if (const std::optional<int> status = answerCommandLine(argc, argv, commandLine)) std::exit(*status);
     GameProgram program{startGuiApplication(argc, argv, deliverable), *params};
     if (!setUpGameApplication(*params))
         std::fprintf(stderr, "%s: a text catalogue of its language is missing; texts stay English.\n",

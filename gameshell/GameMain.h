@@ -18,8 +18,9 @@ struct GameProgram {
 };
 
 // Starts a game program: its parameters entry among the game's programs (a program without one says
-// so and ends with exit code 2), the application object (no display: one clear line and exit code 1),
-// then setUpGameApplication.
+// so and ends with exit code 2), the answer to --help and --version (the program then ends, as it does
+// after an unknown option, common/CommandLine.h), the application object (no display: one clear line
+// and exit code 1), then setUpGameApplication.
 GameProgram startGameProgram(int& argc, char** argv, std::span<const GameParams> programs,
                              const char* deliverable);
 

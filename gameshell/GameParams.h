@@ -46,7 +46,6 @@ struct FrameSettings {
     int stagingMs = 5000;
     bool emptyNameAccepted = true;
     bool borderless = true; // with a drag picture instead of the system's border
-    bool stayOnTop = false; // above the other windows of the desktop
     int width = 800;
     int height = 600;
     // Larger than width x height: the window may be resized up to this size (width x height is the
@@ -54,9 +53,6 @@ struct FrameSettings {
     // over it; the game lays its pieces out in FormResize. 0 keeps the window at width x height.
     int maxWidth = 0;
     int maxHeight = 0;
-    // With the system's border (borderless = false): the border goes when the screen is exactly the
-    // window's size, 10 ms after the display check (hidebordertimer).
-    bool borderlessOnExactScreen = false;
 
     bool resizable() const { return maxWidth > width || maxHeight > height; }
 };

@@ -1,5 +1,6 @@
 #include "SuiteInfo.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace mm {
@@ -9,7 +10,7 @@ QString suiteVersion() {
 }
 
 QString suiteLicence() {
-    return QStringLiteral("GNU General Public License, version 3 or later");
+    return QCoreApplication::translate("mm::AboutBox", "GNU General Public License, version 3 or later");
 }
 
 QUrl webAddress(const QString& text) {
@@ -34,6 +35,15 @@ std::vector<Credit> suiteCredits() {
         const QStringList f = line.split(u'\t');
         if (f.size() >= 5) credits.push_back({f[0], f[1], f[2], f[3], f[4]});
     }
+    return credits;
+}
+
+std::vector<Credit> programCredits() {
+    QFile file(QStringLiteral(":/program/ships.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    const QStringList ships = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    std::vector<Credit> credits = suiteCredits();
+    std::erase_if(credits, [&ships](const Credit& c) { return !ships.contains(c.package); });
     return credits;
 }
 

@@ -10,7 +10,7 @@ namespace mm {
 
 // The suite's version, from the build.
 QString suiteVersion();
-// The licence of every program of the suite.
+// The licence of every program of the suite, in the language of the installed catalogue.
 QString suiteLicence();
 
 // The web address the games' logo opens, set at build time (MM_MAKER_SITE); empty when none is set.
@@ -28,5 +28,9 @@ struct Credit {
     QString home;
 };
 std::vector<Credit> suiteCredits();
+// The credits of the work of others this program ships: those of suiteCredits whose Debian package the
+// program's build lists in ":/program/ships.txt" (one package a line; mm_add_program_credits). None
+// without that list.
+std::vector<Credit> programCredits();
 
 } // namespace mm

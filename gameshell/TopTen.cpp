@@ -16,7 +16,9 @@ Links linksOf(const ScoreLocation& location) {
 } // namespace
 
 std::vector<ScoreLocation> scoreLocations() {
-    return {{programFolder(), false}, {sharedFolder(), true}, {tempFolder(), true}};
+    const QString program = programFolder();
+    return {
+        {program, false, !isInstalledProgramFolder(program)}, {sharedFolder(), true}, {tempFolder(), true}};
 }
 
 TopTen::TopTen(const GameParams& params, std::vector<ScoreLocation> locations)
@@ -96,7 +98,7 @@ std::vector<RecordWrite> TopTen::scoreRecords(const QString& name, int score, in
     const QString fileName = QString::fromLatin1(params_.scoreFile);
     std::vector<RecordWrite> writes;
     for (const ScoreLocation& location : locations_) {
-        if (location.folder.isEmpty()) continue;
+        if (location.folder.isEmpty() || !location.writable) continue;
         QString path = findFileNoCase(location.folder, fileName);
         if (path.isEmpty()) path = location.folder + fileName;
         writes.push_back({path, bytes, {}, linksOf(location)});

@@ -12,15 +12,18 @@
 
 namespace mm {
 
-// A folder that may hold the score file; noFollow opens files there without following symbolic links.
+// A folder that may hold the score file; noFollow opens files there without following symbolic links;
+// a location that is not writable is only read.
 struct ScoreLocation {
     QString folder;
     bool noFollow = true;
+    bool writable = true;
 };
 
 // The score locations in the order they are tried: the program folder, the shared data folder and the
 // per-user temporary folder (the shared folder first, so every account sees one table and a temporary
 // folder emptied at boot hides nothing). A folder that cannot be had stays empty and yields nothing.
+// An installed program folder (mm::isInstalledProgramFolder) is only read: new results go to the others.
 std::vector<ScoreLocation> scoreLocations();
 
 // The ten best results of a game, read again from the score file whenever it is consulted. The file is

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="af_ZA" sourcelanguage="en">
 <context>
+    <name>GameHelp</name>
+    <message>
+        <source>[OPTION]...</source>
+        <translation>[OPSIE]...</translation>
+    </message>
+    <message>
+        <source>%1, a game of Multiply Meadow: three levels and a top-ten table.</source>
+        <translation>%1, &apos;n speletjie van Multiply Meadow: drie vlakke en &apos;n top-tien-tabel.</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Lêers:</translation>
+    </message>
+    <message>
+        <source>the top-ten table, kept in the shared folder (see MM_SHARED_DIR); one in the program folder or the temporary folder is read when the shared folder has none</source>
+        <translation>die top-tien-tabel, in die gedeelde gids gehou (sien MM_SHARED_DIR); een in die programgids of die tydelike gids word gelees as die gedeelde gids geen het nie</translation>
+    </message>
+</context>
+<context>
     <name>mm::AboutBox</name>
     <message>
         <source>Dictionaries</source>
@@ -34,6 +53,18 @@
     <message>
         <source>Credits</source>
         <translation>Erkennings</translation>
+    </message>
+    <message>
+        <source>SCOWL licence (permissive)</source>
+        <translation>SCOWL-lisensie (toegeeflik)</translation>
+    </message>
+    <message>
+        <source>Bitstream Vera licence; DejaVu changes public domain</source>
+        <translation>Bitstream Vera-lisensie; DejaVu se veranderinge openbare domein</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>GNU General Public License, weergawe 3 of later</translation>
     </message>
 </context>
 <context>

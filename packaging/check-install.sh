@@ -10,8 +10,16 @@
 #       the trainer's sound effects, and starts offscreen and ends by itself like the programs
 #   check-install.sh menu <prefix> <desktop-file-validate> <desktop id>...
 #       every desktop entry is valid, starts an installed launcher and has its icons
-#   check-install.sh metainfo <prefix> <appstreamcli>
-#       the AppStream metainfo is valid and launches only installed desktop entries
+#   check-install.sh metainfo <prefix> <appstreamcli> <version>
+#       the AppStream metainfo is valid without a remark (pedantic), has a release entry of this version
+#       and launches only installed desktop entries
+#   check-install.sh quiet <prefix> <deliverable>...
+#       each program starts offscreen where no sound output answers (no SDL_AUDIODRIVER, an ALSA device
+#       that does not exist) with its sounds on, and writes nothing on standard error
+#   check-install.sh docs <prefix> <version> <start-up file>... -- tables <game>...
+#       the start-up files are in <prefix>/etc/multiply-meadow/ as shipped; the doc folder holds the
+#       copyright, README.Debian and changelog.Debian.gz (newest entry: this version); tables(6) and every
+#       game's page (leading to multiply-meadow-games(6)) are in place and name the programs' options
 set -uo pipefail
 
 fail=0
@@ -44,6 +52,26 @@ start_program() {
     echo "$name started from $launcher and ended cleanly"
   fi
   rm -rf "$home"
+}
+
+check_quiet() {
+  local prefix=$1
+  shift
+  for name in "$@"; do
+    local home err rc
+    home=$(mktemp -d)
+    mkdir -p "$home/shared" "$home/tmp" "$home/runtime"
+    chmod 700 "$home/runtime"
+    err=$(cd "$home" && env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+      AUDIODEV=mm-no-such-device MM_END_AFTER_MS=3000 MM_SHARED_DIR="$home/shared" TMPDIR="$home/tmp" \
+      XDG_RUNTIME_DIR="$home/runtime" timeout 120 "$prefix/games/$name" 2>&1 >/dev/null)
+    rc=$?
+    # The offscreen platform's own remark, which a desktop's platform never makes.
+    err=$(grep -vx "This plugin does not support propagateSizeHints()" <<<"$err")
+    [ $rc -eq 0 ] || problem "$name did not end cleanly without sound (exit code $rc)"
+    [ -z "$err" ] || problem "$name wrote on standard error without sound:"$'\n'"$err"
+    rm -rf "$home"
+  done
 }
 
 check_programs() {
@@ -130,14 +158,16 @@ check_menu() {
 }
 
 check_metainfo() {
-  local prefix=$1 appstreamcli=$2
+  local prefix=$1 appstreamcli=$2 version=$3
   local files=("$prefix"/share/metainfo/*.metainfo.xml)
   if [ ${#files[@]} -ne 1 ] || [ ! -f "${files[0]}" ]; then
     problem "expected one metainfo file in $prefix/share/metainfo"
     return
   fi
   local said
-  said=$("$appstreamcli" validate --no-net "${files[0]}" 2>&1) || problem "metainfo is not valid:"$'\n'"$said"
+  said=$("$appstreamcli" validate --pedantic --no-net "${files[0]}" 2>&1) || problem "metainfo is not valid:"$'\n'"$said"
+  grep -Eq '^[EWIP]: ' <<<"$said" && problem "appstreamcli has remarks on the metainfo:"$'\n'"$said"
+  grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "${files[0]}" || problem "the metainfo has no release $version"
   local count=0
   while read -r id; do
     count=$((count + 1))
@@ -147,7 +177,50 @@ check_metainfo() {
   [ "$count" -eq ${#entries[@]} ] || problem "the metainfo launches $count programs of ${#entries[@]}"
 }
 
-mode=${1:?usage: check-install.sh install|programs|outside|menu|metainfo ...}
+# The text of a compressed manual page, following one ".so" link.
+man_text() {
+  local prefix=$1 page=$2 text
+  text=$(gzip -dc "$prefix/share/man/man6/$page.6.gz") || return 1
+  if [[ $text == .so\ * ]]; then
+    gzip -dc "$prefix/share/man/${text#.so }.gz"
+  else
+    printf '%s\n' "$text"
+  fi
+}
+
+check_docs() {
+  local prefix=$1 version=$2
+  shift 2
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    local shipped="$prefix/etc/multiply-meadow/${1##*/}"
+    cmp -s "$1" "$shipped" || problem "$shipped is missing or differs from $1"
+    shift
+  done
+  shift
+  local doc="$prefix/share/doc/multiply-meadow"
+  for file in copyright README.Debian changelog.Debian.gz; do
+    [ -s "$doc/$file" ] || problem "$doc/$file is missing"
+  done
+  gzip -dc "$doc/changelog.Debian.gz" 2>/dev/null | head -n 1 | grep -q "^multiply-meadow ($version) " ||
+    problem "changelog.Debian.gz does not start with version $version"
+  grep -q "adduser <account> multiply-meadow" "$doc/README.Debian" ||
+    problem "README.Debian does not say how to add an account to the group"
+  for name in "$@"; do
+    local text
+    if ! text=$(man_text "$prefix" "$name"); then
+      problem "manual page $prefix/share/man/man6/$name.6.gz is missing or damaged"
+      continue
+    fi
+    [[ $text == *".TH "*" 6 "* ]] || problem "the manual page of $name has no .TH line of section 6"
+    # Hyphens are written \- in the page.
+    for word in "${name//-/'\-'}" '\-\-help' '\-\-version' MM_SHARED_DIR; do
+      grep -qF -- "$word" <<<"$text" || problem "the manual page of $name does not name $word"
+    done
+  done
+  man_text "$prefix" tables | grep -qF '\-\-language' || problem "tables(6) does not name --language"
+}
+
+mode=${1:?usage: check-install.sh install|programs|outside|menu|metainfo|docs ...}
 shift
 case $mode in
   install) install_into "$@" ;;
@@ -155,6 +228,8 @@ case $mode in
   outside) check_outside "$@" ;;
   menu) check_menu "$@" ;;
   metainfo) check_metainfo "$@" ;;
+  docs) check_docs "$@" ;;
+  quiet) check_quiet "$@" ;;
   *) problem "unknown check $mode" ;;
 esac
 exit $fail

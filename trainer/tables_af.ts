@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The list of names is damaged. Do you want to repair it now? Every name that can be read is kept, and a copy of the old list is saved.</source>
-        <translation>Die lys van name is beskadig. Wil jy dit nou herstel? Elke naam wat gelees kan word, word behou, en 'n afskrif van die ou lys word gestoor.</translation>
+        <translation>Die lys van name is beskadig. Wil jy dit nou herstel? Elke naam wat gelees kan word, word behou, en &apos;n afskrif van die ou lys word gestoor.</translation>
     </message>
     <message>
         <source>The list of names could not be repaired. Please try again in a moment, or ask someone who looks after the computers.</source>
@@ -394,6 +394,45 @@
     <message>
         <source>Result</source>
         <translation>Uitslag</translation>
+    </message>
+</context>
+<context>
+    <name>TablesCommandLine</name>
+    <message>
+        <source>[OPTION]...</source>
+        <translation>[OPSIE]...</translation>
+    </message>
+    <message>
+        <source>The times-tables trainer of Multiply Meadow: learn, drill and print the tables 1x to 12x, follow each child&apos;s progress and start the maths games.</source>
+        <translation>Die maaltafel-afrigter van Multiply Meadow: leer, oefen en druk die tafels 1x tot 12x, volg elke kind se vordering en begin die wiskundespeletjies.</translation>
+    </message>
+    <message>
+        <source>Afrikaans or English for this run (else the start-up file&apos;s language, else the user&apos;s locale)</source>
+        <translation>Afrikaans of Engels vir hierdie keer (anders die taal van die beginlêer, anders die gebruiker se landinstelling)</translation>
+    </message>
+    <message>
+        <source>writes every child&apos;s results to FILE.csv without opening a window</source>
+        <translation>skryf elke kind se uitslae na FILE.csv sonder om &apos;n venster oop te maak</translation>
+    </message>
+    <message>
+        <source>the first one set chooses Afrikaans when it starts with &quot;af&quot;, when neither the option nor a start-up file chooses</source>
+        <translation>die eerste een wat gestel is, kies Afrikaans as dit met &quot;af&quot; begin, as nie die opsie nie en ook nie &apos;n beginlêer kies nie</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Lêers:</translation>
+    </message>
+    <message>
+        <source>the start-up file: &quot;language=afrikaans&quot; or &quot;language=english&quot; and &quot;adminname=&lt;name&gt;&quot;, the name that opens the admin options</source>
+        <translation>die beginlêer: &quot;language=afrikaans&quot; of &quot;language=english&quot; en &quot;adminname=&lt;naam&gt;&quot;, die naam wat die admin-keuses oopmaak</translation>
+    </message>
+    <message>
+        <source>&lt;program folder&gt;/tt_progparam.ini</source>
+        <translation>&lt;programgids&gt;/tt_progparam.ini</translation>
+    </message>
+    <message>
+        <source>the same, where the file above is missing or leaves a line out</source>
+        <translation>dieselfde, waar die lêer hierbo ontbreek of &apos;n reël uitlaat</translation>
     </message>
 </context>
 <context>

@@ -179,3 +179,19 @@ TEST(Folders, AFileOfAnotherGroupStaysAsItIs) {
     ASSERT_NE(mm::openRegularFile(path, QIODevice::WriteOnly | QIODevice::Append), nullptr);
     EXPECT_EQ(modeOf(path), mode_t(0644));
 }
+
+TEST(Folders, InstalledProgramFolders) {
+    const struct {
+        const char* folder;
+        bool installed;
+    } cases[] = {
+        {"/usr/lib/multiply-meadow/discstack/", true},
+        {"/opt/suite/lib/multiply-meadow/tables", true},
+        {"/usr/lib/multiply-meadow/tables/sumfire/", false}, // an outside game keeps no table there
+        {"/home/x/build/programs/discstack/", false},
+        {"/usr/lib/multiply-meadow/", false},
+        {"/lib/other/discstack/", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mm::isInstalledProgramFolder(QString::fromLatin1(c.folder)), c.installed) << c.folder;
+}

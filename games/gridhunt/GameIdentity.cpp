@@ -17,7 +17,6 @@ constexpr std::array<mm::GameParams, 1> kPrograms = {{
                .markerAlign = mm::MarkerAlign::TopAtCentreLess7,
                .staging = mm::Staging::TableAlways,
                .borderless = false,
-               .stayOnTop = true,
                .height = 590}},
 }};
 

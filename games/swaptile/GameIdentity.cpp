@@ -17,9 +17,7 @@ constexpr std::array<mm::GameParams, 1> kPrograms = {{
                .logo = "logo_link",
                .closeButton = "exitbut",
                .staging = mm::Staging::GameOwn,
-               .emptyNameAccepted = false,
-               .borderless = false,
-               .borderlessOnExactScreen = true}},
+               .emptyNameAccepted = false}},
 }};
 
 } // namespace

@@ -316,13 +316,13 @@ TEST(GameFrameWindow, LogoDragAndClose) {
     EXPECT_EQ(game.nameGrid()->horizontalHeaderItem(0)->text(), "Nr.");
 }
 
-// The word search keeps its bordered 800 x 590 window above the other windows; no other game does.
-TEST(GameFrameWindow, OnlyTheWordSearchStaysOnTop) {
+// No game stays above the other programs' windows; the word search keeps its bordered 800 x 590 window.
+TEST(GameFrameWindow, NoGameStaysOnTop) {
     for (const mm::GameParams& p : mmtest::allGameParams()) {
         SCOPED_TRACE(p.deliverable);
         FakeGame game(p.deliverable);
         const bool wordSearch = qstrcmp(p.deliverable, "gridhunt") == 0;
-        EXPECT_EQ(bool(game.windowFlags() & Qt::WindowStaysOnTopHint), wordSearch);
+        EXPECT_FALSE(game.windowFlags() & Qt::WindowStaysOnTopHint);
         if (wordSearch) {
             EXPECT_FALSE(game.windowFlags() & Qt::FramelessWindowHint);
             EXPECT_EQ(game.size(), QSize(800, 590));
@@ -364,31 +364,21 @@ TEST(GameFrameWindow, ResizableWindowFitsTheScreenWithinItsLimits) {
         << "the screen is no larger than the window may be";
 }
 
-// The letter-swap game keeps the system's border unless the screen is exactly its 800 x 600; the other
-// games keep their own look on every screen.
-TEST(GameFrameWindow, BorderlessOnlyOnAScreenOfTheWindowsSize) {
-    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(800, 768)}) {
-        SCOPED_TRACE(screen.width() * 10000 + screen.height());
-        FakeGame game("swaptile", {96, screen});
-        EXPECT_FALSE(game.windowFlags() & Qt::FramelessWindowHint);
-        game.show();
-        game.FormActivate();
-        ASSERT_NE(game.hideBorderTimer(), nullptr);
-        const bool exact = screen == QSize(800, 600);
-        EXPECT_EQ(game.hideBorderTimer()->isActive(), exact);
-        if (exact) {
-            EXPECT_EQ(game.hideBorderTimer()->interval(), 10);
-            game.hidebordertimerTimer();
+// Every game but the word search and the crossword draws its own frame (close and minimise pictures,
+// a drag picture) and asks the window manager for no border on every screen, so that no window shows two
+// sets of buttons, with a window manager or without one.
+TEST(GameFrameWindow, OwnFrameWithoutTheSystemsBorder) {
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
+        for (const mm::GameParams& p : mmtest::allGameParams()) {
+            SCOPED_TRACE(std::string(p.deliverable) + " " + std::to_string(screen.width()));
+            FakeGame game(p.deliverable, {96, screen});
+            game.show();
+            game.FormActivate();
+            const QString name = QString::fromLatin1(p.deliverable);
+            const bool bordered = name == "gridhunt" || name.startsWith("numberword");
+            EXPECT_NE(bool(game.windowFlags() & Qt::FramelessWindowHint), bordered);
         }
-        EXPECT_EQ(bool(game.windowFlags() & Qt::FramelessWindowHint), exact);
-        EXPECT_TRUE(game.isVisible());
-        EXPECT_EQ(game.size(), QSize(800, 600));
     }
-    FakeGame other("discstack", {96, {800, 600}});
-    other.show();
-    other.FormActivate();
-    EXPECT_EQ(other.hideBorderTimer(), nullptr);
-    EXPECT_TRUE(other.windowFlags() & Qt::FramelessWindowHint);
 }
 
 // Without a web address set at build time the logo opens the About box.
@@ -402,12 +392,14 @@ TEST(GameFrameWindow, LogoOpensTheAboutBox) {
     ASSERT_TRUE(game.aboutBox());
     EXPECT_TRUE(game.aboutBox()->isVisible());
     const QString text = game.aboutBox()->text();
-    for (const QString& part :
-         {QString("Discstack"), "Version " + mm::suiteVersion(),
-          QString("Licence: GNU General Public License, version 3 or later"), QString("wbritish"),
-          QString("wbritish-small"), QString("hunspell-af"), QString("espeak-ng"), QString("TimGM6mb"),
-          QString("Liberation"), QString("DejaVu")})
+    // The credits are those of what the program ships (gameshell_tests: wbritish and DejaVu).
+    for (const QString& part : {QString("Discstack"), "Version " + mm::suiteVersion(),
+                                QString("Licence: GNU General Public License, version 3 or later"),
+                                QString("(wbritish, SCOWL licence"), QString("DejaVu")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << " missing from:\n" << text.toStdString();
+    for (const QString& other : {QString("wbritish-small"), QString("hunspell-af"), QString("espeak-ng"),
+                                 QString("TimGM6mb"), QString("Liberation")})
+        EXPECT_FALSE(text.contains(other)) << other.toStdString() << " in:\n" << text.toStdString();
     QTest::mouseClick(game.logo(), Qt::LeftButton); // one box at a time
     EXPECT_EQ(game.findChildren<mm::AboutBox*>().size(), 1);
     QTest::keyClick(game.aboutBox(), Qt::Key_Escape);
@@ -656,6 +648,17 @@ TEST(GameFrameKeys, TheAboutBoxHoldsTheTimersAndGivesTheKeysBack) {
     EXPECT_GT(once->remainingTime(), 2000);
     EXPECT_FALSE(idle->isActive());
     EXPECT_EQ(game.focusWidget(), game.playFocus()) << "not the logo, which Return would open again";
+}
+
+// An Afrikaans build's About box says its licence lines in Afrikaans.
+TEST(GameFrameTexts, AfrikaansAboutBox) {
+    mmtest::GameLanguage language("teikensom");
+    FakeGame game("teikensom");
+    const QString text = mm::AboutBox(game.params(), &game).text();
+    for (const QString& part : {QString("Lisensie: GNU General Public License, weergawe 3 of later"),
+                                QString("Woordeboeke: "), QString("(wbritish, SCOWL-lisensie")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " missing from:\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("icence")) << text.toStdString();
 }
 
 // Every build, both builds of each pair among them, shows the frame's texts in its own language.

@@ -303,6 +303,20 @@ TEST_F(TopTenFiles, SharedScoresComeBeforeTheTemporaryFolder) {
     EXPECT_EQ(mmtest::readFile(shared + "Discstack.dat").size(), 80);
 }
 
+// An installed program folder: its table is read first, but a new result goes to the other folders.
+TEST_F(TopTenFiles, InstalledProgramFolderIsReadNotWritten) {
+    const QString installed = mmtest::scratchDir() + "/usr/lib/multiply-meadow/discstack/";
+    ASSERT_TRUE(QDir().mkpath(installed));
+    ASSERT_TRUE(mmtest::writeFile(installed + "Discstack.dat", record("SHIPPED", 50)));
+    mm::TopTen t(discstack(), {{installed, false, false}, {shared, true}});
+    t.load();
+    EXPECT_EQ(names(t), QStringList({"SHIPPED"}));
+    t.appendScore("new", 60, 5, now);
+    EXPECT_EQ(mmtest::readFile(installed + "Discstack.dat").size(), 40);
+    EXPECT_EQ(mmtest::readFile(shared + "Discstack.dat").size(), 40);
+    EXPECT_TRUE(mm::scoreLocations()[0].writable) << "the test program's folder is a build folder";
+}
+
 TEST_F(TopTenFiles, RecordsThatCannotBeRealAreSkipped) {
     const auto changed = [](QByteArray bytes, int offset, const QByteArray& value) {
         bytes.replace(offset, value.size(), value);

@@ -10,8 +10,9 @@ namespace outside {
 // Switches the texts to the language of the letter: the kit's catalogue and the game's own.
 void setGameLanguage(QChar letter, const char* program);
 
-// Makes the application of an outside game (the "no display" exit included), names it, reads the four
-// arguments and sets the language they name. The window gives the application its display name, the
+// Makes the application of an outside game (the "no display" exit included; --help and --version are
+// answered before it, in the language of the user's locale), names it, reads the four arguments and sets
+// the language they name. The window gives the application its display name, the
 // game's name in that language.
 struct Started {
     std::unique_ptr<QApplication> app;

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="af_ZA" sourcelanguage="en">
 <context>
+    <name>OutsideHelp</name>
+    <message>
+        <source>[USER LANGUAGE MUSIC SOUNDS]</source>
+        <translation>[GEBRUIKER TAAL MUSIEK KLANKE]</translation>
+    </message>
+    <message>
+        <source>%1, a maths game of Multiply Meadow, started from the games menu of the times-tables trainer (tables). Started by hand it plays without keeping results.</source>
+        <translation>%1, &apos;n wiskundespeletjie van Multiply Meadow, wat uit die speletjieskieslys van die maaltafel-afrigter (tables) begin. As dit met die hand begin word, speel dit sonder om uitslae te hou.</translation>
+    </message>
+    <message>
+        <source>the games menu&apos;s socket, set by the trainer when it starts the game</source>
+        <translation>die speletjieskieslys se sok, wat die afrigter stel as dit die speletjie begin</translation>
+    </message>
+    <message>
+        <source>Arguments (given by the trainer):</source>
+        <translation>Argumente (wat die afrigter gee):</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>GEBRUIKER</translation>
+    </message>
+    <message>
+        <source>the child&apos;s key, under which the results are kept</source>
+        <translation>die kind se sleutel, waaronder die uitslae gehou word</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>TAAL</translation>
+    </message>
+    <message>
+        <source>A for Afrikaans, E for English</source>
+        <translation>A vir Afrikaans, E vir Engels</translation>
+    </message>
+    <message>
+        <source>MUSIC SOUNDS</source>
+        <translation>MUSIEK KLANKE</translation>
+    </message>
+    <message>
+        <source>1 or 0: music and sound effects on or off</source>
+        <translation>1 of 0: musiek en klankeffekte aan of af</translation>
+    </message>
+</context>
+<context>
     <name>outside::OutsideWindow</name>
     <message>
         <source>Choose a level:</source>

@@ -2,15 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 namespace shell {
 
-// The reserved user name that unlocks the admin options. The installer may set it in the program
-// folder's "tt_progparam.ini" with a line "adminname=<name>"; without one it is "keeperbox".
-// The result is lower case: names are compared with it after lower-casing.
-QString adminNameFromProgParam(const QByteArray& text);
-
-// The same for the file in folder, its name matched without regard to case.
-QString readAdminName(const QString& folder);
+// The reserved user name that unlocks the admin options. The installer may set it in "tt_progparam.ini"
+// with a line "adminname=<name>"; the first start-up file (shell::readProgParams) with a name set gives
+// it, else it is "keeperbox". The result is lower case: names are compared with it after lower-casing.
+QString adminNameFromProgParams(const std::vector<QByteArray>& texts);
 
 } // namespace shell

@@ -1,7 +1,5 @@
 #include "ExportCommand.h"
 
-#include "ProgParam.h"
-#include "common/Folders.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/reports/ResultExport.h"
 
@@ -21,20 +19,24 @@ int fail(const QString& message) {
 
 } // namespace
 
-std::optional<int> runExportCommand(int& argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], kOption) != 0) return std::nullopt;
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3 || args[2].isEmpty())
+std::optional<int> runExportCommand(int argc, char** argv, QChar language) {
+    int at = 1;
+    while (at < argc && std::strcmp(argv[at], kOption) != 0)
+        ++at;
+    if (at == argc) return std::nullopt;
+    int coreArgc = 1;
+    QCoreApplication app(coreArgc, argv);
+    const QString file = at + 1 < argc ? QString::fromLocal8Bit(argv[at + 1]) : QString();
+    if (file.isEmpty() || at + 2 < argc)
         return fail(QStringLiteral("usage: tables %1 FILE.csv").arg(QLatin1StringView(kOption)));
-    language::setTrainerLanguage(readProgParamLanguage(mm::programFolder()));
+    language::setTrainerLanguage(language);
 
     const reports::ExportedResults results = reports::exportAllResults();
-    if (!reports::saveExport(args[2], results.csv))
-        return fail(QStringLiteral("cannot write %1; nothing was exported.").arg(args[2]));
+    if (!reports::saveExport(file, results.csv))
+        return fail(QStringLiteral("cannot write %1; nothing was exported.").arg(file));
     if (!results.damagedFiles.isEmpty()) {
         fail(QStringLiteral("%1 is damaged and was left out of %2.")
-                 .arg(results.damagedFiles.join(", "), args[2]));
+                 .arg(results.damagedFiles.join(", "), file));
         return 2;
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "LoginPanel.h"
 #include "MenuBoard.h"
 #include "PanelButtons.h"
+#include "ProgParam.h"
 #include "common/BoardSpot.h"
 #include "common/BoardView.h"
 #include "common/FontSize.h"
@@ -146,7 +147,8 @@ Tmenuform::Tmenuform(const QString& programFolder, QWidget* parent)
     buildExitPanel();
     buildLearnPanel();
     shell::LoginAdminHost& host = *this;
-    loginAdmin_ = std::make_unique<shell::LoginAdmin>(host, shell::readAdminName(programFolder_));
+    loginAdmin_ = std::make_unique<shell::LoginAdmin>(
+        host, shell::adminNameFromProgParams(shell::readProgParams(shell::kSystemProgParam, programFolder_)));
     loginAdmin_->FillUserLists();
     loginAdmin_->showLoginPanel();
     retranslate();

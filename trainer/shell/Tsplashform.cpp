@@ -1,14 +1,13 @@
 #include "Tsplashform.h"
 
-#include "ProgParam.h"
 #include "trainer/language/TrainerLanguage.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
-Tsplashform::Tsplashform(const QString& programFolder, QWidget* parent)
-    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint), programFolder_(programFolder) {
+Tsplashform::Tsplashform(QChar language, QWidget* parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint), asked_(language) {
     setObjectName(QStringLiteral("splashform"));
     setFixedSize(800, 600);
     setModal(true);
@@ -48,7 +47,7 @@ void Tsplashform::showEvent(QShowEvent* event) {
 void Tsplashform::FormActivate() {
     if (activated_) return;
     activated_ = true;
-    language_ = shell::readProgParamLanguage(programFolder_);
+    language_ = asked_;
     if (!language::setTrainerLanguage(language_)) language_ = 'E'; // no catalogue for it: English
     loadlabel->setText(tr("Loading..."));
     loadlabel->setAccessibleName(loadlabel->text());

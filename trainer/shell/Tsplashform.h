@@ -4,19 +4,20 @@
 #include <QLabel>
 #include <QTimer>
 
-// The start-up splash: reads the language from "tt_progparam.ini" in the program folder when it first
-// shows, shows the logo and the loading text in that language and closes itself after 4 s.
+// The start-up splash: switches the texts to the trainer's language (shell::chooseTrainerLanguage) when it
+// first shows, shows the logo and the loading text in that language and closes itself after 4 s.
 class Tsplashform : public QDialog {
     Q_OBJECT
 public:
     static constexpr int ShowTime = 4000; // ms
 
-    explicit Tsplashform(const QString& programFolder, QWidget* parent = nullptr);
+    explicit Tsplashform(QChar language, QWidget* parent = nullptr);
 
-    // The language letter read on the first activation ('E' before it).
+    // The language letter switched to on the first activation: English when the trainer has no
+    // catalogue for the one asked for ('E' before it).
     QChar languageLetter() const { return language_; }
 
-    // First activation: reads the start-up file, switches the texts, starts closetimer.
+    // First activation: switches the texts, starts closetimer.
     void FormActivate();
     void closetimerTimer();
 
@@ -28,7 +29,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString programFolder_;
+    QChar asked_;
     QChar language_ = 'E';
     bool activated_ = false;
 };

@@ -1,7 +1,7 @@
-// The times-tables trainer: one copy per user, the splash, then the main menu; or, with
-// --export-results, the results written to a file without a window.
-#include "ExportCommand.h"
+// The times-tables trainer: one copy per user, the splash, then the main menu; or, with --help,
+// --version or --export-results, an answer without a window.
 #include "InstanceGuard.h"
+#include "TablesCommandLine.h"
 #include "Tmenuform.h"
 #include "Tsplashform.h"
 #include "common/Folders.h"
@@ -13,7 +13,8 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-    if (const auto status = shell::runExportCommand(argc, argv)) return *status;
+    QChar language;
+    if (const auto status = shell::answerTablesCommandLine(argc, argv, language)) return *status;
     const auto app = mm::startGuiApplication(argc, argv, "tables");
     QApplication::setApplicationName(QStringLiteral("tables"));
     QApplication::setApplicationDisplayName(QStringLiteral("Multiply Meadow"));
@@ -31,9 +32,9 @@ int main(int argc, char** argv) {
     }
     QObject::connect(&guard, &shell::InstanceGuard::comeForward, menu.get(), &Tmenuform::bringForward);
     menu->show();
-    QTimer::singleShot(0, menu.get(), [&menu] {
-        menu->FormActivate([&menu] {
-            Tsplashform splash(menu->programFolder(), menu.get());
+    QTimer::singleShot(0, menu.get(), [&menu, language] {
+        menu->FormActivate([&menu, language] {
+            Tsplashform splash(language, menu.get());
             menu->openScreen(splash);
             return splash.languageLetter();
         });

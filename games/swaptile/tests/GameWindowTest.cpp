@@ -139,7 +139,6 @@ TEST_F(SwaptileForm, OpensOnHowToPlayInAfrikaans) {
                              "hidemsgtimer",
                              "scoreanimatetimer",
                              "timeouttimer",
-                             "hidebordertimer",
                              "showtoptentimer",
                              "bonusAnimateTimer"})
         EXPECT_NE(form.findChild<QObject*>(name), nullptr) << name;

@@ -320,20 +320,15 @@ TEST_F(MenuTest, ScreensOpenCentredOnTheMenuKeepingTheirFramelessLook) {
     }
 }
 
-TEST_F(MenuTest, SplashReadsTheLanguageAndClosesAfterFourSeconds) {
+TEST_F(MenuTest, SplashSwitchesTheLanguageAndClosesAfterFourSeconds) {
     struct Case {
-        const char* ini;
+        QChar asked;
         QChar letter;
         const char* loading;
     };
-    for (const Case& c :
-         {Case{"LANGUAGE=Afrikaans\r\n", 'A', "Program word gelaai..."}, Case{nullptr, 'E', "Loading..."},
-          Case{"language=zulu", 'E', "Loading..."}}) { // no catalogue for 'Z': English
-        QFile::remove(folder + "TT_PROGPARAM.INI");
-        if (c.ini) {
-            ASSERT_TRUE(mmtest::writeFile(folder + "TT_PROGPARAM.INI", c.ini));
-        }
-        Tsplashform splash(folder);
+    for (const Case& c : {Case{'A', 'A', "Program word gelaai..."}, Case{'E', 'E', "Loading..."},
+                          Case{'Z', 'E', "Loading..."}}) { // no catalogue for 'Z': English
+        Tsplashform splash(c.asked);
         splash.show();
         EXPECT_EQ(splash.languageLetter(), c.letter);
         EXPECT_EQ(splash.loadlabel->text(), c.loading);
