@@ -51,7 +51,7 @@ BENCHMARK(BM_DrawChartNumbers)->Unit(benchmark::kMillisecond);
 static void BM_TypedDigitToRedrawnBox(benchmark::State& state) {
     BenchHost host;
     Tchartform form(host);
-    form.setRandom(seeded());
+    form.setRandom(mm::seededRandom(7));
     waitForTwoDigits(form);
     const int first = form.drill().current().product() / 10 == 9 ? 1 : 9; // never the right first digit
     auto* box = form.findChild<QLabel*>("cursor");
