@@ -45,8 +45,8 @@ qint64 writeResults(const QDateTime& firstDay) {
         if (day % 2 == 0) {
             now = morning.addSecs(3600);
             const int level = 1 + day / 7;
-            store.AppendSession(4, 6 + day / 4, 4 - day / 6, key, session + 1000, level, 5200 - 150 * day,
-                                60 + 10 * day);
+            // Sumfire does not time its answers: its results carry no reaction time.
+            store.AppendSession(4, 6 + day / 4, 4 - day / 6, key, session + 1000, level, -1, 60 + 10 * day);
         }
     }
     return key;

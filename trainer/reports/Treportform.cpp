@@ -329,13 +329,17 @@ void Treportform::ShowGameProgress(int kind, const DayRange& range) {
     for (int level = 1; level <= kDifficulties; ++level)
         levels.append(difficultyName(level));
     Chart2_->show(tr("Results: %1 (%2)").arg(name, days), range, asLines(progress.accuracy), levels);
-    Chart3_->show(tr("Reaction Time: %1 (%2)").arg(name, days), range, asLines(progress.reaction), levels);
+    // A game that times no answers has no reaction line, whatever its results carry.
+    const bool timed = !measuresNoReaction(kind);
+    Chart3_->show(tr("Reaction Time: %1 (%2)").arg(name, days), range,
+                  timed ? asLines(progress.reaction) : std::vector<std::vector<DayPoint>>(kDifficulties),
+                  levels);
     iconcaption_->setText(tr("< Click on a game icon to view the progress chart for that game."));
     titlelabel_->setText(tr("Progress Chart: %1").arg(name));
     titlelabel_->setAccessibleName(titlelabel_->text());
     NApanel_->setText(tr("Reaction Time N/A"));
     NApanel_->setAccessibleName(NApanel_->text());
-    NApanel_->setVisible(measuresNoReaction(kind));
+    NApanel_->setVisible(!timed);
 
     detailpanel_->hide();
     gamelog_->setVisible(logModel_.rowCount() > 0);

@@ -182,6 +182,19 @@ TEST_F(ReportScreen, AChildWithOnlyGameResultsIsToldWhereTheyAre) {
     EXPECT_FALSE(shown("nodata2"));
 }
 
+// Whatever an untimed game's results carry as reaction time, its chart says "N/A" over no points.
+TEST_F(ReportScreen, AnUntimedGameDrawsNoReactionTimes) {
+    ASSERT_TRUE(appendGameSession(annaKey, at(2024, 5, 1, 9), 4, 12, 8, 2, 1, 0, 90));
+    ASSERT_TRUE(appendGameSession(annaKey, at(2024, 5, 2, 9), 4, 13, 8, 2, 3, 2400, 90));
+    open();
+    form->gamelogbutClick();
+    form->icon1Click(4);
+    EXPECT_TRUE(shown("NApanel"));
+    for (int line = 0; line < 3; ++line)
+        EXPECT_TRUE(chart("Chart3")->points(line).isEmpty()) << line;
+    EXPECT_FALSE(chart("Chart2")->points(0).isEmpty());
+}
+
 TEST_F(ReportScreen, ANameNoLongerFoundShowsNoData) {
     WorksheetWriter w;
     w.answer(annaKey, at(2024, 5, 1, 9), 7, true, 1000);
@@ -409,7 +422,8 @@ TEST_F(ReportScreen, LogListsWorksheetsAndGamesWithTheirQuestions) {
     EXPECT_EQ(text("NApanel"), "Reaction Time N/A");
     EXPECT_EQ(text("titlelabel"), "Progress Chart: Sumfire");
     EXPECT_EQ(chart("Chart2")->points(1), (QList<QPointF>{point(dayOf(day), 80)}));
-    EXPECT_TRUE(chart("Chart3")->points(1).isEmpty());
+    for (int line = 0; line < 3; ++line)
+        EXPECT_TRUE(chart("Chart3")->points(line).isEmpty()) << line;
     EXPECT_EQ(chart("Chart2")->valueMinimum(), -3);
     EXPECT_EQ(form->printTitle(), "SUMFIRE");
     form->icon1Click(1);
