@@ -47,10 +47,12 @@ bool parse(const QByteArray& bytes, std::deque<RecordWrite>& out) {
 } // namespace
 
 bool PendingRecords::flush(std::chrono::milliseconds wait) {
+    unreachable_ = false;
     while (!records_.empty()) {
         const RecordWrite& w = records_.front();
         const Appended done = appendRecord(w.path, w.record, w.lockPath, w.links, wait);
-        if (done.outcome == Appended::Busy) return false;
+        unreachable_ = done.outcome == Appended::Unreachable;
+        if (done.outcome == Appended::Busy || unreachable_) return false;
         if (done.outcome == Appended::Failed) ++failures_;
         records_.pop_front();
     }
