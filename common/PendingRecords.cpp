@@ -77,14 +77,16 @@ bool readPendingFile(const QString& file, std::deque<RecordWrite>& out) {
 bool writePendingFile(const QString& file, std::deque<RecordWrite>& records) {
     for (RecordWrite& w : records)
         if (w.notBefore < 0) w.notBefore = QFileInfo(w.path).size();
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    QDataStream stream(&out);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_6_0);
     stream << kMagic << kVersion << quint32(records.size());
     for (const RecordWrite& w : records)
         stream << w.path << w.record << w.lockPath << quint8(w.links == Links::Follow) << w.notBefore;
-    return stream.status() == QDataStream::Ok && out.commit();
+    // Unbuffered, so that a write cut short by a full disk is seen here and not lost in a late flush.
+    QSaveFile out(file);
+    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(bytes) == bytes.size() &&
+           out.commit();
 }
 
 // Takes out of records those already in their files: appended by a program killed after the append
