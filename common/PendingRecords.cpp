@@ -47,10 +47,12 @@ bool parse(const QByteArray& bytes, std::deque<RecordWrite>& out) {
 } // namespace
 
 bool PendingRecords::flush(std::chrono::milliseconds wait) {
+    unreachable_ = false;
     while (!records_.empty()) {
         const RecordWrite& w = records_.front();
         const Appended done = appendRecord(w.path, w.record, w.lockPath, w.links, wait);
-        if (done.outcome == Appended::Busy) return false;
+        unreachable_ = done.outcome == Appended::Unreachable;
+        if (done.outcome == Appended::Busy || unreachable_) return false;
         if (done.outcome == Appended::Failed) ++failures_;
         records_.pop_front();
     }
@@ -75,14 +77,16 @@ bool readPendingFile(const QString& file, std::deque<RecordWrite>& out) {
 bool writePendingFile(const QString& file, std::deque<RecordWrite>& records) {
     for (RecordWrite& w : records)
         if (w.notBefore < 0) w.notBefore = QFileInfo(w.path).size();
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    QDataStream stream(&out);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_6_0);
     stream << kMagic << kVersion << quint32(records.size());
     for (const RecordWrite& w : records)
         stream << w.path << w.record << w.lockPath << quint8(w.links == Links::Follow) << w.notBefore;
-    return stream.status() == QDataStream::Ok && out.commit();
+    // Unbuffered, so that a write cut short by a full disk is seen here and not lost in a late flush.
+    QSaveFile out(file);
+    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(bytes) == bytes.size() &&
+           out.commit();
 }
 
 // Takes out of records those already in their files: appended by a program killed after the append

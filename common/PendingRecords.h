@@ -38,8 +38,9 @@ public:
     size_t size() const { return records_.size(); }
 
     // Appends the records in order, each waiting up to `wait` for its lock, and stops at the first
-    // whose lock is busy (it stays, with those after it). A record that fails for good (no room, no
-    // access) is dropped and counted. True when nothing is left waiting.
+    // whose lock is busy or whose share is full or out of reach (it stays, with those after it). A
+    // record that fails for good (no access, not a file) is dropped and counted. True when nothing is
+    // left waiting.
     bool flush(std::chrono::milliseconds wait);
     // As flush, for the records of the pending file followed by these, under the file's own lock (so
     // the account's programs sharing it neither lose nor repeat a record). A record of the pending file
@@ -53,6 +54,8 @@ public:
     std::deque<RecordWrite> waitingWith(const QString& file) const;
     // The number of records dropped by failures since the last call.
     int takeFailures();
+    // Whether the last flush stopped at a share that was full or out of reach (not at a busy lock).
+    bool unreachable() const { return unreachable_; }
 
     // Adds these records after those of the pending file (replacing the file atomically) and empties
     // this list. False, keeping the list, when it cannot be written.
@@ -61,6 +64,7 @@ public:
 private:
     std::deque<RecordWrite> records_;
     int failures_ = 0;
+    bool unreachable_ = false;
 };
 
 // The pending file of the program for the current account, in its private data folder

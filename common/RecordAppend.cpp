@@ -33,6 +33,29 @@ qint64 writeOnce(int fd, QByteArrayView bytes) {
     return n;
 }
 
+// Errors of a share that is full or out of reach for now: the append may succeed later.
+bool passing(int error) {
+    switch (error) {
+    case EIO:
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case ESTALE:
+    case ETIMEDOUT:
+    case ENOTCONN:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What the last failing call's errno makes of an append that did not go in.
+Appended failure() {
+    return {passing(errno) ? Appended::Unreachable : Appended::Failed};
+}
+
 qint64 fileSize(int fd) {
     struct stat st {};
     return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
@@ -59,12 +82,19 @@ void removeOwnBytes(int fd, qint64 start, qint64 n) {
     ::fcntl(fd, F_SETFL, flags);
 }
 
+// What a write that put n of its bytes in makes of the append (n < 0: none, and errno says why). A write
+// cut short ran out of room; the next write would have said so.
+Appended notWritten(qint64 n) {
+    return n < 0 ? failure() : Appended{Appended::Unreachable};
+}
+
 // Writes bytes at the end; a partial write is taken out again (the exclusive lock must be held).
-bool appendWhole(int fd, QByteArrayView bytes) {
+Appended appendWhole(int fd, QByteArrayView bytes) {
     const qint64 n = writeOnce(fd, bytes);
-    if (n == bytes.size()) return true;
+    if (n == bytes.size()) return {Appended::Written};
+    const Appended why = notWritten(n);
     if (n > 0) removeOwnBytes(fd, ::lseek(fd, 0, SEEK_CUR) - n, n);
-    return false;
+    return why;
 }
 
 // Takes the lock exclusive. The change lets other processes in between, so a rewrite may have replaced
@@ -85,47 +115,50 @@ bool lockExclusive(FileLock& lock, Descriptor& data, const QString& path, Links 
 
 Appended appendRecord(const QString& path, QByteArrayView record, const QString& lockPath, Links links,
                       std::chrono::milliseconds wait) {
-    const Appended written{Appended::Written}, failed{Appended::Failed};
+    const Appended written{Appended::Written};
     const qint64 size = record.size();
-    if (size <= 0) return failed;
+    if (size <= 0) return {Appended::Failed};
     Descriptor data;
     FileLock lock;
     // The lock file is locked before the data file is opened: a rewrite that replaced the data file
     // meanwhile has finished, and the file opened is the current one.
     const bool lockFile = !lockPath.isEmpty() && lock.lock(lockPath, FileLock::Shared, wait);
     // Nothing is written while another holder keeps the lock: that is no failure, only "not yet".
-    const auto notNow = [&lock, failed] { return lock.busy() ? Appended{Appended::Busy} : failed; };
+    const auto notNow = [&lock] { return lock.busy() ? Appended{Appended::Busy} : failure(); };
     if (lock.busy()) return notNow();
     data.fd = openRegularFd(path, O_RDWR | O_APPEND | O_CREAT, links);
-    if (data.fd < 0) return failed;
+    if (data.fd < 0) return failure();
     if (!lockFile && !lock.lockDescriptor(data.fd, FileLock::Shared, wait)) return notNow();
 
     // Usually the file ends on a record boundary and one write appends the record. The length can
     // also seem torn while another appender's write is half done, which the exclusive lock waits out.
     const qint64 before = fileSize(data.fd);
-    if (before < 0) return failed;
+    if (before < 0) return failure();
     bool replaced = false;
     if (before % size == 0) {
         const qint64 n = writeOnce(data.fd, record);
         if (n == size) {
             lock.unlock();
-            return data.close() ? written : failed;
+            return data.close() ? written : failure();
         }
+        const Appended cut = notWritten(n);
         // A replaced file was rewritten from whole records, without our part of one.
         const qint64 end = ::lseek(data.fd, 0, SEEK_CUR);
         if (n > 0 && lockExclusive(lock, data, path, links, lockFile, wait, &replaced) && !replaced)
             removeOwnBytes(data.fd, end - n, n);
-        return failed;
+        return cut;
     }
 
     // A stray tail: restore the record boundary while no appender of ours is writing.
     if (!lockExclusive(lock, data, path, links, lockFile, wait, &replaced)) return notNow();
     const qint64 now = fileSize(data.fd);
-    if (now < 0) return failed;
-    if (now % size != 0 && !appendWhole(data.fd, QByteArray(size - now % size, kFillerByte))) return failed;
-    if (!appendWhole(data.fd, record)) return failed;
+    if (now < 0) return failure();
+    if (now % size != 0)
+        if (const Appended filled = appendWhole(data.fd, QByteArray(size - now % size, kFillerByte)); !filled)
+            return filled;
+    if (const Appended appended = appendWhole(data.fd, record); !appended) return appended;
     lock.unlock();
-    return data.close() ? written : failed;
+    return data.close() ? written : failure();
 }
 
 } // namespace mm

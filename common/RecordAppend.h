@@ -13,10 +13,12 @@ namespace mm {
 // turn the timestamp, length bytes, codes or flags of a torn record into values no writer produces.
 inline constexpr char kFillerByte = char(0xFF);
 
-// What became of an append: written whole, not tried because another holder kept the lock for the
-// whole wait (the file is as it was; try again later), or failed (no room, no access, not a file).
+// What became of an append: written whole; not tried because another holder kept the lock for the
+// whole wait (the file is as it was; try again later); not written because the file's share is full or
+// out of reach (no room, over quota, gone from the network: the file is as it was; try again later);
+// or failed for good (no access, not a file).
 struct Appended {
-    enum Outcome { Written, Busy, Failed };
+    enum Outcome { Written, Busy, Unreachable, Failed };
     Outcome outcome;
     explicit operator bool() const { return outcome == Written; }
 };

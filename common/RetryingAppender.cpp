@@ -36,6 +36,9 @@ RetryingAppender::Outcome RetryingAppender::tryNow(std::chrono::milliseconds wai
     else if (!timer_->isActive())
         timer_->start();
     if (done == wasWaiting) emit waitingChanged(!done);
+    const bool toldBefore = unreachable_;
+    unreachable_ = !done && (toldBefore || pending_.unreachable());
+    if (unreachable_ && !toldBefore) emit unreachable();
     if (failures) return Outcome::Failed;
     return done ? Outcome::Saved : Outcome::Waiting;
 }

@@ -11,8 +11,9 @@ class QTimer;
 namespace mm {
 
 // Appends a program's records without ever waiting long on the window's thread. A record whose lock
-// another holder keeps waits in the pending file (in memory when there is none) and is tried again on a
-// timer until the lock comes free; the program's windows tell the child meanwhile (waitingChanged). An
+// another holder keeps, or whose share is full or out of reach, waits in the pending file (in memory
+// when there is none) and is tried again on a timer until it goes in; the program's windows tell the
+// child meanwhile (waitingChanged, and once per spell unreachable). An
 // appender made with a pending file that holds records (a program closed or killed while waiting)
 // appends them first.
 class RetryingAppender : public QObject {
@@ -46,6 +47,9 @@ signals:
     void waitingChanged(bool waiting);
     // Records tried again after a wait could not be written for good.
     void failed();
+    // The records' share became full or out of reach; they wait until it is back. Emitted once until
+    // everything waiting has been saved.
+    void unreachable();
 
 private:
     Outcome tryNow(std::chrono::milliseconds wait);
@@ -53,6 +57,7 @@ private:
     QString pendingFile_;
     PendingRecords pending_;
     bool waiting_ = false;
+    bool unreachable_ = false;
     QTimer* timer_ = nullptr;
 };
 

@@ -651,6 +651,10 @@
         <translation>Iemand anders stoor nou — ons probeer weer…</translation>
     </message>
     <message>
+        <source>Your results cannot be saved just now. They are kept and will be saved later.</source>
+        <translation>Jou resultate kan nie nou gestoor word nie. Hulle word gehou en later gestoor.</translation>
+    </message>
+    <message>
         <source>Your results could not be saved. Please tell your teacher.</source>
         <translation>Jou resultate kon nie gestoor word nie. Sê asseblief vir jou onderwyser.</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "testsupport/FileSizeLimit.h"
 #include "testsupport/TestFolders.h"
 
+#include <QDir>
 #include <QThread>
 #include <fcntl.h>
 #include <future>
@@ -34,19 +35,29 @@ TEST(RecordAppend, AShortWriteTakesItselfOut) {
     const QString path = mmtest::scratchDir() + "/records.dat";
     ASSERT_TRUE(mmtest::writeFile(path, rec('a') + rec('b')));
     {
+        // Cut short, then refused: both times the share is full for now, not failed for good.
         const mmtest::FileSizeLimit full(2 * kSize + 3);
-        EXPECT_FALSE(mm::appendRecord(path, rec('c')));
+        EXPECT_EQ(mm::appendRecord(path, rec('c')).outcome, mm::Appended::Unreachable);
+        EXPECT_EQ(mmtest::readFile(path), rec('a') + rec('b'));
+        EXPECT_EQ(mm::appendRecord(path, rec('c')).outcome, mm::Appended::Unreachable);
         EXPECT_EQ(mmtest::readFile(path), rec('a') + rec('b'));
     }
     // A stray tail whose padding runs out of room: the padding goes again, the tail stays.
     ASSERT_TRUE(mmtest::writeFile(path, rec('a') + "xy"));
     {
         const mmtest::FileSizeLimit full(kSize + 4);
-        EXPECT_FALSE(mm::appendRecord(path, rec('c')));
+        EXPECT_EQ(mm::appendRecord(path, rec('c')).outcome, mm::Appended::Unreachable);
         EXPECT_EQ(mmtest::readFile(path), rec('a') + "xy");
     }
     ASSERT_TRUE(mm::appendRecord(path, rec('d')));
     EXPECT_EQ(mmtest::readFile(path), rec('a') + "xy" + QByteArray(6, mm::kFillerByte) + rec('d'));
+}
+
+TEST(RecordAppend, WhatIsNoRecordFileFailsForGood) {
+    // A folder where the file should be will not turn into one by waiting.
+    const QString folder = mmtest::scratchDir() + "/records.dat";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(mm::appendRecord(folder, rec('a')).outcome, mm::Appended::Failed);
 }
 
 TEST(RecordAppend, AppendsWaitWhileTheLockIsHeldExclusive) {

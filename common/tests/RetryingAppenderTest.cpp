@@ -1,6 +1,7 @@
 #include "common/RetryingAppender.h"
 #include "common/FileLock.h"
 #include "common/RecordAppend.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/TestFolders.h"
 
 #include <QFile>
@@ -47,6 +48,39 @@ TEST(RetryingAppender, RecordsWaitWhileTheLockIsHeldAndArriveInOrderAfterIt) {
     ASSERT_EQ(waiting.count(), 2);
     EXPECT_FALSE(waiting.at(1).at(0).toBool());
     EXPECT_FALSE(QFile::exists(f.pending));
+}
+
+TEST(RetryingAppender, RecordsKeptWhileTheShareIsFullArriveOnceWhenThereIsRoom) {
+    const Files f;
+    // A file of a school's size; the pending file, far smaller, still fits under the limit.
+    const QByteArray before(512 * kSize, 'o');
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "appended at the next start" : "appended when the share is back");
+        ASSERT_TRUE(mmtest::writeFile(f.data, before));
+        auto writer = std::make_unique<mm::RetryingAppender>(f.pending);
+        QSignalSpy unreachable(writer.get(), &mm::RetryingAppender::unreachable);
+        QSignalSpy failed(writer.get(), &mm::RetryingAppender::failed);
+        {
+            const mmtest::FileSizeLimit full(rlim_t(before.size() + kSize / 2));
+            EXPECT_EQ(writer->submit(f.writes("a")), mm::RetryingAppender::Outcome::Waiting);
+            EXPECT_EQ(writer->submit(f.writes("b")), mm::RetryingAppender::Outcome::Waiting);
+            writer->retryTimer();
+            EXPECT_TRUE(writer->waiting());
+            EXPECT_EQ(mmtest::readFile(f.data), before); // nothing torn
+            EXPECT_EQ(mmtest::readFile(f.pending).count(QByteArray(kSize, 'b')), 1);
+            if (restart) writer.reset(); // closed while the share was full
+        }
+        if (restart) {
+            writer = std::make_unique<mm::RetryingAppender>(f.pending);
+        } else {
+            writer->retryTimer();
+            EXPECT_EQ(unreachable.count(), 1); // told once
+            EXPECT_EQ(failed.count(), 0);
+        }
+        EXPECT_FALSE(writer->waiting());
+        EXPECT_EQ(mmtest::readFile(f.data), before + QByteArray(kSize, 'a') + QByteArray(kSize, 'b'));
+        EXPECT_FALSE(QFile::exists(f.pending));
+    }
 }
 
 TEST(RetryingAppender, WhatStillWaitsAtTheEndIsAppendedAtTheNextStart) {

@@ -137,6 +137,10 @@ Tmenuform::Tmenuform(const QString& programFolder, QWidget* parent)
         savinglabel->setVisible(waiting);
         savinglabel->raise();
     });
+    connect(&resultWriter_, &mm::RetryingAppender::unreachable, this, [this] {
+        showMessage(tr("Your results cannot be saved just now. They are kept and will be saved later."),
+                    shell::MessageKind::Warning);
+    });
     connect(&resultWriter_, &mm::RetryingAppender::failed, this, [this] {
         showMessage(tr("Your results could not be saved. Please tell your teacher."),
                     shell::MessageKind::Warning);

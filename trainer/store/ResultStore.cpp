@@ -211,7 +211,7 @@ qint64 ResultStore::RegisterUser(QString& name, bool* saved, mm::RetryingAppende
                                                                  record.links, mm::RetryingAppender::kTryWait)
                                                     .outcome
                                               : AppendRecord(record).outcome;
-    if (outcome == mm::Appended::Busy && later) {
+    if ((outcome == mm::Appended::Busy || outcome == mm::Appended::Unreachable) && later) {
         later->submit({record});
         if (saved) *saved = true;
         return candidate;

@@ -47,9 +47,9 @@ public:
     // Registers the name unless a user of that name exists; returns the user's key and replaces the
     // name by its display form. *saved (when given) tells whether a new user could be written. With a
     // damaged user file, or one holding kMaxUserRecords records, nobody new is registered: the result
-    // is -1 and *saved false. While another holder keeps the data folder's lock the new user's record
-    // goes to `later` (when given), which appends it, and the results submitted after it, once the lock
-    // comes free; *saved is then true.
+    // is -1 and *saved false. While another holder keeps the data folder's lock, or its share is full
+    // or out of reach, the new user's record goes to `later` (when given), which appends it, and the
+    // results submitted after it, once it can; *saved is then true.
     qint64 RegisterUser(QString& name, bool* saved = nullptr, mm::RetryingAppender* later = nullptr);
     // The key of the first user with that (normalised) name, or -1 (also for a damaged user file).
     qint64 FindUserKey(const QString& name) const;

@@ -1,40 +1,16 @@
 // A share that fills up or goes away in the middle of a write: the write fails, it is reported, and no
 // part of it is left in the file. A file-size limit on this process makes the kernel cut the write short
 // (or refuse it) at a chosen byte, as a full or vanished share does.
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/store/AtomicFile.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/StoreFiles.h"
 
 #include <QDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using namespace store;
-
-namespace {
-
-// Files this process writes cannot grow beyond maxBytes while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t maxBytes) : oldSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = maxBytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int);
-};
-
-} // namespace
 
 TEST(ShortWrite, AFailedWriteLeavesNothingBehind) {
     const QByteArray before(112, 'o'); // two records already there
@@ -54,7 +30,7 @@ TEST(ShortWrite, AFailedWriteLeavesNothingBehind) {
         ASSERT_TRUE(mmtest::writeFile(data + "tables_settings.dat", "old"));
         bool appended = true, rewritten = true;
         {
-            const FileSizeLimit limit(c.limit);
+            const mmtest::FileSizeLimit limit(c.limit);
             appended = bool(AppendRecord(RecordFor(path, QByteArray(56, 'n'))));
             rewritten = WriteFileAtomically(data + "tables_settings.dat", data + "tables_settings.tmp",
                                             QByteArray(int(c.limit) + 1, 'n'));

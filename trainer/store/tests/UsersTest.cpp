@@ -1,4 +1,6 @@
 #include "StoreTestSupport.h"
+#include "common/RetryingAppender.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
@@ -65,6 +67,33 @@ TEST(Users, ALongNameFindsItsUserAgain) {
     EXPECT_EQ(registered(store, longName), key);
     EXPECT_EQ(store.FindUserKey(longName), key);
     EXPECT_EQ(QFileInfo(data("times_tables.stu")).size(), tstudent::kSize);
+}
+
+TEST(Users, ANameRegisteredWhileTheShareIsFullWaitsAndGoesInOnce) {
+    ResultStore store;
+    const qint64 anna = registered(store, "anna");
+    mm::RetryingAppender later(mmtest::scratchDir() + "/tables.pending");
+    QString bob = "bob";
+    bool saved = false;
+    qint64 key = kNoUser;
+    {
+        const mmtest::FileSizeLimit full(rlim_t(tstudent::kSize));
+        key = store.RegisterUser(bob, &saved, &later);
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_NE(key, kNoUser);
+    EXPECT_TRUE(later.waiting());
+    EXPECT_EQ(QFileInfo(data("times_tables.stu")).size(), tstudent::kSize);
+    // The pending file did not fit under the limit either: the name waits in memory, whole.
+    ASSERT_EQ(later.pending().size(), 1u);
+    // Logging in again meanwhile finds the waiting name.
+    QString again = "bob";
+    EXPECT_EQ(store.RegisterUser(again, nullptr, &later), key);
+    later.retryTimer();
+    EXPECT_FALSE(later.waiting());
+    EXPECT_EQ(store.FindUserKey("bob"), key);
+    EXPECT_EQ(store.FindUserKey("anna"), anna);
+    EXPECT_EQ(QFileInfo(data("times_tables.stu")).size(), 2 * tstudent::kSize);
 }
 
 TEST(Users, NewKeysAvoidTakenKeysAndMinusOne) {
