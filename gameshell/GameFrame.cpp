@@ -462,7 +462,11 @@ void GameFrame::howToPlayKey() {
 }
 
 void GameFrame::pauseKey() {
-    if (gameKeys_.pause) gameKeys_.pause();
+    if (!gameKeys_.pause) return;
+    gameKeys_.pause();
+    // Resumed: the keys that waited on the window while the play area was hidden go back to the play.
+    QWidget* hands = handsFocus();
+    if (focusWidget() == this && hands->isVisible() && hands->isEnabled()) hands->setFocus();
 }
 
 void GameFrame::newGameKey() {
@@ -544,12 +548,16 @@ QWidget* GameFrame::handsFocus() const {
 }
 
 bool GameFrame::focusNextPrevChild(bool next) {
-    // A control that disables itself while it has the focus would hand it to the next control in the
-    // chain (the logo, whose About box the next Return opens): it goes where the hands are instead.
+    // A control that disables or hides itself while it has the focus would hand it to the next control
+    // in the chain (the logo, whose About box the next Return opens): it goes where the hands are
+    // instead, or waits on the window while the play area is hidden too (a pause).
     const QWidget* focused = focusWidget();
-    QWidget* hands = handsFocus();
-    if (focused && !focused->isEnabled() && hands->isEnabled()) {
-        hands->setFocus();
+    if (focused && (!focused->isEnabled() || !focused->isVisible())) {
+        QWidget* hands = handsFocus();
+        if (hands->isEnabled() && hands->isVisible())
+            hands->setFocus();
+        else
+            setFocus();
         return true;
     }
     return QWidget::focusNextPrevChild(next);

@@ -71,6 +71,8 @@ public:
     void addPoints(int points) { score_ += points; }
     // The bonus window closed: the next bonus is timed from now.
     void restartBonusClock(qint64 nowMs) { bonusClock_ = nowMs; }
+    // The game stood still for this long (how to play, the About box): the bonus clock did not run.
+    void holdBonusClock(qint64 heldMs) { bonusClock_ += heldMs; }
 
     // Giving up to see the solution: the game is over with a score of 0.
     void giveUp();

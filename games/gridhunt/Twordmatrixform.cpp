@@ -696,6 +696,15 @@ void Twordmatrixform::FormClose() {
     pointstimer_->stop();
 }
 
+void Twordmatrixform::gameHeld(bool held) {
+    if (held) {
+        heldSince_ = clock_();
+    } else if (heldSince_) {
+        game_.holdBonusClock(clock_() - *heldSince_);
+        heldSince_.reset();
+    }
+}
+
 bool Twordmatrixform::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mousetrack_) {
         const auto* mouse = dynamic_cast<const QMouseEvent*>(event);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -107,6 +108,7 @@ protected:
     void setMainButtonsEnabled(bool enabled) override;
     void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void gameHeld(bool held) override;
 
 private:
     static QString howToPlayText();
@@ -131,6 +133,7 @@ private:
     std::shared_ptr<const gridhunt::WordLists> lists_;
     mm::RandomInt random_;
     std::function<qint64()> clock_;
+    std::optional<qint64> heldSince_; // while the game stands still
     QString dataFolder_;
 
     // The grid being built while the letters scramble; setting the flag abandons it.

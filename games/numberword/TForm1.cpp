@@ -774,7 +774,6 @@ void TForm1::resume() {
     HOEBUT_->setEnabled(true);
     infopanel_->show();
     busytext_->hide();
-    if (!panelOpen()) mousetracker_->setFocus();
 }
 
 void TForm1::HOEBUTClick() {

@@ -200,42 +200,54 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     busy_ = underlaid(
         mm::withCaption(picture("busy"), tr("Making a new puzzle..."), 22, Qt::white, {0, 300, 413, 60})
             .toImage());
-    howToPlay_ = underlaid(QImage(QStringLiteral(":/targetsum/hoespeel.png")));
-    {
-        QPainter p(&howToPlay_);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        p.setPen(Qt::white);
-        p.setFont(mm::suiteFont(24, true));
-        p.drawText(QRect(0, 10, 413, 40), Qt::AlignCenter, mm::FrameTexts::howToPlay());
-        p.setFont(mm::suiteFont(14, false));
-        const QStringList paragraphs = {
-            tr("Every row and every column is a sum. Its answer, the target, stands at its end."),
-            tr("Click a flashing box or go to it with the arrow keys and type a number; in a flashing circle "
-               "type + - x or /."),
-            tr("Space or Backspace empties the box or circle again."),
-            tr("A target turns green with a tick when its sum is right. Make them all green before your "
-               "points run out!"),
-            tr("Easy: numbers are missing. Medium: numbers and signs. Hard: only signs."),
-        };
-        const QColor bullets[] = {0xff9f1c, 0x4cc96b, 0x1c8fd6, 0xff5a5f, 0xb38cf0};
-        int top = 72;
-        for (int i = 0; i < int(paragraphs.size()); ++i) {
-            const QRect area(48, top, 345, 90);
-            const QRect used = p.boundingRect(area, Qt::TextWordWrap, paragraphs[i]);
-            p.setPen(Qt::NoPen);
-            p.setBrush(bullets[i % 5]);
-            p.drawEllipse(QPointF(32, top + 10), 7, 7);
-            p.setPen(QColor(0x20, 0x30, 0x40));
-            p.drawText(area, Qt::TextWordWrap, paragraphs[i]);
-            top += used.height() + 9;
-        }
-        p.setFont(mm::suiteFont(12, false));
-        p.drawText(QRect(14, 376, 385, 16), Qt::AlignCenter, keysHelp().join(QStringLiteral("  ·  ")));
-    }
+    makeHowToPlayPage();
     showBoardPicture(BoardPicture::HowToPlay, howToPlay_);
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::makeHowToPlayPage() {
+    const QStringList paragraphs = {
+        tr("Every row and every column is a sum. Its answer, the target, stands at its end."),
+        tr("Click a flashing box or go to it with the arrow keys and type a number; in a flashing circle "
+           "type + - x or /."),
+        tr("Space or Backspace empties the box or circle again."),
+        tr("A target turns green with a tick when its sum is right. Make them all green before your "
+           "points run out!"),
+        tr("Easy: numbers are missing. Medium: numbers and signs. Hard: only signs."),
+    };
+    howToPlay_ = underlaid(QImage(QStringLiteral(":/targetsum/hoespeel.png")));
+    QPainter p(&howToPlay_);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.setPen(Qt::white);
+    p.setFont(mm::suiteFont(24, true));
+    p.drawText(QRect(0, 10, 413, 40), Qt::AlignCenter, mm::FrameTexts::howToPlay());
+    p.setFont(mm::suiteFont(14, false));
+    const QColor bullets[] = {0xff9f1c, 0x4cc96b, 0x1c8fd6, 0xff5a5f, 0xb38cf0};
+    int top = 72;
+    for (int i = 0; i < int(paragraphs.size()); ++i) {
+        const QRect area(48, top, 345, 90);
+        const QRect used = p.boundingRect(area, Qt::TextWordWrap, paragraphs[i]);
+        p.setPen(Qt::NoPen);
+        p.setBrush(bullets[i % 5]);
+        p.drawEllipse(QPointF(32, top + 10), 7, 7);
+        p.setPen(QColor(0x20, 0x30, 0x40));
+        p.drawText(area, Qt::TextWordWrap, paragraphs[i]);
+        top += used.height() + 9;
+    }
+    p.setFont(mm::suiteFont(12, false));
+    p.drawText(QRect(14, 376, 385, 16), Qt::AlignCenter, keysHelp().join(QStringLiteral("  ·  ")));
+
+    // The page is a picture on the board; screen readers hear it from a focusable place under the board
+    // that draws nothing.
+    howtopage_ = new QWidget(this);
+    howtopage_->setObjectName(QStringLiteral("howtopage"));
+    howtopage_->setAccessibleName(mm::FrameTexts::howToPlay());
+    howtopage_->setAccessibleDescription((paragraphs + keysHelp()).join(QLatin1Char('\n')));
+    howtopage_->setGeometry(QRect(kGridAt, kBoardPictureSize));
+    howtopage_->setFocusPolicy(Qt::StrongFocus);
+    howtopage_->stackUnder(grid_);
+}
 
 QImage TForm1::underlaid(const QImage& picture) const {
     QImage out = board()->board().background().copy(QRect(kGridAt, picture.size()));
@@ -255,6 +267,7 @@ const QImage& TForm1::boardImage() const {
 
 void TForm1::showBoardPicture(BoardPicture which, const QImage& image) {
     boardPicture_ = which;
+    howtopage_->setVisible(which == BoardPicture::HowToPlay);
     grid_->board().setBackground(image);
 }
 
@@ -545,6 +558,10 @@ void TForm1::LMDGlobalHotKey1KeyDown() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && backbut_->isVisible() && backbut_->isEnabled()) {
+        backbutClick(); // out of the how-to-play page
+        return;
+    }
     QChar key;
     switch (event->key()) {
     case Qt::Key_Backspace:
@@ -611,7 +628,7 @@ void TForm1::HOEBUTClick() {
     backbut_->show();
     backbut_->setEnabled(true);
     showBoardPicture(BoardPicture::HowToPlay, howToPlay_);
-    playFocusBack();
+    if (!topTenPanel()->isVisible() && !levelPanel()->isVisible()) howtopage_->setFocus();
 }
 
 void TForm1::backbutClick() {

@@ -60,6 +60,7 @@ public:
 
     mm::BoardView* grid() const { return grid_; }
     mm::KeyCursor* keyCursor() const { return cursor_; }
+    QWidget* howToPlayPage() const { return howtopage_; }
     targetsum::CalculatorPanel* calculator() const { return calculator_panel_; }
     QLabel* pointsText() const { return puntetext_; }
     QLabel* pointsPicture() const { return punte_img_; }
@@ -91,6 +92,8 @@ private:
     // A picture of the board area over the part of the window's background it covers.
     QImage underlaid(const QImage& picture) const;
     void showPoints(int points);
+    // The how-to-play picture and the place over it that screen readers hear it from.
+    void makeHowToPlayPage();
     void showBoardPicture(BoardPicture picture, const QImage& image);
     void paint(const targetsum::BoardCheck& check);
     void success();
@@ -118,6 +121,7 @@ private:
 
     mm::BoardView* grid_ = nullptr;
     mm::KeyCursor* cursor_ = nullptr;
+    QWidget* howtopage_ = nullptr;
     QLabel* oplospanel_ = nullptr;
     QLabel* punte_img_ = nullptr;
     QLabel* puntetext_ = nullptr;

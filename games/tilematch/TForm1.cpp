@@ -162,6 +162,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
                           kBoardSize.height());
     solutionLabel_ = new QLabel;
     imgview_->setWidget(solutionLabel_);
+    imgview_->viewport()->setAccessibleName(imgview_->accessibleName()); // it holds the focus too
     imgview_->hide();
 
     howpanel_ = new QWidget(this);
@@ -275,12 +276,16 @@ QString TForm1::cellDescription(int cell) const {
     const QString where = mm::FrameTexts::place((cell - 1) / kSide + 1, (cell - 1) % kSide + 1);
     if (game_.phase() == Phase::Idle) return where;
     const Tile& t = game_.tiles()[size_t(game_.tileIn(cell) - 1)];
-    return tr("%1: top %2, left %3, right %4, bottom %5")
-        .arg(where)
-        .arg(t.top)
-        .arg(t.left)
-        .arg(t.right)
-        .arg(t.bottom);
+    const QString text = tr("%1: top %2, left %3, right %4, bottom %5")
+                             .arg(where)
+                             .arg(t.top)
+                             .arg(t.left)
+                             .arg(t.right)
+                             .arg(t.bottom);
+    const std::optional<QPoint> held = keyCursor_->held();
+    if (!held) return text;
+    return tr("%1; the tile of %2 picked up")
+        .arg(text, mm::KeyCursor::rowAndColumn(held->y() + 1, held->x() + 1));
 }
 
 void TForm1::keyCursorSelected(int cell) {

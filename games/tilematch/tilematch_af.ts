@@ -12,6 +12,10 @@
         <translation>%1: bo %2, links %3, regs %4, onder %5</translation>
     </message>
     <message>
+        <source>%1; the tile of %2 picked up</source>
+        <translation>%1; die teël van %2 opgetel</translation>
+    </message>
+    <message>
         <source>Drag a tile onto another tile to swap them.</source>
         <translation>Sleep &apos;n teël na &apos;n ander teël om hulle te laat omruil.</translation>
     </message>

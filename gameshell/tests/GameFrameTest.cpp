@@ -481,6 +481,19 @@ TEST(GameFrameFocus, ReturnAndSpaceAfterEveryPanelKeepTheWindow) {
     keysKeepTheWindow("the focused button disabled");
     mmtest::pressKey(&game, Qt::Key_Tab, 0);
     EXPECT_NE(game.focusWidget(), game.playFocus()); // Tab still moves along the chain
+
+    // A pause that hides the play area: the keys wait on the window, where Return opens nothing (not the
+    // logo's About box or web page), and go back to the play when the pause ends.
+    game.playFocus()->setFocus();
+    game.setGameKeys({{}, [&game] { game.board()->setVisible(!game.board()->isVisible()); }});
+    mmtest::pressKey(&game, Qt::Key_F12, 0);
+    ASSERT_FALSE(game.board()->isVisible());
+    mmtest::pressKey(&game, Qt::Key_Return);
+    EXPECT_EQ(game.aboutBox(), nullptr);
+    EXPECT_TRUE(game.urls.isEmpty());
+    mmtest::pressKey(&game, Qt::Key_F12, 0);
+    ASSERT_TRUE(game.board()->isVisible());
+    keysKeepTheWindow("a pause ended");
 }
 
 // A shown and active game whose pieces have the keys.

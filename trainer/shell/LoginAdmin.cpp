@@ -60,6 +60,7 @@ LoginAdmin::LoginAdmin(LoginAdminHost& host, const QString& adminName, store::Re
 
 void LoginAdmin::retranslate() {
     loginPanel_->setPrompt(loginPrompt());
+    removeNamePanel_->setPromptLine(userListPrompt());
 }
 
 bool LoginAdmin::isAdmin() const {

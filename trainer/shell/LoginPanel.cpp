@@ -78,6 +78,7 @@ void LoginPanel::setPrompt(const QString& text) {
     logintext_->setText(text);
     logintext_->setAccessibleName(text);
     nameEdit_->setAccessibleName(text);
+    nameEdit_->lineEdit()->setAccessibleName(text); // the field inside holds the keys
 }
 
 void LoginPanel::setUsers(const QStringList& names) {

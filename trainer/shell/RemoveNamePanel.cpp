@@ -56,6 +56,10 @@ void RemoveNamePanel::setUsers(const QString& promptLine, const QStringList& nam
     rnamecombo_->setCurrentIndex(0);
 }
 
+void RemoveNamePanel::setPromptLine(const QString& promptLine) {
+    if (rnamecombo_->count() > 0) rnamecombo_->setItemText(0, promptLine);
+}
+
 QString RemoveNamePanel::selectedText() const {
     return rnamecombo_->currentText();
 }

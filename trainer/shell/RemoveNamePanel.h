@@ -21,6 +21,8 @@ public:
     void setTexts(const QString& prompt);
     // The prompt line followed by the users; the prompt is selected.
     void setUsers(const QString& promptLine, const QStringList& names);
+    // The first line of the list in the program's language, once it is known.
+    void setPromptLine(const QString& promptLine);
     QString selectedText() const;
 
     QComboBox* rnamecombo() const { return rnamecombo_; }

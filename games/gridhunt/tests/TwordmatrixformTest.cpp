@@ -317,16 +317,18 @@ TEST_F(GridhuntForm, PlayedByKeysAloneIntoTheTopTen) {
     EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), "Moeilik");
 }
 
-// F1: the kit's how-to-play page with the game's own keys; the clock and a line begun by keys wait
-// under it.
+// F1: the kit's how-to-play page with the game's own keys; the clock, the quick-find bonus clock and a
+// line begun by keys wait under it.
 TEST_F(GridhuntForm, HowToPlayByF1KeepsTheClockAndTheLineBegun) {
-    start(1);
+    start(2);
+    now = 1000;
     mm::KeyCursor* cursor = form.keyCursor();
     cursor->setFocus();
     mmtest::pressKey(&form, Qt::Key_Return, 0);
     ASSERT_TRUE(cursor->held());
     mmtest::pressKey(&form, Qt::Key_F1, 0);
     ASSERT_TRUE(form.howToPlayBox());
+    now = 61000; // a minute of reading
     const QString page = form.howToPlayBox()->text();
     for (const char* line : {"Pyltjies: kies 'n letter", "F1: hoe om te speel", "Ctrl+Q: hou op speel"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(line))) << line;
@@ -337,6 +339,10 @@ TEST_F(GridhuntForm, HowToPlayByF1KeepsTheClockAndTheLineBegun) {
     EXPECT_TRUE(form.pointsTimer()->isActive());
     EXPECT_EQ(form.focusWidget(), cursor);
     EXPECT_TRUE(cursor->held());
+    now = 63000; // 3 s of play since the start
+    mmtest::pressKey(&form, Qt::Key_Escape, 0);
+    markWord(0);
+    EXPECT_TRUE(form.bonusForm()) << "found soon enough in playing time";
 }
 
 TEST_F(GridhuntForm, WinningShowsTheTableAndStoresTheName) {

@@ -353,16 +353,27 @@ TEST_F(TargetSumForm, HowToPlayPausesOnlyWhatRan) {
     EXPECT_FALSE(form.howToPlayButton()->isVisible());
     EXPECT_TRUE(form.backButton()->isVisible());
     EXPECT_TRUE(form.solutionButton()->isVisible());
+    // Screen readers hear the drawn page from the place that has the keys; Escape goes back to the game.
+    EXPECT_EQ(form.focusWidget(), form.howToPlayPage());
+    EXPECT_EQ(form.howToPlayPage()->accessibleName(), "How to play");
+    EXPECT_TRUE(form.howToPlayPage()->accessibleDescription().contains("F1: how to play"));
     // Keys do not reach the hidden board.
     type("7");
     EXPECT_EQ(form.game().typedText(), "");
-    ASSERT_TRUE(mmtest::click(&form, "backbut"));
+    mmtest::pressKey(&form, Qt::Key_Escape);
     EXPECT_TRUE(form.pointsTimer()->isActive());
     EXPECT_TRUE(form.cursorTimer()->isActive());
     EXPECT_FALSE(form.blinkTimer()->isActive());
     EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Board);
     EXPECT_TRUE(form.howToPlayButton()->isVisible());
     EXPECT_FALSE(form.backButton()->isVisible());
+    EXPECT_EQ(form.focusWidget(), form.keyCursor());
+    EXPECT_FALSE(form.howToPlayPage()->isVisible());
+    // F1 opens and closes the page the same way.
+    mmtest::pressKey(&form, Qt::Key_F1);
+    EXPECT_EQ(form.focusWidget(), form.howToPlayPage());
+    mmtest::pressKey(&form, Qt::Key_F1);
+    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Board);
     EXPECT_EQ(form.focusWidget(), form.keyCursor());
 
     // Giving up from the how-to-play picture shows the solution with its own buttons.

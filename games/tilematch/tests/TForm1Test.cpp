@@ -369,6 +369,11 @@ TEST_F(TilematchForm, PlayedByKeysAloneIntoTheTopTen) {
         mmtest::pressKey(&form, Qt::Key_Return, 0);
         ASSERT_TRUE(cursor->held());
         ASSERT_TRUE(mmtest::moveCursorTo(cursor, at(cell)));
+        // Wherever it goes, the cursor says which tile is in hand.
+        const QString inHand = QStringLiteral("; die teël van ry %1, kolom %2 opgetel")
+                                   .arg((from - 1) / kSide + 1)
+                                   .arg((from - 1) % kSide + 1);
+        EXPECT_TRUE(spoken().endsWith(inHand)) << spoken().toStdString();
         mmtest::pressKey(&form, Qt::Key_Space, 0);
         EXPECT_FALSE(cursor->held());
         EXPECT_TRUE(boardShowsTheTiles());

@@ -226,6 +226,16 @@ TEST_F(LoginAdminScreen, RefusesNamesWithNothingLeftAfterCleaningWithAHint) {
     EXPECT_EQ(child<QLabel>("loginhint")->text(), "Tik asseblief eers jou naam.");
 }
 
+// The lists filled before the program's language was known follow it, and the field that holds the keys
+// in the name box is named for screen readers.
+TEST_F(LoginAdminScreen, TheNameBoxAndTheRemoveListSpeakTheProgramsLanguage) {
+    trainer::setTrainerLanguage(u'A');
+    admin.retranslate();
+    EXPECT_EQ(removeList().front(), "<Selekteer 'n naam>");
+    EXPECT_EQ(admin.loginPanel().nameEdit()->lineEdit()->accessibleName(),
+              "Teken in om jouself te identifiseer...");
+}
+
 // Letters without a Windows-1252 byte would all be stored as '?', so that "Лена" and "Анна" would share
 // one user: such a name is refused with a hint, and nothing is stored.
 TEST_F(LoginAdminScreen, RefusesNamesWhoseLettersCannotBeStored) {
