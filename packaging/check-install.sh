@@ -66,8 +66,8 @@ check_quiet() {
       AUDIODEV=mm-no-such-device MM_END_AFTER_MS=3000 MM_SHARED_DIR="$home/shared" TMPDIR="$home/tmp" \
       XDG_RUNTIME_DIR="$home/runtime" timeout 120 "$prefix/games/$name" 2>&1 >/dev/null)
     rc=$?
-    # The offscreen platform's own remark, which a desktop's platform never makes.
-    err=$(grep -vx "This plugin does not support propagateSizeHints()" <<<"$err")
+    # The offscreen platform's own remarks, which a desktop's platform never makes.
+    err=$(grep -vxE "This plugin does not support (propagateSizeHints|raise)\(\)" <<<"$err")
     [ $rc -eq 0 ] || problem "$name did not end cleanly without sound (exit code $rc)"
     [ -z "$err" ] || problem "$name wrote on standard error without sound:"$'\n'"$err"
     rm -rf "$home"

@@ -285,7 +285,7 @@ QString TForm1::cellDescription(int cell) const {
     const std::optional<QPoint> held = keyCursor_->held();
     if (!held) return text;
     return tr("%1; the tile of %2 picked up")
-        .arg(text, mm::KeyCursor::rowAndColumn(held->y() + 1, held->x() + 1));
+        .arg(text, mm::FrameTexts::place(held->y() + 1, held->x() + 1));
 }
 
 void TForm1::keyCursorSelected(int cell) {

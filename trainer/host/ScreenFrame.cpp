@@ -55,9 +55,7 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
         // Full screen on the main window's screen like the main window: the same size, so the same scene.
         // Scaled by a fraction, a small change (a moving arrow) repainted alone leaves seams at the
         // rounded edges of its rectangle: the whole view is painted instead.
-        view_->setViewportUpdateMode(screen.property(PartialRepaints).toBool()
-                                         ? QGraphicsView::MinimalViewportUpdate
-                                         : QGraphicsView::FullViewportUpdate);
+        view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
         setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
         setGeometry(main);
         setWindowState(windowState() | Qt::WindowFullScreen);

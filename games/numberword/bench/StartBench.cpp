@@ -1,6 +1,7 @@
 // CPU of the whole process from building Numberword's window to its first frame, beside a bare 800 x 600
 // Qt window built and drawn in the same run: the application object, the catalogues and the process's
 // own start are not in either figure.
+#include "games/numberword/GameIdentity.h"
 #include "games/numberword/TForm1.h"
 #include "gameshell/GameMain.h"
 #include "testsupport/ProcessLoad.h"
@@ -27,7 +28,7 @@ void bareWindow() {
 }
 
 void BM_StartToFirstFrame(benchmark::State& state) {
-    const mm::GameParams* params = mm::findGameParams(QStringLiteral("numberword-en"));
+    const mm::GameParams* params = mm::findGameParams(numberword::identities(), u"numberword-en");
     mm::setUpGameApplication(*params);
     double game = 0, bare = 0;
     for (auto _ : state) {

@@ -68,9 +68,8 @@ int colourDistance(QRgb a, QRgb b) {
 
 } // namespace
 
-// Full screen, the games menu paints only what moved, in the screen's own pixels: what the screen then
-// shows is what a whole repaint shows (no seams at the edges of the parts), and it is the board scaled
-// into the scene.
+// Full screen, the games menu's moving balls leave nothing behind: what the screen shows after the ticks
+// is what a whole repaint shows (no seams, no stale pixels), and it is the board scaled into the scene.
 TEST(FullscreenScreens, TheGamesMenuRepaintsWhatMovedAsAWholeRepaintWould) {
     ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, true}));
     Tmenuform menu(QStringLiteral(MM_TABLES_DIR "/"));
@@ -87,6 +86,7 @@ TEST(FullscreenScreens, TheGamesMenuRepaintsWhatMovedAsAWholeRepaintWould) {
         auto* games = qobject_cast<Tgameform*>(frame->screen());
         ASSERT_NE(games, nullptr);
         opened = true;
+        games->moveballstimer.stop(); // the ticks below are the only ones between the two pictures
         QScreen* screen = frame->windowHandle()->screen();
         ASSERT_NE(screen, nullptr);
         QApplication::processEvents();

@@ -229,7 +229,7 @@ TEST_F(LoginAdminScreen, RefusesNamesWithNothingLeftAfterCleaningWithAHint) {
 // The lists filled before the program's language was known follow it, and the field that holds the keys
 // in the name box is named for screen readers.
 TEST_F(LoginAdminScreen, TheNameBoxAndTheRemoveListSpeakTheProgramsLanguage) {
-    trainer::setTrainerLanguage(u'A');
+    language::setTrainerLanguage(u'A');
     admin.retranslate();
     EXPECT_EQ(removeList().front(), "<Selekteer 'n naam>");
     EXPECT_EQ(admin.loginPanel().nameEdit()->lineEdit()->accessibleName(),

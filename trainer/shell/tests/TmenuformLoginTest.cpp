@@ -4,6 +4,7 @@
 #include "common/FileLock.h"
 #include "common/Language.h"
 #include "common/PictureButton.h"
+#include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/shell/CapturePanel.h"
 #include "trainer/shell/LoginAdmin.h"
@@ -61,7 +62,9 @@ protected:
 
 TEST_F(MenuLoginTest, LogInByTypingThenOutThroughHotspotSeven) {
     EXPECT_TRUE(shows("loginpanel"));
-    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>("nameEdit"));
+    // The login panel is held in a scaled scene: the keyboard is with the name box inside it.
+    QWidget* keys = mmtest::keyboardControl();
+    EXPECT_TRUE(keys == child<QComboBox>("nameEdit") || child<QComboBox>("nameEdit")->isAncestorOf(keys));
     clickBoard(settingsBox); // logged out: nothing opens
     EXPECT_FALSE(shows("darkpanel"));
 
@@ -78,7 +81,8 @@ TEST_F(MenuLoginTest, LogInByTypingThenOutThroughHotspotSeven) {
     EXPECT_FALSE(menu->loggedIn());
     EXPECT_EQ(menu->board()->board().layerOpacity(shell::HeadLayer), 255);
     EXPECT_TRUE(shows("loginpanel"));
-    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>("nameEdit"));
+    keys = mmtest::keyboardControl();
+    EXPECT_TRUE(keys == child<QComboBox>("nameEdit") || child<QComboBox>("nameEdit")->isAncestorOf(keys));
     EXPECT_EQ(child<QComboBox>("nameEdit")->itemText(0), "Zoe");
     EXPECT_TRUE(menu->movecloudstimer.isActive());
 }

@@ -377,7 +377,7 @@ TEST_F(MenuTest, WorkbookOpensTheWorksheetModallyWithTheTuneStopped) {
     menu->show();
     menu->FormActivate([] { return QChar('A'); });
     menu->setLoggedIn("Anna", 42);
-    ASSERT_TRUE(menu->sounds().music().isPlaying());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->sounds().music().isPlaying(); })); // read in the background
 
     bool opened = false, musicDuring = true;
     QTimer::singleShot(0, [&] {
