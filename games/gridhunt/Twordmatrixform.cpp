@@ -501,8 +501,8 @@ void Twordmatrixform::keyCursorMoved(Cell cell) {
 }
 
 QString Twordmatrixform::cellDescription(Cell cell) const {
-    const QString text = mm::FrameTexts::place(cell.row, cell.column) + QStringLiteral(": ") +
-                         letter(cell)->text().toUpper();
+    const QString text =
+        mm::FrameTexts::place(cell.row, cell.column) + QStringLiteral(": ") + letter(cell)->text().toUpper();
     if (!marking_) return text;
     return tr("%1, line from row %2, column %3").arg(text).arg(start_.row).arg(start_.column);
 }

@@ -337,10 +337,10 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     mm::dressButton(okbut_, picture("button_green"), tr("Finished"),
                     tr("End the round and compare your words"), {8, 456});
     connect(okbut_, &QAbstractButton::clicked, this, &TForm1::okbutClick);
-    mm::dressButton(beginButton(), picture("button_orange"), mm::FrameTexts::newGame(), mm::FrameTexts::startNewGame(),
-                    {8, 504});
-    mm::dressButton(topTenButton(), picture("button_blue"), mm::FrameTexts::topTen(), mm::FrameTexts::topTenScores(),
-                    {8, 552});
+    mm::dressButton(beginButton(), picture("button_orange"), mm::FrameTexts::newGame(),
+                    mm::FrameTexts::startNewGame(), {8, 504});
+    mm::dressButton(topTenButton(), picture("button_blue"), mm::FrameTexts::topTen(),
+                    mm::FrameTexts::topTenScores(), {8, 552});
 
     // The comparison.
     comparepanel_ = new QScrollArea(this);

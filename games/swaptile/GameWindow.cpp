@@ -224,8 +224,8 @@ QList<mm::Control> GameWindow::controlTable(const QPixmap& page, const QString& 
     // The level panel over the board.
     table.append({.name = levelPanel()->objectName(),
                   .geometry = {262, 140, 0, 0},
-                  .picture = mm::withCaption(picture(QStringLiteral("Difpanel")), mm::FrameTexts::chooseLevel(), 22,
-                                             Qt::white, {0, 8, 320, 50})});
+                  .picture = mm::withCaption(picture(QStringLiteral("Difpanel")),
+                                             mm::FrameTexts::chooseLevel(), 22, Qt::white, {0, 8, 320, 50})});
     for (int i = 0; i < 3; ++i)
         table.append({.name = option(i)->objectName(),
                       .kind = K::Button,

@@ -194,15 +194,17 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     puntetext_->setFont(mm::suiteFont(26, true));
     puntetext_->setStyleSheet(QStringLiteral("color: #ffe14d;"));
 
-    mm::dressButton(beginButton(), picture("beginbut"), mm::FrameTexts::newGame(), mm::FrameTexts::startNewGame(), {606, 172});
+    mm::dressButton(beginButton(), picture("beginbut"), mm::FrameTexts::newGame(),
+                    mm::FrameTexts::startNewGame(), {606, 172});
     hoebut_ = new mm::PictureButton(this);
     hoebut_->setObjectName(QStringLiteral("hoebut"));
-    mm::dressButton(hoebut_, picture("hoebut"), mm::FrameTexts::howToPlay(), tr("How to play Tilematch"), {606, 224});
+    mm::dressButton(hoebut_, picture("hoebut"), mm::FrameTexts::howToPlay(), tr("How to play Tilematch"),
+                    {606, 224});
     oplosbut_ = new mm::PictureButton(this);
     oplosbut_->setObjectName(QStringLiteral("oplosbut"));
     mm::dressButton(oplosbut_, picture("oplosbut"), tr("Solution"), tr("Show the solution"), {606, 276});
-    mm::dressButton(topTenButton(), picture("puntebut"), mm::FrameTexts::topTen(), mm::FrameTexts::topTenScores(),
-                    {606, 328});
+    mm::dressButton(topTenButton(), picture("puntebut"), mm::FrameTexts::topTen(),
+                    mm::FrameTexts::topTenScores(), {606, 328});
     oplosbut_->setEnabled(false);
     connect(hoebut_, &QAbstractButton::clicked, this, &TForm1::hoebutClick);
     connect(oplosbut_, &QAbstractButton::clicked, this, &TForm1::oplosbutClick);
@@ -284,8 +286,7 @@ QString TForm1::cellDescription(int cell) const {
                              .arg(t.bottom);
     const std::optional<QPoint> held = keyCursor_->held();
     if (!held) return text;
-    return tr("%1; the tile of %2 picked up")
-        .arg(text, mm::FrameTexts::place(held->y() + 1, held->x() + 1));
+    return tr("%1; the tile of %2 picked up").arg(text, mm::FrameTexts::place(held->y() + 1, held->x() + 1));
 }
 
 void TForm1::keyCursorSelected(int cell) {

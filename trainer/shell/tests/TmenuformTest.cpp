@@ -377,7 +377,8 @@ TEST_F(MenuTest, WorkbookOpensTheWorksheetModallyWithTheTuneStopped) {
     menu->show();
     menu->FormActivate([] { return QChar('A'); });
     menu->setLoggedIn("Anna", 42);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->sounds().music().isPlaying(); })); // read in the background
+    // The tune is read in the background and then plays.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->sounds().music().isPlaying(); }));
 
     bool opened = false, musicDuring = true;
     QTimer::singleShot(0, [&] {
