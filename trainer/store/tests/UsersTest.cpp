@@ -77,7 +77,7 @@ TEST(Users, ANameRegisteredWhileTheShareIsFullWaitsAndGoesInOnce) {
     bool saved = false;
     qint64 key = kNoUser;
     {
-        const mmtest::FileSizeLimit full(rlim_t(tstudent::kSize));
+        const mmtest::FileSizeLimit full{rlim_t(tstudent::kSize)};
         key = store.RegisterUser(bob, &saved, &later);
     }
     EXPECT_TRUE(saved);
