@@ -41,7 +41,7 @@ start_program() {
   mkdir -p "$home/shared" "$home/tmp" "$home/runtime"
   chmod 700 "$home/runtime"
   local out rc
-  out=$(cd "$home" && env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 \
+  out=$(cd "$home" && env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} \
     QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy MM_END_AFTER_MS=1500 \
     MM_SHARED_DIR="$home/shared" TMPDIR="$home/tmp" XDG_RUNTIME_DIR="$home/runtime" \
     timeout 120 "$launcher" 2>&1)
@@ -62,7 +62,7 @@ check_quiet() {
     home=$(mktemp -d)
     mkdir -p "$home/shared" "$home/tmp" "$home/runtime"
     chmod 700 "$home/runtime"
-    err=$(cd "$home" && env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+    err=$(cd "$home" && env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} QT_QPA_PLATFORM=offscreen \
       AUDIODEV=mm-no-such-device MM_END_AFTER_MS=3000 MM_SHARED_DIR="$home/shared" TMPDIR="$home/tmp" \
       XDG_RUNTIME_DIR="$home/runtime" timeout 120 "$prefix/games/$name" 2>&1 >/dev/null)
     rc=$?

@@ -80,7 +80,10 @@ ProgressChart::ProgressChart(QWidget* parent, const QString& objectName, const Q
         series->attachAxis(values_);
         lines_.push_back(series);
     }
+    // The view is made with an empty chart of its own, which it lets go of when given ours.
+    QChart* empty = chart();
     setChart(chart_);
+    delete empty;
 }
 
 void ProgressChart::setTitle(const QString& title) {
