@@ -1,7 +1,7 @@
 #include "games/tilematch/GameIdentity.h"
-#include "games/tilematch/TForm1.h"
+#include "games/tilematch/GameWindow.h"
 #include "gameshell/GameMain.h"
 
 int main(int argc, char** argv) {
-    return mm::runGame<TForm1>(argc, argv, tilematch::identities(), MM_DELIVERABLE);
+    return mm::runGame<tilematch::GameWindow>(argc, argv, tilematch::identities(), MM_DELIVERABLE);
 }

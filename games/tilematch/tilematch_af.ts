@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="af_ZA" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>tilematch::GameWindow</name>
     <message>
         <source>Keys: the arrows choose a tile, Return picks it up and swaps it with the tile chosen next, Escape puts it back.</source>
         <translation>Sleutels: die pyltjies kies &apos;n teël, Enter tel dit op en ruil dit om met die teël wat jy volgende kies, Escape sit dit terug.</translation>

@@ -1,4 +1,4 @@
-#include "games/tilematch/TForm1.h"
+#include "games/tilematch/GameWindow.h"
 #include "common/PictureButton.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
@@ -27,7 +27,7 @@ QPoint centreOf(int cell) {
     return cellOrigin(cell) + QPoint(kTileSize.width() / 2, kTileSize.height() / 2);
 }
 
-class TilematchForm : public mmtest::GameFormTest<TForm1> {
+class TilematchForm : public mmtest::GameFormTest<GameWindow> {
 protected:
     TilematchForm() : GameFormTest("tilematch") {}
     void start(int level) {

@@ -2,6 +2,7 @@
 
 #include "TilematchGame.h"
 #include "gameshell/GameFrame.h"
+#include "gameshell/ScreenTable.h"
 
 #include <QImage>
 #include <array>
@@ -16,14 +17,17 @@ class KeyCursor;
 class PictureButton;
 } // namespace mm
 
-// The tile puzzle's main window on the game frame: the board of nine tiles (`TilePanel`) with the
-// pointer's layer over it (`mousetracker`), the moving picture (`cursor`), the score, the solution
-// view (`imgview`) and the how-to-play page (`howpanel`).
-class TForm1 : public mm::GameFrame {
+namespace tilematch {
+
+// The tile puzzle's main window on the game frame (object name `Form1`): the board of nine tiles
+// (`TilePanel`) with the pointer's layer over it (`mousetracker`), the moving picture (`cursor`), the
+// score, the solution view (`imgview`) and the how-to-play page (`howpanel`); its controls laid out by
+// one table, shown and enabled by its phase table.
+class GameWindow : public mm::GameFrame {
     Q_OBJECT
 public:
-    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit GameWindow(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~GameWindow() override;
 
     // A level option was chosen (level 1..3): new tiles, shuffled, and the score clock.
     void option1Click(int level);
@@ -44,7 +48,7 @@ public:
     // Shows the nine cells on the board; a tile being dragged leaves a checkerboard in its cell.
     void RedrawBoard();
 
-    const tilematch::TilematchGame& game() const { return game_; }
+    const TilematchGame& game() const { return game_; }
     // The board as shown, the solution picture as built (555 x 1350), a tile's picture.
     const QImage& boardPicture() const { return boardPicture_; }
     const QImage& solutionPicture() const { return solutionPicture_; }
@@ -73,22 +77,36 @@ public:
 protected:
     void StartGame(int levelCode) override { option1Click(levelCode); }
     int currentScore() const override { return game_.score(); }
+    void gameStartUp() override;
     void setMainButtonsEnabled(bool enabled) override;
     void FormClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the window shows and lets be used; the phase table says which controls each phase shows and
+    // enables. The how-to-play page lies over any of them.
+    enum class ScreenPhase {
+        BeforeStart, // until the window is first shown: the frame's buttons rest
+        Opening,     // how to play, on the card
+        Playing,     // the tiles and the score; out of time too, under the game-over picture
+        Solved,
+        Solution, // the solution view over the board
+    };
+    QList<mm::Control> controlTable() const;
+    // The how-to-play card with its words and keys written on it, and those words for screen readers.
+    QPixmap instructionCard(QString* spoken) const;
+
     void showScore(int score);
     void highlight(int cell);
     void solved();
     QImage checkerboard() const;
-    QImage boardOf(const std::array<int, tilematch::kTiles>& tiles, bool ticks) const;
+    QImage boardOf(const std::array<int, kTiles>& tiles, bool ticks) const;
 
-    tilematch::TilematchGame game_;
+    TilematchGame game_;
     QImage block_; // the blank tile
-    std::array<QImage, tilematch::kTiles> digits_;
-    std::array<QImage, tilematch::kTiles> homePictures_; // tile t at index t - 1
+    std::array<QImage, kTiles> digits_;
+    std::array<QImage, kTiles> homePictures_; // tile t at index t - 1
     QImage boardPicture_;
     QImage solutionPicture_;
     QPixmap highlightFrame_;
@@ -96,6 +114,7 @@ private:
     QPoint grabOffset_;
     int highlighted_ = 0;
 
+    mm::Controls controls_;
     QLabel* TilePanel_ = nullptr;
     QLabel* mousetracker_ = nullptr;
     mm::KeyCursor* keyCursor_ = nullptr; // over the tiles: the arrow keys choose a cell
@@ -111,4 +130,7 @@ private:
     mm::PictureButton* oplosbut_ = nullptr;
     QTimer* pointstimer_ = nullptr;
     QTimer* focustimer_ = nullptr;
+    mm::PhaseTable<ScreenPhase> phases_;
 };
+
+} // namespace tilematch

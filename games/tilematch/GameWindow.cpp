@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "GameWindow.h"
 
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,7 +23,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
-using namespace tilematch;
+namespace tilematch {
 
 namespace {
 
@@ -48,83 +47,182 @@ QFont arial(int pixels) {
     return f;
 }
 
+const QString kCard = QStringLiteral("instruksies");
+const QString kTilePanel = QStringLiteral("TilePanel");
+const QString kTracker = QStringLiteral("mousetracker");
+const QString kScorePanel = QStringLiteral("puntepanel");
+const QString kSolutionView = QStringLiteral("imgview");
+const QString kBegin = QStringLiteral("beginbut");
+const QString kTopTen = QStringLiteral("puntebut");
+const QString kSolution = QStringLiteral("oplosbut");
+
 } // namespace
 
-TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
-    : mm::GameFrame(params, parent), game_(mm::systemRandom()) {
+QPixmap GameWindow::instructionCard(QString* spoken) const {
+    QImage card = picture(QStringLiteral("instruksies")).toImage().convertToFormat(QImage::Format_ARGB32);
+    QPainter p(&card);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.setPen(Qt::white);
+    p.setFont(mm::suiteFont(26, true));
+    p.drawText(QRect(0, 8, card.width(), 52), Qt::AlignCenter, mm::FrameTexts::howToPlay());
+    p.setPen(QColor(0x20, 0x30, 0x40));
+    p.setFont(mm::suiteFont(15, false));
+    const QString text =
+        tr("Drag a tile onto another tile to swap them.") + QStringLiteral("\n\n") +
+        tr("Where two tiles touch, their numbers must be the same. Put all nine tiles in their places "
+           "before the score runs out!") +
+        QStringLiteral("\n\n") +
+        tr("Easy: the numbers 1 to 9. Medium: 1 to 6. Hard: 1 to 4, and fewer numbers make it harder.") +
+        QStringLiteral("\n\n") + tr("Choose New game to begin.");
+    const QRect area(36, 80, card.width() - 72, card.height() - 100);
+    p.drawText(area, Qt::TextWordWrap, text);
+    // The keys below, smaller.
+    const int below = p.boundingRect(area, Qt::TextWordWrap, text).bottom() + 12;
+    const QString keys = tr("Keys: the arrows choose a tile, Return picks it up and swaps it with the tile "
+                            "chosen next, Escape puts it back.") +
+                         QStringLiteral("\n") + keysHelp().join(QStringLiteral("  ·  "));
+    p.setFont(mm::suiteFont(12, false));
+    p.drawText(QRect(area.left(), below, area.width(), card.height() - below - 8), Qt::TextWordWrap, keys);
+    *spoken = text + QStringLiteral("\n\n") + keys;
+    return QPixmap::fromImage(card);
+}
+
+QList<mm::Control> GameWindow::controlTable() const {
+    using K = mm::ControlKind;
+    const QRect onBoard(kBoardAt, kBoardSize);
+    QString spoken;
+    const QPixmap card = instructionCard(&spoken);
+    const QPixmap scorePanel = picture(QStringLiteral("puntepanel"));
+    const int viewWidth = int(kSolutionSize.width() * kSolutionScale + 0.5) + 40 + 2 * imgview_->frameWidth();
+    QList<mm::Control> table = {
+        {.name = dragPicture()->objectName(),
+         .geometry = {596, 0, 204, 96},
+         .picture =
+             mm::withCaption(picture(QStringLiteral("titlebar")), QString::fromUtf8(params().displayName), 30,
+                             Qt::white, {0, 44, 204, 48})},
+        {.name = minButton()->objectName(), .geometry = {714, 6, 0, 0}},
+        // The close picture's hint says goodbye; its name stays what it does.
+        {.name = closeButton()->objectName(),
+         .geometry = {756, 6, 0, 0},
+         .tooltip = mm::FrameTexts::endTheGame(),
+         .accessibleName = closeButton()->accessibleName()},
+        {.name = logo()->objectName(), .geometry = {624, 440, 0, 0}},
+        {.name = kTilePanel, .geometry = onBoard},
+        {.name = kCard,
+         .geometry = {kBoardAt + QPoint((kBoardSize.width() - card.width()) / 2, 40), QSize()},
+         .picture = card,
+         .accessibleName = spoken},
+        {.name = kTracker, .geometry = onBoard, .accessibleName = tr("Tiles")},
+        {.name = QStringLiteral("cursor"), .kind = K::Picture},
+        {.name = kSolutionView,
+         .geometry = {kBoardAt.x() + (kBoardSize.width() - viewWidth) / 2, kBoardAt.y(), viewWidth,
+                      kBoardSize.height()},
+         .accessibleName = tr("Tilematch Solution:")},
+        {.name = howpanel_->objectName(), .geometry = onBoard},
+        {.name = howbrowser_->objectName(), .accessibleName = tr("How to play Tilematch")},
+        {.name = kScorePanel,
+         .kind = K::Panel,
+         .geometry = {606, 104, 0, 0},
+         .picture = scorePanel,
+         .accessibleName = mm::FrameTexts::score()},
+        {.name = QStringLiteral("puntetext"),
+         .geometry = {52, 0, scorePanel.width() - 60, scorePanel.height()},
+         .parent = kScorePanel,
+         .fontPixels = 26,
+         .colour = QColor(0xff, 0xe1, 0x4d)},
+        {.name = kBegin,
+         .kind = K::Button,
+         .geometry = {606, 172, 0, 0},
+         .picture = picture("beginbut"),
+         .text = mm::FrameTexts::newGame(),
+         .tooltip = mm::FrameTexts::startNewGame()},
+        {.name = QStringLiteral("hoebut"),
+         .kind = K::Button,
+         .geometry = {606, 224, 0, 0},
+         .picture = picture("hoebut"),
+         .text = mm::FrameTexts::howToPlay(),
+         .tooltip = tr("How to play Tilematch")},
+        {.name = kSolution,
+         .kind = K::Button,
+         .geometry = {606, 276, 0, 0},
+         .picture = picture("oplosbut"),
+         .text = tr("Solution"),
+         .tooltip = tr("Show the solution")},
+        {.name = kTopTen,
+         .kind = K::Button,
+         .geometry = {606, 328, 0, 0},
+         .picture = picture("puntebut"),
+         .text = mm::FrameTexts::topTen(),
+         .tooltip = mm::FrameTexts::topTenScores()},
+        {.name = levelPanel()->objectName(),
+         .geometry = {145, 150, 0, 0},
+         .picture = mm::withCaption(picture(QStringLiteral("difpanel")), mm::FrameTexts::chooseLevel(), 22, Qt::white,
+                                    {0, 8, 320, 50})},
+    };
+    const QStringList levels = mm::levelNames();
+    for (int i = 0; i < 3; ++i)
+        table.append({.name = option(i)->objectName(),
+                      .kind = K::Button,
+                      .geometry = {58, 66 + 74 * i, 0, 0},
+                      .picture = picture(QStringLiteral("option%1").arg(i + 1)),
+                      .text = levels[i],
+                      .fontPixels = 24});
+    table += {
+        {.name = marker()->objectName(), .geometry = {12, 66 + 13, 0, 0}, .picture = picture("arrcursor")},
+        {.name = topTenPanel()->objectName(), .geometry = {40, 80, 0, 0}},
+        {.name = gelukPanel()->objectName(), .geometry = {512, 300, 0, 0}},
+    };
+    return table;
+}
+
+GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
+    : mm::GameFrame(params, parent), game_(mm::systemRandom()),
+      phases_(
+          this,
+          {
+              {ScreenPhase::BeforeStart, {kCard}, {}},
+              {ScreenPhase::Opening, {kCard}, {kBegin, kTopTen}},
+              {ScreenPhase::Playing, {kTilePanel, kTracker, kScorePanel}, {kBegin, kTopTen, kSolution}},
+              {ScreenPhase::Solved, {kTilePanel, kScorePanel}, {kBegin, kTopTen}},
+              {ScreenPhase::Solution, {kTilePanel, kTracker, kScorePanel, kSolutionView}, {kBegin, kTopTen}},
+          }) {
     board()->setObjectName(QStringLiteral("bground"));
     board()->board().setBackground(QImage(QStringLiteral(":/tilematch/intro_pic.png")));
-    dragPicture()->setPixmap(mm::withCaption(picture(QStringLiteral("titlebar")),
-                                             QString::fromUtf8(params.displayName), 30, Qt::white,
-                                             {0, 44, 204, 48}));
-    dragPicture()->setGeometry(596, 0, 204, 96);
-    minButton()->move(714, 6);
-    closeButton()->move(756, 6);
-    // The close picture's hint says goodbye; its name stays what it does.
-    const QString closeName = closeButton()->accessibleName();
-    closeButton()->setToolTip(mm::FrameTexts::endTheGame());
-    closeButton()->setAccessibleName(closeName);
-    closeButton()->setAccessibleDescription(closeButton()->toolTip());
-    logo()->move(624, 440);
-
     block_ = QImage(QStringLiteral(":/tilematch/block.png")).convertToFormat(QImage::Format_RGB32);
     for (int d = 1; d <= kTiles; ++d)
         digits_[size_t(d - 1)] = QImage(QStringLiteral(":/tilematch/BLOK%1.png").arg(d));
+    gameOverPicture_ = mm::withCaption(picture(QStringLiteral("gameover")), mm::FrameTexts::gameOver(), 48, Qt::white,
+                                       {100, 330, 355, 80});
+    highlightFrame_ = QPixmap::fromImage(mm::hoverFrame(kTileSize, 10));
 
-    TilePanel_ = new QLabel(this);
-    TilePanel_->setObjectName(QStringLiteral("TilePanel"));
-    TilePanel_->setGeometry(QRect(kBoardAt, kBoardSize));
-    TilePanel_->hide();
+    // The controls the table does not make: the solution's scroll view and the how-to-play page.
+    imgview_ = new QScrollArea(this);
+    imgview_->setObjectName(kSolutionView);
+    howpanel_ = new QWidget(this);
+    howpanel_->setObjectName(QStringLiteral("howpanel"));
+    howbrowser_ = new QTextBrowser(howpanel_);
+    howbrowser_->setObjectName(QStringLiteral("howbrowser"));
 
+    controls_ = mm::buildScreen(this, controlTable());
+    TilePanel_ = controls_.get<QLabel>(kTilePanel);
+    instruksies_ = controls_.get<QLabel>(kCard);
+    mousetracker_ = controls_.get<QLabel>(kTracker);
+    cursor_ = controls_.get<QLabel>(QStringLiteral("cursor"));
+    puntepanel_ = controls_.get<QLabel>(kScorePanel);
+    puntetext_ = controls_.get<QLabel>(QStringLiteral("puntetext"));
+    hoebut_ = controls_.get<mm::PictureButton>(QStringLiteral("hoebut"));
+    oplosbut_ = controls_.get<mm::PictureButton>(kSolution);
+    closeButton()->setAccessibleDescription(closeButton()->toolTip());
+    connect(hoebut_, &QAbstractButton::clicked, this, &GameWindow::hoebutClick);
+    connect(oplosbut_, &QAbstractButton::clicked, this, &GameWindow::oplosbutClick);
     setGameKeys({[this] {
                      if (hoebut_->isEnabled()) hoebutClick();
                  },
                  {}});
-    instruksies_ = new QLabel(this);
-    instruksies_->setObjectName(QStringLiteral("instruksies"));
-    {
-        QImage card = picture(QStringLiteral("instruksies")).toImage().convertToFormat(QImage::Format_ARGB32);
-        QPainter p(&card);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        p.setPen(Qt::white);
-        p.setFont(mm::suiteFont(26, true));
-        p.drawText(QRect(0, 8, card.width(), 52), Qt::AlignCenter, mm::FrameTexts::howToPlay());
-        p.setPen(QColor(0x20, 0x30, 0x40));
-        p.setFont(mm::suiteFont(15, false));
-        const QString text =
-            tr("Drag a tile onto another tile to swap them.") + QStringLiteral("\n\n") +
-            tr("Where two tiles touch, their numbers must be the same. Put all nine tiles in their places "
-               "before the score runs out!") +
-            QStringLiteral("\n\n") +
-            tr("Easy: the numbers 1 to 9. Medium: 1 to 6. Hard: 1 to 4, and fewer numbers make it harder.") +
-            QStringLiteral("\n\n") + tr("Choose New game to begin.");
-        const QRect area(36, 80, card.width() - 72, card.height() - 100);
-        p.drawText(area, Qt::TextWordWrap, text);
-        // The keys below, smaller.
-        const int below = p.boundingRect(area, Qt::TextWordWrap, text).bottom() + 12;
-        const QString keys =
-            tr("Keys: the arrows choose a tile, Return picks it up and swaps it with the tile "
-               "chosen next, Escape puts it back.") +
-            QStringLiteral("\n") + keysHelp().join(QStringLiteral("  ·  "));
-        p.setFont(mm::suiteFont(12, false));
-        p.drawText(QRect(area.left(), below, area.width(), card.height() - below - 8), Qt::TextWordWrap,
-                   keys);
-        instruksies_->setPixmap(QPixmap::fromImage(card));
-        instruksies_->setAccessibleName(text + QStringLiteral("\n\n") + keys);
-    }
-    instruksies_->adjustSize();
-    instruksies_->move(kBoardAt + QPoint((kBoardSize.width() - instruksies_->width()) / 2, 40));
 
-    gameOverPicture_ = mm::withCaption(picture(QStringLiteral("gameover")), mm::FrameTexts::gameOver(), 48,
-                                       Qt::white, {100, 330, 355, 80});
-    mousetracker_ = new QLabel(this);
-    mousetracker_->setObjectName(QStringLiteral("mousetracker"));
-    mousetracker_->setAccessibleName(tr("Tiles"));
-    mousetracker_->setGeometry(QRect(kBoardAt, kBoardSize));
     mousetracker_->setMouseTracking(true);
     mousetracker_->setFocusPolicy(Qt::ClickFocus);
     watchEvents(mousetracker_);
-    mousetracker_->hide();
     keyCursor_ = new mm::KeyCursor(mousetracker_);
     keyCursor_->setGrid(kSide, kSide);
     keyCursor_->setCellRect([](QPoint c) { return QRect(cellOrigin(keyCell(c)), kTileSize); });
@@ -132,11 +230,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     connect(keyCursor_, &mm::KeyCursor::selected, this, [this](QPoint c) { keyCursorSelected(keyCell(c)); });
     mousetracker_->setFocusProxy(keyCursor_);
     setPlayFocus(keyCursor_);
+    phases_.setFocusHome(beginButton());
 
-    highlightFrame_ = QPixmap::fromImage(mm::hoverFrame(kTileSize, 10));
-    cursor_ = new QLabel(this);
-    cursor_->setObjectName(QStringLiteral("cursor"));
-    cursor_->setAttribute(Qt::WA_TransparentForMouseEvents);
     cursor_->hide();
     // A lifted tile casts a shadow, so that it stands out even right over a cell.
     auto* lifted = new QGraphicsDropShadowEffect(cursor_);
@@ -146,9 +241,6 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     lifted->setEnabled(false);
     cursor_->setGraphicsEffect(lifted);
 
-    imgview_ = new QScrollArea(this);
-    imgview_->setObjectName(QStringLiteral("imgview"));
-    imgview_->setAccessibleName(tr("Tilematch Solution:"));
     imgview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     imgview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     imgview_->setStyleSheet(QStringLiteral(
@@ -157,22 +249,12 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         " min-height: 80px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
-    const int viewWidth = int(kSolutionSize.width() * kSolutionScale + 0.5) + 40 + 2 * imgview_->frameWidth();
-    imgview_->setGeometry(kBoardAt.x() + (kBoardSize.width() - viewWidth) / 2, kBoardAt.y(), viewWidth,
-                          kBoardSize.height());
     solutionLabel_ = new QLabel;
     imgview_->setWidget(solutionLabel_);
     imgview_->viewport()->setAccessibleName(imgview_->accessibleName()); // it holds the focus too
-    imgview_->hide();
 
-    howpanel_ = new QWidget(this);
-    howpanel_->setObjectName(QStringLiteral("howpanel"));
-    howpanel_->setGeometry(QRect(kBoardAt, kBoardSize));
     howpanel_->setStyleSheet(
         QStringLiteral("#howpanel { background: #ffffff; border: 4px solid #2e9e4f; border-radius: 16px; }"));
-    howbrowser_ = new QTextBrowser(howpanel_);
-    howbrowser_->setObjectName(QStringLiteral("howbrowser"));
-    howbrowser_->setAccessibleName(tr("How to play Tilematch"));
     howbrowser_->setOpenExternalLinks(false);
     howbrowser_->setFrameShape(QFrame::NoFrame);
     auto* howLayout = new QVBoxLayout(howpanel_);
@@ -180,101 +262,59 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     howLayout->addWidget(howbrowser_);
     howpanel_->hide();
 
-    puntepanel_ = new QLabel(this);
-    puntepanel_->setObjectName(QStringLiteral("puntepanel"));
-    puntepanel_->setPixmap(picture(QStringLiteral("puntepanel")));
-    puntepanel_->setAccessibleName(mm::FrameTexts::score());
-    puntepanel_->adjustSize();
-    puntepanel_->move(606, 104);
-    puntepanel_->hide();
-    puntetext_ = new QLabel(puntepanel_);
-    puntetext_->setObjectName(QStringLiteral("puntetext"));
-    puntetext_->setGeometry(52, 0, puntepanel_->width() - 60, puntepanel_->height());
     puntetext_->setAlignment(Qt::AlignCenter);
-    puntetext_->setFont(mm::suiteFont(26, true));
-    puntetext_->setStyleSheet(QStringLiteral("color: #ffe14d;"));
-
-    mm::dressButton(beginButton(), picture("beginbut"), mm::FrameTexts::newGame(),
-                    mm::FrameTexts::startNewGame(), {606, 172});
-    hoebut_ = new mm::PictureButton(this);
-    hoebut_->setObjectName(QStringLiteral("hoebut"));
-    mm::dressButton(hoebut_, picture("hoebut"), mm::FrameTexts::howToPlay(), tr("How to play Tilematch"),
-                    {606, 224});
-    oplosbut_ = new mm::PictureButton(this);
-    oplosbut_->setObjectName(QStringLiteral("oplosbut"));
-    mm::dressButton(oplosbut_, picture("oplosbut"), tr("Solution"), tr("Show the solution"), {606, 276});
-    mm::dressButton(topTenButton(), picture("puntebut"), mm::FrameTexts::topTen(),
-                    mm::FrameTexts::topTenScores(), {606, 328});
-    oplosbut_->setEnabled(false);
-    connect(hoebut_, &QAbstractButton::clicked, this, &TForm1::hoebutClick);
-    connect(oplosbut_, &QAbstractButton::clicked, this, &TForm1::oplosbutClick);
-
-    levelPanel()->setPixmap(mm::withCaption(picture(QStringLiteral("difpanel")),
-                                            mm::FrameTexts::chooseLevel(), 22, Qt::white, {0, 8, 320, 50}));
-    levelPanel()->adjustSize();
-    levelPanel()->move(145, 150);
-    const QStringList levels = mm::levelNames();
-    for (int i = 0; i < 3; ++i) {
-        mm::setButtonLooks(option(i), picture(QStringLiteral("option%1").arg(i + 1)), levels[i], 24);
-        option(i)->move(58, 66 + 74 * i);
-    }
-    marker()->setPixmap(picture(QStringLiteral("arrcursor")));
-    marker()->adjustSize();
-    marker()->move(12, 66 + 13);
-    topTenPanel()->move(40, 80);
-    gelukPanel()->move(512, 300);
 
     pointstimer_ = new QTimer(this);
     pointstimer_->setObjectName(QStringLiteral("pointstimer"));
     pointstimer_->setInterval(1000);
-    connect(pointstimer_, &QTimer::timeout, this, &TForm1::pointstimerTimer);
+    connect(pointstimer_, &QTimer::timeout, this, &GameWindow::pointstimerTimer);
     focustimer_ = new QTimer(this);
     focustimer_->setObjectName(QStringLiteral("focustimer"));
     focustimer_->setInterval(500);
     focustimer_->setSingleShot(true);
-    connect(focustimer_, &QTimer::timeout, this, &TForm1::focustimerTimer);
+    connect(focustimer_, &QTimer::timeout, this, &GameWindow::focustimerTimer);
 
     boardPicture_ = QImage(kBoardSize, QImage::Format_RGB32);
+    phases_.apply(ScreenPhase::BeforeStart);
 }
 
-TForm1::~TForm1() = default;
+void GameWindow::gameStartUp() {
+    phases_.apply(ScreenPhase::Opening);
+}
 
-bool TForm1::gameOverShown() const {
+GameWindow::~GameWindow() = default;
+
+bool GameWindow::gameOverShown() const {
     return mousetracker_->isVisible() && !mousetracker_->pixmap().isNull();
 }
 
-void TForm1::showScore(int score) {
+void GameWindow::showScore(int score) {
     puntetext_->setText(QString::number(score));
     puntetext_->setAccessibleName(puntetext_->text());
 }
 
-void TForm1::option1Click(int level) {
+void GameWindow::option1Click(int level) {
     if (!findLevel(level)) return;
-    imgview_->hide();
     levelPanel()->hide();
-    instruksies_->hide();
     game_.start(level);
     showScore(game_.score());
-    puntepanel_->show();
     board()->board().setBackground(QImage(QStringLiteral(":/tilematch/bg_pic.png")));
     for (int t = 1; t <= kTiles; ++t)
         RenderTile(t);
     RedrawBoard();
-    TilePanel_->show();
+    phases_.apply(ScreenPhase::Playing);
     mousetracker_->setPixmap(QPixmap());
-    mousetracker_->show();
     mousetracker_->raise();
     cursor_->hide();
     cursor_->raise();
     highlighted_ = 0;
     pointstimer_->start();
-    oplosbut_->setEnabled(true);
     keyCursor_->release();
     keyCursor_->refresh();
     keyCursor_->setFocus();
 }
 
-QString TForm1::cellDescription(int cell) const {
+QString GameWindow::cellDescription(int cell) const {
     const QString where = mm::FrameTexts::place((cell - 1) / kSide + 1, (cell - 1) % kSide + 1);
     if (game_.phase() == Phase::Idle) return where;
     const Tile& t = game_.tiles()[size_t(game_.tileIn(cell) - 1)];
@@ -289,7 +329,7 @@ QString TForm1::cellDescription(int cell) const {
     return tr("%1; the tile of %2 picked up").arg(text, mm::FrameTexts::place(held->y() + 1, held->x() + 1));
 }
 
-void TForm1::keyCursorSelected(int cell) {
+void GameWindow::keyCursorSelected(int cell) {
     if (!game_.playing() || game_.dragging()) return;
     const std::optional<QPoint> held = keyCursor_->held();
     if (!held) {
@@ -303,7 +343,7 @@ void TForm1::keyCursorSelected(int cell) {
     if (result == DropResult::Solved) solved();
 }
 
-void TForm1::RenderTile(int tile) {
+void GameWindow::RenderTile(int tile) {
     const Tile& edges = game_.tiles()[size_t(tile - 1)];
     QImage& out = homePictures_[size_t(tile - 1)];
     out = block_.copy();
@@ -313,7 +353,7 @@ void TForm1::RenderTile(int tile) {
         p.drawImage(kDigitAt[i], digits_[size_t(values[i] - 1)]);
 }
 
-QImage TForm1::checkerboard() const {
+QImage GameWindow::checkerboard() const {
     QImage out(kTileSize, QImage::Format_RGB32);
     QPainter p(&out);
     for (int row = 0; row * 10 < kTileSize.height(); ++row)
@@ -323,7 +363,7 @@ QImage TForm1::checkerboard() const {
     return out;
 }
 
-void TForm1::RedrawBoard() {
+void GameWindow::RedrawBoard() {
     QPainter p(&boardPicture_);
     for (int cell = 1; cell <= kTiles; ++cell) {
         const bool lifted = game_.dragging() && game_.pickedCell() == cell;
@@ -334,7 +374,7 @@ void TForm1::RedrawBoard() {
     TilePanel_->setPixmap(QPixmap::fromImage(boardPicture_));
 }
 
-void TForm1::highlight(int cell) {
+void GameWindow::highlight(int cell) {
     highlighted_ = cell;
     cursor_->graphicsEffect()->setEnabled(false);
     cursor_->setPixmap(highlightFrame_);
@@ -344,7 +384,7 @@ void TForm1::highlight(int cell) {
     cursor_->raise();
 }
 
-void TForm1::mousetrackerMouseMove(QPoint pos) {
+void GameWindow::mousetrackerMouseMove(QPoint pos) {
     if (game_.dragging()) {
         cursor_->move(kBoardAt + pos - grabOffset_);
         return;
@@ -354,7 +394,7 @@ void TForm1::mousetrackerMouseMove(QPoint pos) {
     if (cell != highlighted_) highlight(cell);
 }
 
-void TForm1::mousetrackerMouseDown(QPoint pos) {
+void GameWindow::mousetrackerMouseDown(QPoint pos) {
     const int cell = game_.pick(pos);
     if (cell == 0) return;
     keyCursor_->release();
@@ -370,7 +410,7 @@ void TForm1::mousetrackerMouseDown(QPoint pos) {
     RedrawBoard();
 }
 
-void TForm1::mousetrackerMouseUp(QPoint pos) {
+void GameWindow::mousetrackerMouseUp(QPoint pos) {
     int target = 0;
     const DropResult result = game_.drop(pos, &target);
     if (result == DropResult::None) return;
@@ -383,11 +423,11 @@ void TForm1::mousetrackerMouseUp(QPoint pos) {
     highlight(target);
 }
 
-void TForm1::solved() {
+void GameWindow::solved() {
     pointstimer_->stop();
     cursor_->hide();
     highlighted_ = 0;
-    mousetracker_->hide();
+    phases_.apply(ScreenPhase::Solved);
     const bool enters = rankScore(game_.score()) > 0;
     gelukPanel()->show();
     showTopTen(enters);
@@ -396,18 +436,18 @@ void TForm1::solved() {
     if (enters) focustimer_->start();
 }
 
-void TForm1::focustimerTimer() {
+void GameWindow::focustimerTimer() {
     focustimer_->stop();
     if (namePending()) nameEdit()->setFocus();
 }
 
-void TForm1::setMainButtonsEnabled(bool enabled) {
+void GameWindow::setMainButtonsEnabled(bool enabled) {
     GameFrame::setMainButtonsEnabled(enabled);
     hoebut_->setEnabled(enabled);
     oplosbut_->setEnabled(enabled && (game_.playing() || game_.phase() == Phase::TimedOut));
 }
 
-void TForm1::pointstimerTimer() {
+void GameWindow::pointstimerTimer() {
     const TickResult tick = game_.tick();
     mm::showCountdownTick(
         tick, pointstimer_, game_.score(), [this](int score) { showScore(score); },
@@ -421,7 +461,7 @@ void TForm1::pointstimerTimer() {
         });
 }
 
-QImage TForm1::boardOf(const std::array<int, kTiles>& tiles, bool ticks) const {
+QImage GameWindow::boardOf(const std::array<int, kTiles>& tiles, bool ticks) const {
     QImage out(kBoardSize, QImage::Format_RGB32);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
@@ -438,10 +478,9 @@ QImage TForm1::boardOf(const std::array<int, kTiles>& tiles, bool ticks) const {
     return out;
 }
 
-void TForm1::oplosbutClick() {
+void GameWindow::oplosbutClick() {
     if (!game_.showSolution()) return;
     pointstimer_->stop();
-    oplosbut_->setEnabled(false);
     cursor_->hide();
     highlighted_ = 0;
     keyCursor_->release();
@@ -468,17 +507,15 @@ void TForm1::oplosbutClick() {
         QPixmap::fromImage(solutionPicture_.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     solutionLabel_->adjustSize();
     imgview_->verticalScrollBar()->setValue(0);
-    imgview_->show();
+    phases_.apply(ScreenPhase::Solution);
     imgview_->raise();
     showScore(0);
 }
 
-void TForm1::hoebutClick() {
+void GameWindow::hoebutClick() {
     if (howpanel_->isVisible()) {
         howpanel_->hide();
-        beginButton()->setEnabled(true);
-        topTenButton()->setEnabled(true);
-        oplosbut_->setEnabled(game_.playing() || game_.phase() == Phase::TimedOut);
+        phases_.apply(phases_.phase());
         return;
     }
     const QString page = howToPlayPage(kHowToPlayPage);
@@ -494,7 +531,7 @@ void TForm1::hoebutClick() {
     howbrowser_->setFocus();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void GameWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && howpanel_->isVisible()) {
         hoebutClick();
         return;
@@ -502,16 +539,16 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     GameFrame::keyPressEvent(event);
 }
 
-void TForm1::FormClose() {
+void GameWindow::FormClose() {
     pointstimer_->stop();
     focustimer_->stop();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mousetracker_ &&
-        mm::dispatchPointer(event, {std::bind_front(&TForm1::mousetrackerMouseDown, this),
-                                    std::bind_front(&TForm1::mousetrackerMouseMove, this),
-                                    std::bind_front(&TForm1::mousetrackerMouseUp, this)}))
+        mm::dispatchPointer(event, {std::bind_front(&GameWindow::mousetrackerMouseDown, this),
+                                    std::bind_front(&GameWindow::mousetrackerMouseMove, this),
+                                    std::bind_front(&GameWindow::mousetrackerMouseUp, this)}))
         return true;
     if (watched == mousetracker_ && event->type() == QEvent::Leave && !game_.dragging() &&
         highlighted_ != 0) {
@@ -520,3 +557,5 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     return GameFrame::eventFilter(watched, event);
 }
+
+} // namespace tilematch
