@@ -156,8 +156,8 @@ QList<mm::Control> GameWindow::controlTable() const {
          .tooltip = mm::FrameTexts::topTenScores()},
         {.name = levelPanel()->objectName(),
          .geometry = {145, 150, 0, 0},
-         .picture = mm::withCaption(picture(QStringLiteral("difpanel")), mm::FrameTexts::chooseLevel(), 22, Qt::white,
-                                    {0, 8, 320, 50})},
+         .picture = mm::withCaption(picture(QStringLiteral("difpanel")), mm::FrameTexts::chooseLevel(), 22,
+                                    Qt::white, {0, 8, 320, 50})},
     };
     const QStringList levels = mm::levelNames();
     for (int i = 0; i < 3; ++i)
@@ -191,8 +191,8 @@ GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
     block_ = QImage(QStringLiteral(":/tilematch/block.png")).convertToFormat(QImage::Format_RGB32);
     for (int d = 1; d <= kTiles; ++d)
         digits_[size_t(d - 1)] = QImage(QStringLiteral(":/tilematch/BLOK%1.png").arg(d));
-    gameOverPicture_ = mm::withCaption(picture(QStringLiteral("gameover")), mm::FrameTexts::gameOver(), 48, Qt::white,
-                                       {100, 330, 355, 80});
+    gameOverPicture_ = mm::withCaption(picture(QStringLiteral("gameover")), mm::FrameTexts::gameOver(), 48,
+                                       Qt::white, {100, 330, 355, 80});
     highlightFrame_ = QPixmap::fromImage(mm::hoverFrame(kTileSize, 10));
 
     // The controls the table does not make: the solution's scroll view and the how-to-play page.
@@ -203,22 +203,22 @@ GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
     howbrowser_ = new QTextBrowser(howpanel_);
     howbrowser_->setObjectName(QStringLiteral("howbrowser"));
 
+    // Before the table: the how-to-play card lists the game's keys.
+    setGameKeys({[this] {
+                     if (hoebut_->isEnabled()) hoebutClick();
+                 },
+                 {}});
     controls_ = mm::buildScreen(this, controlTable());
     TilePanel_ = controls_.get<QLabel>(kTilePanel);
     instruksies_ = controls_.get<QLabel>(kCard);
     mousetracker_ = controls_.get<QLabel>(kTracker);
     cursor_ = controls_.get<QLabel>(QStringLiteral("cursor"));
-    puntepanel_ = controls_.get<QLabel>(kScorePanel);
     puntetext_ = controls_.get<QLabel>(QStringLiteral("puntetext"));
     hoebut_ = controls_.get<mm::PictureButton>(QStringLiteral("hoebut"));
     oplosbut_ = controls_.get<mm::PictureButton>(kSolution);
     closeButton()->setAccessibleDescription(closeButton()->toolTip());
     connect(hoebut_, &QAbstractButton::clicked, this, &GameWindow::hoebutClick);
     connect(oplosbut_, &QAbstractButton::clicked, this, &GameWindow::oplosbutClick);
-    setGameKeys({[this] {
-                     if (hoebut_->isEnabled()) hoebutClick();
-                 },
-                 {}});
 
     mousetracker_->setMouseTracking(true);
     mousetracker_->setFocusPolicy(Qt::ClickFocus);

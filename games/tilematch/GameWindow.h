@@ -119,7 +119,6 @@ private:
     QLabel* mousetracker_ = nullptr;
     mm::KeyCursor* keyCursor_ = nullptr; // over the tiles: the arrow keys choose a cell
     QLabel* cursor_ = nullptr;
-    QLabel* puntepanel_ = nullptr;
     QLabel* puntetext_ = nullptr;
     QLabel* instruksies_ = nullptr;
     QScrollArea* imgview_ = nullptr;
