@@ -1,7 +1,7 @@
 #include "games/targetsum/GameIdentity.h"
-#include "games/targetsum/TForm1.h"
+#include "games/targetsum/GameWindow.h"
 #include "gameshell/GameMain.h"
 
 int main(int argc, char** argv) {
-    return mm::runGame<TForm1>(argc, argv, targetsum::identities(), MM_DELIVERABLE);
+    return mm::runGame<targetsum::GameWindow>(argc, argv, targetsum::identities(), MM_DELIVERABLE);
 }

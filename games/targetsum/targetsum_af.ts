@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="af_ZA" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>targetsum::GameWindow</name>
     <message>
         <source>Number grid</source>
         <translation>Getalrooster</translation>

@@ -2,13 +2,13 @@
 // drawn and shown (target: below 5 ms).
 #include "games/targetsum/BoardGeometry.h"
 #include "games/targetsum/GameIdentity.h"
-#include "games/targetsum/TForm1.h"
+#include "games/targetsum/GameWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 static void BM_BoardRedraw(benchmark::State& state) {
-    TForm1 form(*mm::findGameParams(targetsum::identities(), u"targetsum"));
+    targetsum::GameWindow form(*mm::findGameParams(targetsum::identities(), u"targetsum"));
     form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
     form.setWaits(0, 0);
     form.show();

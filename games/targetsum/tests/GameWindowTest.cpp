@@ -1,4 +1,4 @@
-#include "games/targetsum/TForm1.h"
+#include "games/targetsum/GameWindow.h"
 #include "common/BoardView.h"
 #include "common/LedLabel.h"
 #include "common/PendingStep.h"
@@ -21,7 +21,7 @@ using namespace targetsum;
 
 namespace {
 
-class TargetSumForm : public mmtest::GameFormTest<TForm1> {
+class TargetSumForm : public mmtest::GameFormTest<GameWindow> {
 protected:
     explicit TargetSumForm(const char* deliverable = "targetsum") : GameFormTest(deliverable) {
         form.setWaits(0, 0);
@@ -87,7 +87,7 @@ protected:
 TEST_F(TargetSumForm, StartsEveryLevelWithItsPointsAndCalculator) {
     mmtest::expectFrameTexts(form);
     EXPECT_EQ(QApplication::applicationDisplayName(), "Target Sum");
-    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::HowToPlay);
+    EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::HowToPlay);
     EXPECT_FALSE(form.solutionButton()->isEnabled());
     EXPECT_FALSE(form.howToPlayButton()->isEnabled());
     EXPECT_FALSE(form.calculator()->isVisible());
@@ -100,7 +100,7 @@ TEST_F(TargetSumForm, StartsEveryLevelWithItsPointsAndCalculator) {
         EXPECT_TRUE(form.pointsText()->isVisible());
         EXPECT_TRUE(form.calculator()->isVisible());
         EXPECT_EQ(form.calculator()->display()->text(), "       0");
-        EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Board);
+        EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::Board);
         EXPECT_TRUE(form.pointsTimer()->isActive());
         EXPECT_TRUE(form.blinkTimer()->isActive());
         EXPECT_FALSE(form.cursorTimer()->isActive());
@@ -300,7 +300,7 @@ TEST_F(TargetSumForm, TimeOutEndsTheGameWithoutAScore) {
     type("5");
     EXPECT_TRUE(form.game().puzzle().grid == before);
     ASSERT_TRUE(mmtest::click(&form, "oplosbut"));
-    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Solution);
+    EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::Solution);
     EXPECT_EQ(form.game().phase(), Phase::GaveUp);
     EXPECT_FALSE(QFile::exists(mmtest::sharedDir() + "/targetsume.dat"));
 }
@@ -316,7 +316,7 @@ TEST_F(TargetSumForm, GivingUpShowsTheSolutionAndTheAttemptInTurn) {
     EXPECT_EQ(form.game().points(), 0);
     EXPECT_EQ(form.solutionCaption()->text(), "Solution for this puzzle:");
     EXPECT_TRUE(form.solutionCaption()->isVisible());
-    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Solution);
+    EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::Solution);
     EXPECT_FALSE(form.solutionButton()->isVisible());
     EXPECT_TRUE(form.attemptButton()->isVisible());
     EXPECT_TRUE(form.howToPlayButton()->isVisible());
@@ -328,7 +328,7 @@ TEST_F(TargetSumForm, GivingUpShowsTheSolutionAndTheAttemptInTurn) {
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(mmtest::click(&form, "backbut2"));
         EXPECT_EQ(form.solutionCaption()->text(), "Your final attempt: ");
-        EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Board);
+        EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::Board);
         EXPECT_NE(form.boardImage(), solution);
         EXPECT_EQ(form.game().puzzle().grid.number(cell.row, cell.column), 1);
         ASSERT_TRUE(mmtest::click(&form, "oplosbut"));
@@ -347,7 +347,7 @@ TEST_F(TargetSumForm, HowToPlayPausesOnlyWhatRan) {
     for (int i = 0; i < 11; ++i)
         form.toggletimerTimer(); // the blinking has ended
     ASSERT_TRUE(mmtest::click(&form, "hoebut"));
-    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::HowToPlay);
+    EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::HowToPlay);
     EXPECT_FALSE(form.pointsTimer()->isActive());
     EXPECT_FALSE(form.cursorTimer()->isActive());
     EXPECT_FALSE(form.howToPlayButton()->isVisible());
@@ -364,7 +364,7 @@ TEST_F(TargetSumForm, HowToPlayPausesOnlyWhatRan) {
     EXPECT_TRUE(form.pointsTimer()->isActive());
     EXPECT_TRUE(form.cursorTimer()->isActive());
     EXPECT_FALSE(form.blinkTimer()->isActive());
-    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Board);
+    EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::Board);
     EXPECT_TRUE(form.howToPlayButton()->isVisible());
     EXPECT_FALSE(form.backButton()->isVisible());
     EXPECT_EQ(form.focusWidget(), form.keyCursor());
@@ -373,13 +373,13 @@ TEST_F(TargetSumForm, HowToPlayPausesOnlyWhatRan) {
     mmtest::pressKey(&form, Qt::Key_F1);
     EXPECT_EQ(form.focusWidget(), form.howToPlayPage());
     mmtest::pressKey(&form, Qt::Key_F1);
-    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Board);
+    EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::Board);
     EXPECT_EQ(form.focusWidget(), form.keyCursor());
 
     // Giving up from the how-to-play picture shows the solution with its own buttons.
     ASSERT_TRUE(mmtest::click(&form, "hoebut"));
     ASSERT_TRUE(mmtest::click(&form, "oplosbut"));
-    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Solution);
+    EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::Solution);
     EXPECT_FALSE(form.backButton()->isVisible());
     EXPECT_TRUE(form.howToPlayButton()->isVisible());
     EXPECT_TRUE(form.attemptButton()->isVisible());
@@ -387,7 +387,7 @@ TEST_F(TargetSumForm, HowToPlayPausesOnlyWhatRan) {
     ASSERT_TRUE(mmtest::click(&form, "hoebut"));
     EXPECT_FALSE(form.attemptButton()->isVisible());
     ASSERT_TRUE(mmtest::click(&form, "backbut"));
-    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Board);
+    EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::Board);
     EXPECT_EQ(form.solutionCaption()->text(), "Your final attempt: ");
     EXPECT_FALSE(form.pointsTimer()->isActive());
 }
@@ -442,7 +442,7 @@ TEST_F(TargetSumForm, StrayInputDoesNothing) {
     QTest::keyClick(form.grid(), Qt::Key_Delete);
     form.gridMouseDown({40, 40});
     EXPECT_EQ(form.game().phase(), Phase::Idle);
-    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::HowToPlay);
+    EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::HowToPlay);
 
     start(1);
     const Grid before = form.game().puzzle().grid;
@@ -486,7 +486,7 @@ TEST_F(TargetSumForm, ALevelChosenAgainStartsAfresh) {
     // place, and only its game starts, once.
     form.setWaits(1500, 0);
     form.optionClick(1);
-    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Busy);
+    EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::Busy);
     EXPECT_FALSE(form.solutionButton()->isEnabled());
     EXPECT_FALSE(form.howToPlayButton()->isEnabled());
     EXPECT_FALSE(form.topTenButton()->isEnabled());
@@ -498,7 +498,7 @@ TEST_F(TargetSumForm, ALevelChosenAgainStartsAfresh) {
     ASSERT_TRUE(form.pendingStep()->isPending());
     form.pendingStep()->fire();
     EXPECT_FALSE(form.pendingStep()->isPending());
-    EXPECT_EQ(form.boardPicture(), TForm1::BoardPicture::Board);
+    EXPECT_EQ(form.boardPicture(), GameWindow::BoardPicture::Board);
     EXPECT_EQ(form.game().level(), 3);
     EXPECT_EQ(form.levelCode(), 3);
     EXPECT_EQ(form.game().phase(), Phase::Running);

@@ -3,9 +3,9 @@
 #include "BoardPainter.h"
 #include "TargetSumGame.h"
 #include "gameshell/GameFrame.h"
+#include "gameshell/ScreenTable.h"
 
 #include <QImage>
-#include <array>
 
 class QLabel;
 class QShortcut;
@@ -19,20 +19,21 @@ class PictureButton;
 } // namespace mm
 
 namespace targetsum {
-class CalculatorPanel;
-}
 
-// The number-grid game's main window on the game frame: the board `grid`, the points display, the
-// calculator, and the buttons for giving up (`oplosbut`), the player's attempt (`backbut2`) and the
-// how-to-play picture (`hoebut`, `backbut`).
-class TForm1 : public mm::GameFrame {
+class CalculatorPanel;
+
+// The number-grid game's main window on the game frame (object name `Form1`): the board `grid`, the
+// points display, the calculator, and the buttons for giving up (`oplosbut`), the player's attempt
+// (`backbut2`) and the how-to-play picture (`hoebut`, `backbut`); its controls laid out by one table,
+// shown and enabled by its phase table.
+class GameWindow : public mm::GameFrame {
     Q_OBJECT
 public:
     // What the board area shows.
     enum class BoardPicture { HowToPlay, Busy, Board, Solution };
 
-    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit GameWindow(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~GameWindow() override;
 
     // A level option was chosen (level 1..3): a new puzzle after the busy picture's 1.5 s.
     void option1Click(int level);
@@ -51,7 +52,7 @@ public:
     void DrawBoard();
     void DrawSolution();
 
-    const targetsum::TargetSumGame& game() const { return game_; }
+    const TargetSumGame& game() const { return game_; }
     BoardPicture boardPicture() const { return boardPicture_; }
     // The picture the board area shows.
     const QImage& boardImage() const;
@@ -61,7 +62,7 @@ public:
     mm::BoardView* grid() const { return grid_; }
     mm::KeyCursor* keyCursor() const { return cursor_; }
     QWidget* howToPlayPage() const { return howtopage_; }
-    targetsum::CalculatorPanel* calculator() const { return calculator_panel_; }
+    CalculatorPanel* calculator() const { return calculator_panel_; }
     QLabel* pointsText() const { return puntetext_; }
     QLabel* pointsPicture() const { return punte_img_; }
     QLabel* solutionCaption() const { return oplospanel_; }
@@ -84,18 +85,39 @@ public:
 protected:
     void StartGame(int levelCode) override { option1Click(levelCode); }
     int currentScore() const override { return game_.points(); }
+    void gameStartUp() override;
     void setMainButtonsEnabled(bool enabled) override;
     void FormClose() override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // What the window shows and lets be used; the phase table says which controls each phase shows and
+    // enables. The game-over picture blinks on its own.
+    enum class ScreenPhase {
+        BeforeStart, // until the window is first shown: the frame's buttons rest
+        Opening,     // how to play on the board, before the first game
+        Busy,        // a new puzzle is made
+        Playing,
+        Solved,
+        TimedOut,
+        Solution,        // given up: the solution
+        Attempt,         // given up: the player's final attempt
+        HowToPlay,       // the how-to-play picture during or after a game that was not solved
+        HowToPlaySolved, // the same after a solved game: nothing to give up
+    };
+    QList<mm::Control> controlTable() const;
+    // The how-to-play picture with its words and the keys written on it, and those words for screen
+    // readers.
+    QImage howToPlayPicture(QString* spoken) const;
+    // The phase that shows the game as it stands, with the board.
+    ScreenPhase boardPhase() const;
+
     // A picture of the board area over the part of the window's background it covers.
     QImage underlaid(const QImage& picture) const;
     void showPoints(int points);
-    // The how-to-play picture and the place over it that screen readers hear it from.
-    void makeHowToPlayPage();
     void showBoardPicture(BoardPicture picture, const QImage& image);
-    void paint(const targetsum::BoardCheck& check);
+    void paint(const BoardCheck& check);
     void success();
     // The puzzle made under the busy picture goes on the board and the countdown starts.
     void beginPrepared();
@@ -108,25 +130,26 @@ private:
     void chooseCell(QPoint place);
     // Where a cell is and what it holds, for screen readers; and the same for every place of the
     // keyboard's grid, targets and total included.
-    QString cellText(const targetsum::CellRef& cell) const;
+    QString cellText(const CellRef& cell) const;
     QString placeText(QPoint place) const;
     QRect placeRect(QPoint place) const;
 
-    targetsum::TargetSumGame game_;
+    TargetSumGame game_;
     QImage background_; // the board under everything drawn
     QImage howToPlay_;
     QImage busy_;
     QImage bitmap_; // the board as last drawn
     BoardPicture boardPicture_ = BoardPicture::HowToPlay;
 
+    mm::Controls controls_;
     mm::BoardView* grid_ = nullptr;
     mm::KeyCursor* cursor_ = nullptr;
-    QWidget* howtopage_ = nullptr;
+    QWidget* howtopage_ = nullptr; // the place screen readers hear the how-to-play picture from
     QLabel* oplospanel_ = nullptr;
     QLabel* punte_img_ = nullptr;
     QLabel* puntetext_ = nullptr;
     QLabel* gameover_ = nullptr;
-    targetsum::CalculatorPanel* calculator_panel_ = nullptr;
+    CalculatorPanel* calculator_panel_ = nullptr;
     mm::PictureButton* hoebut_ = nullptr;
     mm::PictureButton* oplosbut_ = nullptr;
     mm::PictureButton* backbut_ = nullptr;
@@ -144,7 +167,7 @@ private:
     int gameOverBlinks_ = 0;
     int busyMs_ = 1500;
     int congratulationsMs_ = 3000;
-    // The six buttons' enabled states while the top-ten panel has them disabled.
-    std::array<bool, 6> savedButtons_{};
-    bool buttonsSaved_ = false;
+    mm::PhaseTable<ScreenPhase> phases_;
 };
+
+} // namespace targetsum
