@@ -392,6 +392,33 @@ TEST_F(TargetSumForm, HowToPlayPausesOnlyWhatRan) {
     EXPECT_FALSE(form.pointsTimer()->isActive());
 }
 
+// The top ten rests every button of the window; closed, it gives back the view's own buttons, in play,
+// on the solution and on the how-to-play picture alike.
+TEST_F(TargetSumForm, TheTopTenGivesBackTheButtonsOfEachView) {
+    const char* names[] = {"nuwebut", "puntebut", "hoebut", "backbut", "oplosbut", "backbut2"};
+    const auto buttons = [&] {
+        QStringList state;
+        for (const char* name : names) {
+            const QWidget* b = mmtest::control<QWidget>(&form, name);
+            state << QStringLiteral("%1 %2 %3").arg(name).arg(b->isVisible()).arg(b->isEnabled());
+        }
+        return state;
+    };
+    start(1);
+    const std::pair<const char*, const char*> views[] = {
+        {"play", nullptr}, {"how to play", "hoebut"}, {"back", "backbut"}, {"solution", "oplosbut"}};
+    for (auto [view, click] : views) {
+        SCOPED_TRACE(view);
+        if (click) ASSERT_TRUE(mmtest::click(&form, click));
+        const QStringList before = buttons();
+        ASSERT_TRUE(mmtest::click(&form, "puntebut"));
+        for (const char* name : names)
+            EXPECT_FALSE(mmtest::control<QWidget>(&form, name)->isEnabled()) << name;
+        ASSERT_TRUE(mmtest::click(&form, "OKBUT"));
+        EXPECT_EQ(buttons(), before);
+    }
+}
+
 TEST_F(TargetSumForm, KeysFillTheSelectedCellAsTheLevelAllows) {
     start(1);
     const CellRef cell = openNumber();
