@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace targetsum;
@@ -357,6 +358,11 @@ TEST_F(TargetSumForm, HowToPlayPausesOnlyWhatRan) {
     EXPECT_EQ(form.focusWidget(), form.howToPlayPage());
     EXPECT_EQ(form.howToPlayPage()->accessibleName(), "How to play");
     EXPECT_TRUE(form.howToPlayPage()->accessibleDescription().contains("F1: how to play"));
+    // Tab keeps to the page: F1 or Escape leaves it, as its keys say.
+    for (int key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        mmtest::pressKey(&form, key, 0);
+        EXPECT_EQ(form.focusWidget(), form.howToPlayPage());
+    }
     // Keys do not reach the hidden board.
     type("7");
     EXPECT_EQ(form.game().typedText(), "");
@@ -532,6 +538,24 @@ TEST_F(TargetSumForm, ALevelChosenAgainStartsAfresh) {
     EXPECT_EQ(points(), "25000");
     EXPECT_TRUE(form.solutionButton()->isEnabled());
     EXPECT_TRUE(form.topTenButton()->isEnabled());
+}
+
+TEST_F(TeikensomForm, TheKeysLineOfTheHowToPlayPageFitsInAfrikaans) {
+    ASSERT_EQ(form.boardPicture(), GameWindow::BoardPicture::HowToPlay);
+    const QImage page = form.boardImage();
+    // The dark writing of the keys line along the foot of the page stays clear of its margins: clipped
+    // words would run into them.
+    int left = page.width(), right = -1;
+    for (int y = 376; y < 392; ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) >= 100) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    ASSERT_GE(right, 0) << "no keys line";
+    EXPECT_GT(left, 15);
+    EXPECT_LT(right, 397);
 }
 
 TEST_F(TeikensomForm, SpeaksAfrikaans) {
