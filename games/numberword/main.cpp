@@ -1,7 +1,7 @@
 #include "games/numberword/GameIdentity.h"
-#include "games/numberword/TForm1.h"
+#include "games/numberword/GameWindow.h"
 #include "gameshell/GameMain.h"
 
 int main(int argc, char** argv) {
-    return mm::runGame<TForm1>(argc, argv, numberword::identities(), MM_DELIVERABLE);
+    return mm::runGame<numberword::GameWindow>(argc, argv, numberword::identities(), MM_DELIVERABLE);
 }

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="af_ZA" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>numberword::GameWindow</name>
     <message>
         <source>Start a new puzzle</source>
         <translation>Begin &apos;n nuwe raaisel</translation>

@@ -5,7 +5,7 @@
 // also counts the time other programs took the cores.
 #include "Measure.h"
 #include "games/numberword/GameIdentity.h"
-#include "games/numberword/TForm1.h"
+#include "games/numberword/GameWindow.h"
 #include "gameshell/GameMain.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@ void BM_FirstBoard(benchmark::State& state, const char* deliverable, const char*
     const mm::GameParams* params =
         mm::findGameParams(numberword::identities(), QString::fromLatin1(deliverable));
     mm::setUpGameApplication(*params);
-    TForm1 form(*params);
+    numberword::GameWindow form(*params);
     form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
     form.setWarningPresenter([](const QString&) {});
     form.LoadWordList(QStringLiteral(MM_PROGRAMS_DIR "/") + QLatin1StringView(list));

@@ -2,7 +2,7 @@
 // Qt window built and drawn in the same run: the application object, the catalogues and the process's
 // own start are not in either figure.
 #include "games/numberword/GameIdentity.h"
-#include "games/numberword/TForm1.h"
+#include "games/numberword/GameWindow.h"
 #include "gameshell/GameMain.h"
 #include "testsupport/ProcessLoad.h"
 
@@ -34,7 +34,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         bare += firstFrameCpuMs(bareWindow);
         game += firstFrameCpuMs([params] {
-            TForm1 form(*params);
+            numberword::GameWindow form(*params);
             form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
             form.setWarningPresenter([](const QString&) {});
             form.show();

@@ -4,9 +4,9 @@
 #include "games/numberword/PuzzleGenerator.h"
 #include "games/numberword/WordList.h"
 #include "gameshell/GameFrame.h"
+#include "gameshell/ScreenTable.h"
 
 #include <QImage>
-#include <array>
 #include <memory>
 
 class QFrame;
@@ -20,28 +20,28 @@ class PictureButton;
 } // namespace mm
 
 namespace numberword {
-class CalculatorDialog;
-}
 
-// The crossword's main window on the game frame: the scaled `board` with `mousetracker` and `cursor`,
-// the letter boards `consboard` and `vowelboard`, `ButtonBar` (new game, solve, how to play,
+class CalculatorDialog;
+
+// The crossword's main window on the game frame (object name `Form1`): the scaled `board` with `mousetracker`
+// and `cursor`, the letter boards `consboard` and `vowelboard`, `ButtonBar` (new game, solve, how to play,
 // calculator, top ten and the logo), `puntepanel` with the points, and `infopanel`, the bottom line
 // with the clue text (`busytext`) and the loading ball. The window may be resized; everything is laid
-// out again in FormResize.
+// out again in FormResize. Its controls are made by one table and shown and enabled by its phase table.
 //
 // A new puzzle is made in slices between window events (`slicetimer`), so the loading ball keeps
 // moving; choosing a level again drops the puzzle being made.
-class TForm1 : public mm::GameFrame {
+class GameWindow : public mm::GameFrame {
     Q_OBJECT
 public:
-    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit GameWindow(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~GameWindow() override;
 
     // The word lists: the program folder's "words_e.txt" or "words_a.txt", read when the window is up
     // (gameStartUp), unless a test gives another file. A list that cannot make puzzles is reported
     // before a game starts.
     void LoadWordList(const QString& path);
-    const numberword::WordList& wordList() const { return words_; }
+    const WordList& wordList() const { return words_; }
     // The puzzles' random generator; tests and benchmarks seed it to replay a puzzle.
     void setRandomSeed(quint32 seed) { random_ = mm::seededRandom(seed); }
 
@@ -66,20 +66,23 @@ public:
     // selected cross when asked.
     void DrawBoard(bool outline);
 
-    const numberword::NumberwordGame& game() const { return game_; }
-    bool running() const { return running_; }
-    bool started() const { return started_; }
-    bool paused() const { return paused_; }
+    const NumberwordGame& game() const { return game_; }
+    // The points count down and the board reacts.
+    bool running() const { return phases_.phase() == ScreenPhase::Playing; }
+    // A puzzle was made and is on show or paused: F12 works.
+    bool started() const;
+    // F12 or how to play paused a running game.
+    bool paused() const;
     bool typing() const { return typing_; }
     bool generating() const { return generator_ != nullptr; }
-    numberword::Cell currentCell() const { return current_; }
+    Cell currentCell() const { return current_; }
     int selectedCross() const { return selected_; }
     int outlinedCross() const { return outlined_; }
     // The board picture as last drawn and the artwork's scale in it.
     const QImage& boardImage() const { return boardImage_; }
     double boardScale() const;
     // The centre of a cell in `mousetracker` coordinates.
-    QPoint cellCentre(numberword::Cell c) const;
+    QPoint cellCentre(Cell c) const;
 
     QLabel* boardView() const { return board_; }
     QWidget* mouseTracker() const { return mousetracker_; }
@@ -100,7 +103,7 @@ public:
     QLabel* introPicture() const { return intro_img_; }
     QLabel* pausePicture() const { return pause_img_; }
     QLabel* gameOverPicture() const { return gameover_; }
-    numberword::CalculatorDialog* calculator() const { return calculator_; }
+    CalculatorDialog* calculator() const { return calculator_; }
     QTimer* cursorTimer() const { return cursortimer_; }
     QTimer* drawCrossTimer() const { return drawcrosstimer_; }
     QTimer* busyTimer() const { return busytimer_; }
@@ -119,15 +122,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the window shows and lets be used; the phase table says which controls each phase shows and
+    // enables. The game-over picture comes and goes on its own; the loading line's text with showLine.
+    enum class ScreenPhase {
+        Opening, // the intro picture, before a puzzle or after one could not be made
+        Making,  // a new puzzle is made: the loading ball moves
+        Playing,
+        Paused,         // F12: the pause picture over the board
+        HowToPlayPause, // the same with the points and the way back written below, while the page is open
+        Won,
+        TimedOut,
+        Solved, // the solution on the board
+    };
+    QList<mm::Control> controlTable() const;
+    // Applies a phase; while the top-ten panel has the buttons resting, they stay so.
+    void showPhase(ScreenPhase phase);
+
     QString wordListName() const;
     QString howToPlayName() const;
     void puzzleReady();
     void generationFailed();
     void showPoints(int points);
-    void setFiveButtonsEnabled(bool enabled);
     void selectCross(int k);
     void showLine(const QString& line);
-    void showCursor(numberword::Cell c);
+    void showCursor(Cell c);
     void paintCursor();
     void pause(bool showHint);
     void resume();
@@ -139,21 +157,22 @@ private:
     void scalePictures();
     bool panelOpen() const;
     // The keyboard cursor moved to a cell: it points there as the mouse does.
-    void keyCursorMoved(numberword::Cell cell);
+    void keyCursorMoved(Cell cell);
     // Where a cell is and what it holds, for screen readers.
-    QString cellText(numberword::Cell cell) const;
+    QString cellText(Cell cell) const;
 
-    numberword::WordList words_;
+    WordList words_;
     mm::RandomInt random_ = mm::systemRandom();
-    std::unique_ptr<numberword::PuzzleGenerator> generator_;
-    const numberword::Level* level_ = nullptr;
-    numberword::NumberwordGame game_;
+    std::unique_ptr<PuzzleGenerator> generator_;
+    const Level* level_ = nullptr;
+    NumberwordGame game_;
 
     QImage artwork_;       // the empty board as drawn
     QImage scaledArtwork_; // the same at the board's current scale
     QImage boardImage_;
     QImage introPicture_, pausePicture_;
 
+    mm::Controls controls_;
     QLabel* board_ = nullptr;
     QWidget* mousetracker_ = nullptr;
     mm::KeyCursor* keycursor_ = nullptr;
@@ -165,7 +184,6 @@ private:
     mm::PictureButton* HOEBUT_ = nullptr;
     mm::PictureButton* BEREKENBUT_ = nullptr;
     QFrame* puntepanel_ = nullptr;
-    QLabel* puntecaption_ = nullptr;
     QLabel* pointslabel_ = nullptr;
     QFrame* infopanel_ = nullptr;
     QLabel* busytext_ = nullptr;
@@ -174,7 +192,7 @@ private:
     QLabel* intro_img_ = nullptr;
     QLabel* pause_img_ = nullptr;
     QLabel* gameover_ = nullptr;
-    numberword::CalculatorDialog* calculator_ = nullptr;
+    CalculatorDialog* calculator_ = nullptr;
     QShortcut* LMDGlobalHotKey1_ = nullptr;
     QShortcut* LMDGlobalHotKey2_ = nullptr;
     QTimer* cursortimer_ = nullptr;
@@ -184,19 +202,15 @@ private:
     QTimer* calculatortimer_ = nullptr;
     QTimer* slicetimer_ = nullptr;
 
-    bool running_ = false; // the points count down and the board reacts
-    bool started_ = false; // a puzzle was made: F12 works
-    bool paused_ = false;  // F12 or how to play paused a running game
-    bool typing_ = false;  // the current cell waits for a key
-    bool reveal_ = false;  // the board shows the solution
-    bool blink_ = false;   // the typing cursor's hatching
+    bool typing_ = false; // the current cell waits for a key
+    bool blink_ = false;  // the typing cursor's hatching
     bool ballRight_ = true;
-    numberword::Cell current_{-1, -1};
+    Cell current_{-1, -1};
     int selected_ = 0;   // the cross last pointed at
     int outlined_ = 0;   // the cross the board outline was last drawn for
     int chargeable_ = 0; // the selected cross when its clue lists pairs, else 0
     QString clueText_;
-    // The five buttons' enabled states while the top-ten panel has them disabled.
-    std::array<bool, 5> savedButtons_{};
-    bool buttonsSaved_ = false;
+    mm::PhaseTable<ScreenPhase> phases_;
 };
+
+} // namespace numberword

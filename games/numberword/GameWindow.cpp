@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "GameWindow.h"
 
 #include "common/BoardView.h"
 #include "common/Folders.h"
@@ -23,7 +23,7 @@
 #include <QTimer>
 #include <cmath>
 
-using namespace numberword;
+namespace numberword {
 
 namespace {
 
@@ -47,18 +47,22 @@ QTimer* makeTimer(QObject* parent, const char* name, int ms, bool once = false) 
     return t;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-// A button of ButtonBar: its picture with the caption, its hint, and no keyboard focus from clicks (a
-// Space typed into the board must never press it).
-void dress(mm::PictureButton* b, const char* blank, const QString& caption, const QString& hint) {
-    mm::dressButton(b, picture(blank), caption, hint, b->pos(), 19);
-    b->setFocusPolicy(Qt::TabFocus);
-}
+// The frame's buttons, as the game's parameters name them, and the controls the phase table governs.
+const QString kBegin = QStringLiteral("NUWEBUT");
+const QString kTopTen = QStringLiteral("PUNTEBUT");
+const QString kSolve = QStringLiteral("OPLOSBUT");
+const QString kHow = QStringLiteral("HOEBUT");
+const QString kCalculator = QStringLiteral("BEREKENBUT");
+const QString kButtonBar = QStringLiteral("ButtonBar");
+const QString kBoard = QStringLiteral("board");
+const QString kConsonants = QStringLiteral("consboard");
+const QString kVowels = QStringLiteral("vowelboard");
+const QString kIntro = QStringLiteral("intro_img");
+const QString kPause = QStringLiteral("pause_img");
+const QString kPoints = QStringLiteral("puntepanel");
+const QString kInfo = QStringLiteral("infopanel");
+const QString kBallBar = QStringLiteral("ballbar");
+const QString kBall = QStringLiteral("ball");
 
 // A picture scaled evenly to fit `size`.
 QPixmap fitted(const QImage& image, QSize size) {
@@ -75,7 +79,103 @@ QString lettersText(const QString& heading, const std::vector<LetterValue>& lett
 
 } // namespace
 
-TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(params, parent) {
+QList<mm::Control> GameWindow::controlTable() const {
+    using K = mm::ControlKind;
+    const auto button = [](const QString& name, const char* blank, const QString& caption,
+                           const QString& hint, int place) {
+        return mm::Control{.name = name,
+                           .kind = K::Button,
+                           .geometry = {10 + place * 126, 12, 0, 0},
+                           .picture = picture(blank),
+                           .text = caption,
+                           .tooltip = hint,
+                           .parent = kButtonBar,
+                           .fontPixels = 19};
+    };
+    const QString title = QString::fromUtf8(params().displayName);
+    QList<mm::Control> table = {
+        // ButtonBar: the five buttons in their order, then the logo at its right end.
+        button(beginButton()->objectName(), "button_orange", mm::FrameTexts::newGame(),
+               tr("Start a new puzzle"), 0),
+        button(kSolve, "button_red", tr("Solve"), tr("Show the solution and end the game"), 1),
+        button(kHow, "button_green", mm::FrameTexts::howToPlay(), tr("How to play Numberword"), 2),
+        button(kCalculator, "button_purple", tr("Calculator"), tr("A pocket calculator"), 3),
+        button(topTenButton()->objectName(), "button_blue", mm::FrameTexts::topTen(),
+               mm::FrameTexts::topTenScores(), 4),
+        {.name = logo()->objectName(),
+         .kind = K::Button,
+         .picture = QPixmap(QStringLiteral(":/gameshell/eplogo.png"))
+                        .scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation)},
+        // The board and what lies over it; FormResize places them.
+        {.name = kBoard, .accessibleName = tr("Puzzle")},
+        {.name = QStringLiteral("cursor"), .kind = K::Picture, .parent = kBoard},
+        {.name = QStringLiteral("mousetracker"),
+         .kind = K::Area,
+         .accessibleName = tr("Puzzle grid"),
+         .parent = kBoard},
+        {.name = kConsonants},
+        {.name = kVowels},
+        {.name = kIntro, .accessibleName = title},
+        {.name = kPause, .accessibleName = tr("Press F12 to resume the game")},
+        {.name = QStringLiteral("gameover"),
+         .kind = K::Picture,
+         .picture = mm::withCaption(picture("gameover"), mm::FrameTexts::gameOver(), 48, Qt::white,
+                                    {20, 40, 320, 80}),
+         .accessibleName = mm::FrameTexts::gameOver()},
+        // The bottom line: the points, and the clue text or the loading ball.
+        {.name = kPoints, .kind = K::Area, .geometry = {0, 0, 196, kLineHeight}},
+        {.name = QStringLiteral("puntecaption"),
+         .geometry = {12, 0, 70, kLineHeight},
+         .text = tr("Points"),
+         .parent = kPoints,
+         .fontPixels = 15,
+         .colour = QColor(0x6a, 0x4a, 0x00)},
+        {.name = QStringLiteral("pointslabel"),
+         .geometry = {80, 0, 104, kLineHeight},
+         .parent = kPoints,
+         .fontPixels = 26,
+         .colour = QColor(0x20, 0x30, 0x40)},
+        {.name = kInfo, .kind = K::Area},
+        {.name = QStringLiteral("busytext"),
+         .parent = kInfo,
+         .fontPixels = 15,
+         .colour = QColor(0xff, 0xe1, 0x4d)},
+        {.name = kBallBar, .picture = picture("ballbar"), .accessibleName = tr("Loading"), .parent = kInfo},
+        {.name = kBall, .picture = picture("ball"), .accessibleName = tr("Loading"), .parent = kBallBar},
+        {.name = levelPanel()->objectName(),
+         .picture = mm::withCaption(picture("difpanel"), mm::FrameTexts::chooseLevel(), 24, Qt::white,
+                                    {0, 8, 300, 50})},
+    };
+    const QStringList levels = mm::levelNames();
+    for (int i = 0; i < 3; ++i)
+        table.append({.name = option(i)->objectName(),
+                      .kind = K::Button,
+                      .geometry = {40, 66 + 72 * i, 0, 0},
+                      .picture = picture(qPrintable(QStringLiteral("menu_op%1").arg(i + 1))),
+                      .text = levels[i],
+                      .fontPixels = 26});
+    table.append(
+        {.name = marker()->objectName(), .geometry = {40, 66, 0, 0}, .picture = picture("menusel1")});
+    return table;
+}
+
+GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
+    : mm::GameFrame(params, parent),
+      phases_(this,
+              {
+                  {ScreenPhase::Opening, {kIntro}, {kBegin, kHow, kTopTen}},
+                  {ScreenPhase::Making, {kIntro, kInfo, kBallBar, kBall}, {}},
+                  {ScreenPhase::Playing,
+                   {kBoard, kConsonants, kVowels, kPoints, kInfo},
+                   {kBegin, kSolve, kHow, kCalculator, kTopTen}},
+                  {ScreenPhase::Paused, {kIntro, kPause}, {kBegin, kHow, kTopTen}},
+                  {ScreenPhase::HowToPlayPause, {kIntro, kPause, kPoints, kInfo}, {kBegin, kHow, kTopTen}},
+                  {ScreenPhase::Won, {kBoard, kConsonants, kVowels, kPoints}, {kBegin, kHow, kTopTen}},
+                  {ScreenPhase::TimedOut,
+                   {kBoard, kConsonants, kVowels, kPoints},
+                   {kBegin, kSolve, kHow, kCalculator, kTopTen}},
+                  {ScreenPhase::Solved, {kBoard, kConsonants, kVowels, kPoints}, {kBegin, kHow, kTopTen}},
+              }) {
     // The frame's picture is the window's background here; `board` is the crossword.
     board()->setObjectName(QStringLiteral("background"));
     board()->board().setBackground(QImage(QStringLiteral(":/numberword/background.png")));
@@ -85,49 +185,44 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     minButton()->hide();
     artwork_ = QImage(QStringLiteral(":/numberword/boardart.png"));
 
+    // The bar the table does not make: the frame's buttons and logo move into it.
     ButtonBar_ = new QFrame(this);
-    ButtonBar_->setObjectName(QStringLiteral("ButtonBar"));
+    ButtonBar_->setObjectName(kButtonBar);
     ButtonBar_->setStyleSheet(QStringLiteral(
         "#ButtonBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3d9be9, stop:1 #1f6fc4); "
         "border-bottom: 3px solid #17508f; }"));
-    OPLOSBUT_ = new mm::PictureButton(ButtonBar_);
-    OPLOSBUT_->setObjectName(QStringLiteral("OPLOSBUT"));
-    HOEBUT_ = new mm::PictureButton(ButtonBar_);
-    HOEBUT_->setObjectName(QStringLiteral("HOEBUT"));
-    BEREKENBUT_ = new mm::PictureButton(ButtonBar_);
-    BEREKENBUT_->setObjectName(QStringLiteral("BEREKENBUT"));
-    beginButton()->setParent(ButtonBar_);
-    topTenButton()->setParent(ButtonBar_);
-    logo()->setParent(ButtonBar_);
-    dress(beginButton(), "button_orange", mm::FrameTexts::newGame(), tr("Start a new puzzle"));
-    dress(OPLOSBUT_, "button_red", tr("Solve"), tr("Show the solution and end the game"));
-    dress(HOEBUT_, "button_green", mm::FrameTexts::howToPlay(), tr("How to play Numberword"));
-    dress(BEREKENBUT_, "button_purple", tr("Calculator"), tr("A pocket calculator"));
-    dress(topTenButton(), "button_blue", mm::FrameTexts::topTen(), mm::FrameTexts::topTenScores());
-    const std::array<mm::PictureButton*, 5> buttons = {beginButton(), OPLOSBUT_, HOEBUT_, BEREKENBUT_,
-                                                       topTenButton()};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i]->move(10 + int(i) * 126, 12);
-        buttons[i]->show();
+    for (mm::PictureButton* b : {beginButton(), topTenButton(), logo()}) {
+        b->setParent(ButtonBar_);
+        b->show();
     }
-    mm::setButtonLooks(logo(), QPixmap(QStringLiteral(":/gameshell/eplogo.png"))
-                                   .scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    logo()->show();
-    OPLOSBUT_->setEnabled(false);
-    BEREKENBUT_->setEnabled(false);
-    connect(OPLOSBUT_, &QAbstractButton::clicked, this, &TForm1::OPLOSBUTClick);
-    connect(HOEBUT_, &QAbstractButton::clicked, this, &TForm1::HOEBUTClick);
-    connect(BEREKENBUT_, &QAbstractButton::clicked, this, &TForm1::BEREKENBUTClick);
 
-    board_ = makeLabel(this, "board");
-    board_->setAccessibleName(tr("Puzzle"));
+    controls_ = mm::buildScreen(this, controlTable());
+    OPLOSBUT_ = controls_.get<mm::PictureButton>(kSolve);
+    HOEBUT_ = controls_.get<mm::PictureButton>(kHow);
+    BEREKENBUT_ = controls_.get<mm::PictureButton>(kCalculator);
+    board_ = controls_.get<QLabel>(kBoard);
+    cursor_ = controls_.get<QLabel>(QStringLiteral("cursor"));
+    mousetracker_ = controls_.get(QStringLiteral("mousetracker"));
+    consboard_ = controls_.get<QLabel>(kConsonants);
+    vowelboard_ = controls_.get<QLabel>(kVowels);
+    intro_img_ = controls_.get<QLabel>(kIntro);
+    pause_img_ = controls_.get<QLabel>(kPause);
+    gameover_ = controls_.get<QLabel>(QStringLiteral("gameover"));
+    puntepanel_ = controls_.get<QFrame>(kPoints);
+    pointslabel_ = controls_.get<QLabel>(QStringLiteral("pointslabel"));
+    infopanel_ = controls_.get<QFrame>(kInfo);
+    busytext_ = controls_.get<QLabel>(QStringLiteral("busytext"));
+    ballbar_ = controls_.get<QLabel>(kBallBar);
+    ball_ = controls_.get<QLabel>(kBall);
+    // No keyboard focus from clicks on the bar's buttons: a Space typed into the board must never press one.
+    for (const QString& name : {kBegin, kSolve, kHow, kCalculator, kTopTen})
+        controls_.get(name)->setFocusPolicy(Qt::TabFocus);
+    connect(OPLOSBUT_, &QAbstractButton::clicked, this, &GameWindow::OPLOSBUTClick);
+    connect(HOEBUT_, &QAbstractButton::clicked, this, &GameWindow::HOEBUTClick);
+    connect(BEREKENBUT_, &QAbstractButton::clicked, this, &GameWindow::BEREKENBUTClick);
+
     board_->setAlignment(Qt::AlignCenter);
-    cursor_ = makeLabel(board_, "cursor");
-    cursor_->setAttribute(Qt::WA_TransparentForMouseEvents);
     cursor_->hide();
-    mousetracker_ = new QWidget(board_);
-    mousetracker_->setObjectName(QStringLiteral("mousetracker"));
-    mousetracker_->setAccessibleName(tr("Puzzle grid"));
     mousetracker_->setMouseTracking(true);
     mousetracker_->setFocusPolicy(Qt::ClickFocus);
     mousetracker_->setCursor(Qt::PointingHandCursor);
@@ -149,7 +244,7 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
         keyCursorMoved({p.y() + 1, p.x() + 1});
     });
     connect(keycursor_, &mm::KeyCursor::selected, this, [this](QPoint p) {
-        if (running_) mousetrackerMouseDown(cellCentre({p.y() + 1, p.x() + 1}), Qt::LeftButton);
+        if (running()) mousetrackerMouseDown(cellCentre({p.y() + 1, p.x() + 1}), Qt::LeftButton);
     });
     mousetracker_->setFocusProxy(keycursor_);
     setPlayFocus(keycursor_);
@@ -158,11 +253,8 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
                  },
                  [this] { FormKeyDown(Qt::Key_F12); }, true});
 
-    consboard_ = makeLabel(this, "consboard");
-    vowelboard_ = makeLabel(this, "vowelboard");
-    for (QLabel* l : {consboard_, vowelboard_})
+    for (QLabel* l : {consboard_, vowelboard_, intro_img_, pause_img_})
         l->setAlignment(Qt::AlignCenter);
-
     introPicture_ = mm::withCaption(QPixmap::fromImage(QImage(QStringLiteral(":/numberword/intro.png"))),
                                     QString::fromUtf8(params.displayName), 64, Qt::white, {0, 24, 784, 100})
                         .toImage();
@@ -173,176 +265,119 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent) : mm::GameFrame(pa
     pausePicture_ = mm::withCaption(QPixmap(QStringLiteral(":/numberword/pause.png")),
                                     tr("Press F12 to resume the game"), 34, Qt::white, {40, 500, 704, 90})
                         .toImage();
-    intro_img_ = makeLabel(this, "intro_img");
-    intro_img_->setAccessibleName(QString::fromUtf8(params.displayName));
-    intro_img_->setAlignment(Qt::AlignCenter);
-    pause_img_ = makeLabel(this, "pause_img");
-    pause_img_->setAccessibleName(tr("Press F12 to resume the game"));
-    pause_img_->setAlignment(Qt::AlignCenter);
-    pause_img_->hide();
-    gameover_ = makeLabel(this, "gameover");
-    gameover_->setAccessibleName(mm::FrameTexts::gameOver());
-    gameover_->setPixmap(
-        mm::withCaption(picture("gameover"), gameover_->accessibleName(), 48, Qt::white, {20, 40, 320, 80}));
-    gameover_->adjustSize();
-    gameover_->setAttribute(Qt::WA_TransparentForMouseEvents);
     gameover_->hide();
 
-    puntepanel_ = new QFrame(this);
-    puntepanel_->setObjectName(QStringLiteral("puntepanel"));
     puntepanel_->setStyleSheet(QStringLiteral(
         "#puntepanel { background: #ffd400; border: 3px solid #e09b00; border-radius: 14px; }"));
-    puntecaption_ = new QLabel(tr("Points"), puntepanel_);
-    puntecaption_->setObjectName(QStringLiteral("puntecaption"));
-    puntecaption_->setFont(mm::suiteFont(15, true));
-    puntecaption_->setStyleSheet(QStringLiteral("color: #6a4a00;"));
-    puntecaption_->setGeometry(12, 0, 70, kLineHeight);
-    pointslabel_ = makeLabel(puntepanel_, "pointslabel");
-    pointslabel_->setFont(mm::suiteFont(26, true));
-    pointslabel_->setStyleSheet(QStringLiteral("color: #203040;"));
     pointslabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pointslabel_->setGeometry(80, 0, 104, kLineHeight);
-    puntepanel_->resize(196, kLineHeight);
-    puntepanel_->hide();
-
-    infopanel_ = new QFrame(this);
-    infopanel_->setObjectName(QStringLiteral("infopanel"));
     infopanel_->setStyleSheet(QStringLiteral("#infopanel { background: #1c3f6e; border-radius: 14px; }"));
-    busytext_ = makeLabel(infopanel_, "busytext");
-    busytext_->setFont(mm::suiteFont(15, true));
-    busytext_->setStyleSheet(QStringLiteral("color: #ffe14d;"));
     busytext_->setWordWrap(true);
     busytext_->hide();
-    ballbar_ = makeLabel(infopanel_, "ballbar");
-    ballbar_->setPixmap(picture("ballbar"));
-    ballbar_->adjustSize();
-    ballbar_->hide();
-    ball_ = makeLabel(ballbar_, "ball");
-    ball_->setPixmap(picture("ball"));
-    ball_->adjustSize();
-    ball_->hide();
-    for (QLabel* l : {ballbar_, ball_})
-        l->setAccessibleName(tr("Loading"));
 
     calculator_ = new CalculatorDialog(this);
     // Back on the board when the calculator closes (even when Tab had reached its button), where the
     // letters are typed.
     connect(calculator_, &QDialog::finished, this, [this] {
-        if (running_ && !panelOpen()) mousetracker_->setFocus();
+        if (running() && !panelOpen()) mousetracker_->setFocus();
     });
-
-    levelPanel()->setPixmap(
-        mm::withCaption(picture("difpanel"), mm::FrameTexts::chooseLevel(), 24, Qt::white, {0, 8, 300, 50}));
-    levelPanel()->adjustSize();
-    const QStringList levels = mm::levelNames();
-    for (int i = 0; i < 3; ++i) {
-        mm::setButtonLooks(option(i), picture(qPrintable(QStringLiteral("menu_op%1").arg(i + 1))), levels[i],
-                           26);
-        option(i)->move(40, 66 + 72 * i);
-    }
-    marker()->setPixmap(picture("menusel1"));
-    marker()->adjustSize();
-    marker()->move(40, 66);
 
     LMDGlobalHotKey1_ = new QShortcut(QKeySequence(Qt::Key_Delete), this);
     LMDGlobalHotKey1_->setObjectName(QStringLiteral("LMDGlobalHotKey1"));
-    connect(LMDGlobalHotKey1_, &QShortcut::activated, this, &TForm1::LMDGlobalHotKey1KeyDown);
+    connect(LMDGlobalHotKey1_, &QShortcut::activated, this, &GameWindow::LMDGlobalHotKey1KeyDown);
     LMDGlobalHotKey2_ = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
     LMDGlobalHotKey2_->setObjectName(QStringLiteral("LMDGlobalHotKey2"));
-    connect(LMDGlobalHotKey2_, &QShortcut::activated, this, &TForm1::LMDGlobalHotKey2KeyDown);
+    connect(LMDGlobalHotKey2_, &QShortcut::activated, this, &GameWindow::LMDGlobalHotKey2KeyDown);
 
     cursortimer_ = makeTimer(this, "cursortimer", 300);
-    connect(cursortimer_, &QTimer::timeout, this, &TForm1::cursortimerTimer);
+    connect(cursortimer_, &QTimer::timeout, this, &GameWindow::cursortimerTimer);
     drawcrosstimer_ = makeTimer(this, "drawcrosstimer", 50, true);
-    connect(drawcrosstimer_, &QTimer::timeout, this, &TForm1::drawcrosstimerTimer);
+    connect(drawcrosstimer_, &QTimer::timeout, this, &GameWindow::drawcrosstimerTimer);
     busytimer_ = makeTimer(this, "busytimer", 100);
-    connect(busytimer_, &QTimer::timeout, this, &TForm1::busytimerTimer);
+    connect(busytimer_, &QTimer::timeout, this, &GameWindow::busytimerTimer);
     pointstimer_ = makeTimer(this, "pointstimer", 1000);
-    connect(pointstimer_, &QTimer::timeout, this, &TForm1::pointstimerTimer);
+    connect(pointstimer_, &QTimer::timeout, this, &GameWindow::pointstimerTimer);
     calculatortimer_ = makeTimer(this, "calculatortimer", 300, true);
-    connect(calculatortimer_, &QTimer::timeout, this, &TForm1::calculatortimerTimer);
+    connect(calculatortimer_, &QTimer::timeout, this, &GameWindow::calculatortimerTimer);
     slicetimer_ = makeTimer(this, "slicetimer", 0);
-    connect(slicetimer_, &QTimer::timeout, this, &TForm1::slicetimerTimer);
+    connect(slicetimer_, &QTimer::timeout, this, &GameWindow::slicetimerTimer);
 
-    board_->hide();
-    consboard_->hide();
-    vowelboard_->hide();
-    infopanel_->hide(); // until a level is chosen
+    showPhase(ScreenPhase::Opening);
     FormResize();
 }
 
-TForm1::~TForm1() = default;
+GameWindow::~GameWindow() = default;
 
-QString TForm1::wordListName() const {
+QString GameWindow::wordListName() const {
     return params().language == mm::Language::Afrikaans ? QStringLiteral("words_a.txt")
                                                         : QStringLiteral("words_e.txt");
 }
 
-QString TForm1::howToPlayName() const {
+QString GameWindow::howToPlayName() const {
     return params().language == mm::Language::Afrikaans ? QStringLiteral("numberword_afr.htm")
                                                         : QStringLiteral("numberword_eng.htm");
 }
 
-void TForm1::LoadWordList(const QString& path) {
+void GameWindow::LoadWordList(const QString& path) {
     words_ = numberword::LoadWordList(path);
 }
 
-void TForm1::gameStartUp() {
+void GameWindow::gameStartUp() {
     // Read once the window is up, so that the list does not hold back its first frame.
     LoadWordList(QDir(mm::programFolder()).filePath(wordListName()));
     const QString problem = wordListMessage(words_.status(), wordListName());
     if (!problem.isEmpty()) warn(problem);
 }
 
-double TForm1::boardScale() const {
+double GameWindow::boardScale() const {
     return numberword::boardScale(board_->size());
 }
 
-QPoint TForm1::cellCentre(Cell c) const {
+QPoint GameWindow::cellCentre(Cell c) const {
     const double s = boardScale();
     const QPointF centre = letterRect(c).center();
     return (boardOrigin(board_->size()) + centre * s).toPoint();
 }
 
-bool TForm1::panelOpen() const {
+bool GameWindow::panelOpen() const {
     return levelPanel()->isVisible() || topTenPanel()->isVisible();
 }
 
-void TForm1::showPoints(int points) {
+void GameWindow::showPoints(int points) {
     pointslabel_->setText(QString::number(points));
     pointslabel_->setAccessibleName(tr("Points: %1").arg(points));
 }
 
-void TForm1::setFiveButtonsEnabled(bool enabled) {
-    for (mm::PictureButton* b : {beginButton(), OPLOSBUT_, HOEBUT_, BEREKENBUT_, topTenButton()})
-        b->setEnabled(enabled);
+bool GameWindow::started() const {
+    switch (phases_.phase()) {
+    case ScreenPhase::Opening:
+    case ScreenPhase::Making:
+        return false;
+    default:
+        return true;
+    }
 }
 
-void TForm1::setMainButtonsEnabled(bool enabled) {
-    const std::array<mm::PictureButton*, 5> buttons = {beginButton(), OPLOSBUT_, HOEBUT_, BEREKENBUT_,
-                                                       topTenButton()};
-    if (!enabled) {
-        if (!buttonsSaved_)
-            for (size_t i = 0; i < buttons.size(); ++i)
-                savedButtons_[i] = buttons[i]->isEnabled();
-        buttonsSaved_ = true;
-        setFiveButtonsEnabled(false);
+bool GameWindow::paused() const {
+    return phases_.phase() == ScreenPhase::Paused || phases_.phase() == ScreenPhase::HowToPlayPause;
+}
+
+void GameWindow::showPhase(ScreenPhase phase) {
+    phases_.apply(phase);
+    if (topTenPanel()->isVisible()) setMainButtonsEnabled(false);
+}
+
+void GameWindow::setMainButtonsEnabled(bool enabled) {
+    if (enabled) {
+        phases_.apply(phases_.phase());
         return;
     }
-    if (!buttonsSaved_) {
-        beginButton()->setEnabled(true);
-        topTenButton()->setEnabled(true);
-        return;
-    }
-    buttonsSaved_ = false;
-    for (size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->setEnabled(savedButtons_[i]);
-    HOEBUT_->setEnabled(true);
+    for (const QString& name : {kBegin, kSolve, kHow, kCalculator, kTopTen})
+        controls_.get(name)->setEnabled(false);
 }
 
 // --- Starting a puzzle ---------------------------------------------------------------------------
 
-void TForm1::menu_op1Click(int levelCode) {
+void GameWindow::menu_op1Click(int levelCode) {
     const Level* level = findLevel(levelCode);
     if (!level) return;
     const QString problem = wordListMessage(words_.status(), wordListName());
@@ -351,43 +386,29 @@ void TForm1::menu_op1Click(int levelCode) {
         return;
     }
     level_ = level;
-    infopanel_->show();
     topTenPanel()->hide();
     gelukPanel()->hide();
     showPoints(level->startPoints);
 
-    started_ = false;
-    paused_ = false;
-    reveal_ = false;
     levelPanel()->hide();
-    intro_img_->show();
-    pause_img_->hide();
     gameover_->hide();
-    setFiveButtonsEnabled(false);
-    puntepanel_->hide();
-    running_ = false;
+    showPhase(ScreenPhase::Making);
     typing_ = false;
     stopTimers();
     cursor_->hide();
 
-    busytext_->setText(tr(" Please wait...Loading new puzzle........"));
-    busytext_->show();
+    showLine(tr(" Please wait...Loading new puzzle........"));
     ball_->move(0, (ballbar_->height() - ball_->height()) / 2);
     ballRight_ = true;
-    ballbar_->show();
-    ball_->show();
     placeBusyPieces();
     busytimer_->start();
 
-    board_->hide();
-    consboard_->hide();
-    vowelboard_->hide();
     // A puzzle still being made for an earlier choice is dropped here.
     generator_ = std::make_unique<PuzzleGenerator>(words_, levelCode, random_);
     slicetimer_->start();
 }
 
-void TForm1::slicetimerTimer() {
+void GameWindow::slicetimerTimer() {
     if (!generator_) {
         slicetimer_->stop();
         return;
@@ -396,10 +417,7 @@ void TForm1::slicetimerTimer() {
     if (state == PuzzleGenerator::State::Running) return;
     slicetimer_->stop();
     busytimer_->stop();
-    ballbar_->hide();
-    ball_->hide();
-    busytext_->hide();
-    placeBusyPieces();
+    showLine({});
     if (state == PuzzleGenerator::State::Failed) {
         generator_.reset();
         generationFailed();
@@ -410,37 +428,29 @@ void TForm1::slicetimerTimer() {
     puzzleReady();
 }
 
-void TForm1::generationFailed() {
-    infopanel_->hide(); // its loading text and ball have gone; no empty bar stays
-    beginButton()->setEnabled(true);
-    HOEBUT_->setEnabled(true);
-    topTenButton()->setEnabled(true);
+void GameWindow::generationFailed() {
+    showPhase(ScreenPhase::Opening); // the loading line goes; no empty bar stays
+    placeBusyPieces();
     warn(generationFailedMessage(wordListName()));
 }
 
-void TForm1::puzzleReady() {
+void GameWindow::puzzleReady() {
     current_ = {-1, -1};
     selected_ = outlined_ = chargeable_ = 0;
     clueText_.clear();
+    showPhase(ScreenPhase::Playing);
+    placeBusyPieces();
     DrawLetterBoards();
     DrawBoard(false);
-    consboard_->show();
-    vowelboard_->show();
-    board_->show();
-    intro_img_->hide();
-    setFiveButtonsEnabled(true);
     showPoints(game_.points());
-    puntepanel_->show();
-    running_ = true;
     pointstimer_->start();
-    started_ = true;
     typing_ = false;
     cursor_->hide();
     cursortimer_->start();
     if (!panelOpen()) mousetracker_->setFocus();
 }
 
-void TForm1::busytimerTimer() {
+void GameWindow::busytimerTimer() {
     int x = ball_->x();
     if (ballRight_) {
         x += kBallStep;
@@ -454,19 +464,20 @@ void TForm1::busytimerTimer() {
 
 // --- Drawing ---------------------------------------------------------------------------------------
 
-void TForm1::DrawBoard(bool outline) {
+void GameWindow::DrawBoard(bool outline) {
     if (!level_) return;
     const double s = boardScale();
     if (s <= 0) return;
     const QSize size(int(std::lround(kBoardPicture.width() * s)),
                      int(std::lround(kBoardPicture.height() * s)));
     if (scaledArtwork_.size() != size) scaledArtwork_ = scaledArtwork(artwork_, s);
-    boardImage_ = paintBoard(scaledArtwork_, s, {&game_, reveal_, outline ? outlined_ : 0});
+    boardImage_ = paintBoard(scaledArtwork_, s,
+                             {&game_, phases_.phase() == ScreenPhase::Solved, outline ? outlined_ : 0});
     board_->setPixmap(QPixmap::fromImage(boardImage_));
     keycursor_->refresh();
 }
 
-void TForm1::DrawLetterBoards() {
+void GameWindow::DrawLetterBoards() {
     const LetterValues& values = game_.puzzle().values;
     const QString consonants = tr("Consonants: ");
     const QString vowels = tr("Vowels: ");
@@ -478,7 +489,7 @@ void TForm1::DrawLetterBoards() {
     vowelboard_->setAccessibleName(lettersText(vowels, values.vowels));
 }
 
-void TForm1::showCursor(Cell c) {
+void GameWindow::showCursor(Cell c) {
     const double s = boardScale();
     const QRectF r = cursorRect(c);
     const QPointF o = boardOrigin(board_->size());
@@ -487,7 +498,7 @@ void TForm1::showCursor(Cell c) {
     cursor_->show();
 }
 
-void TForm1::paintCursor() {
+void GameWindow::paintCursor() {
     QPixmap shape(cursor_->size());
     shape.fill(Qt::transparent);
     QPainter p(&shape);
@@ -498,26 +509,26 @@ void TForm1::paintCursor() {
     cursor_->setPixmap(shape);
 }
 
-void TForm1::cursortimerTimer() {
+void GameWindow::cursortimerTimer() {
     if (!typing_) return;
     blink_ = !blink_;
     paintCursor();
 }
 
-void TForm1::drawcrosstimerTimer() {
-    if (!running_) return;
+void GameWindow::drawcrosstimerTimer() {
+    if (!running()) return;
     outlined_ = selected_;
     DrawBoard(true);
 }
 
 // --- Pointing, clues and typing --------------------------------------------------------------------
 
-void TForm1::showLine(const QString& line) {
+void GameWindow::showLine(const QString& line) {
     busytext_->setText(line);
     busytext_->setVisible(!line.isEmpty());
 }
 
-void TForm1::selectCross(int k) {
+void GameWindow::selectCross(int k) {
     selected_ = k;
     const Clue clue = game_.clue(k);
     clueText_ = clueText(clue, *level_);
@@ -527,8 +538,8 @@ void TForm1::selectCross(int k) {
     if (k != outlined_) drawcrosstimer_->start();
 }
 
-void TForm1::mousetrackerMouseMove(QPoint pos) {
-    if (!running_ || typing_) return;
+void GameWindow::mousetrackerMouseMove(QPoint pos) {
+    if (!running() || typing_) return;
     current_ = cellAt(pos, board_->size());
     const Pointing pointing = pointAt(current_);
     if (pointing.cursor)
@@ -538,8 +549,8 @@ void TForm1::mousetrackerMouseMove(QPoint pos) {
     if (pointing.cross) selectCross(pointing.cross);
 }
 
-void TForm1::mousetrackerMouseDown(QPoint pos, Qt::MouseButton button) {
-    if (!running_) return;
+void GameWindow::mousetrackerMouseDown(QPoint pos, Qt::MouseButton button) {
+    if (!running()) return;
     if (button == Qt::RightButton) {
         if (!typing_) mousetrackerMouseMove(pos);
         if (selected_ == 0) return;
@@ -571,8 +582,8 @@ void TForm1::mousetrackerMouseDown(QPoint pos, Qt::MouseButton button) {
     mousetracker_->setFocus();
 }
 
-void TForm1::keyCursorMoved(Cell cell) {
-    if (!running_) return;
+void GameWindow::keyCursorMoved(Cell cell) {
+    if (!running()) return;
     if (typing_) {
         typing_ = false; // as Escape: the cell is left as it is
         cursor_->hide();
@@ -580,23 +591,23 @@ void TForm1::keyCursorMoved(Cell cell) {
     mousetrackerMouseMove(cellCentre(cell));
 }
 
-QString TForm1::cellText(Cell cell) const {
-    const char letter = started_ ? game_.player().at(cell) : ' ';
+QString GameWindow::cellText(Cell cell) const {
+    const char letter = started() ? game_.player().at(cell) : ' ';
     const QString where = mm::FrameTexts::place(cell.row, cell.column);
     if (letter == ' ') return tr("%1: empty").arg(where);
     const QString shown = QString(QChar(letter).toUpper());
     return game_.isGiven(cell) ? tr("%1: %2, given").arg(where, shown) : tr("%1: %2").arg(where, shown);
 }
 
-bool TForm1::FormKeyPress(QKeyEvent* event) {
+bool GameWindow::FormKeyPress(QKeyEvent* event) {
     // A letter typed on the keyboard cursor's cell goes into it, as after a click.
-    if (running_ && !typing_ && focusWidget() == keycursor_ && event->text().size() == 1 &&
+    if (running() && !typing_ && focusWidget() == keycursor_ && event->text().size() == 1 &&
         event->text()[0].isLetter()) {
         const Cell cell{keycursor_->cell().y() + 1, keycursor_->cell().x() + 1};
         if (game_.isGiven(cell)) return false;
         mousetrackerMouseDown(cellCentre(cell), Qt::LeftButton);
     }
-    if (!typing_ || !running_) return false;
+    if (!typing_ || !running()) return false;
     const int key = event->key();
     const QString text = event->text();
     NumberwordGame::Entry entry = NumberwordGame::Entry::Refused;
@@ -618,26 +629,26 @@ bool TForm1::FormKeyPress(QKeyEvent* event) {
     return true;
 }
 
-void TForm1::LMDGlobalHotKey1KeyDown() {
-    if (!typing_ || !running_) return;
+void GameWindow::LMDGlobalHotKey1KeyDown() {
+    if (!typing_ || !running()) return;
     const NumberwordGame::Entry entry = game_.clearCell(current_);
     DrawBoard(true);
     if (entry == NumberwordGame::Entry::Won) Winning();
 }
 
-void TForm1::LMDGlobalHotKey2KeyDown() {
+void GameWindow::LMDGlobalHotKey2KeyDown() {
     // Only a running countdown: a finished game's score is what the table gets.
-    if (!running_) return;
+    if (!running()) return;
     game_.setPoints(0);
     showPoints(0);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void GameWindow::keyPressEvent(QKeyEvent* event) {
     if (!panelOpen() && FormKeyPress(event)) return;
     GameFrame::keyPressEvent(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mousetracker_) {
         if (event->type() == QEvent::MouseMove)
             mousetrackerMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -651,8 +662,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Countdown, winning and solving ----------------------------------------------------------------
 
-void TForm1::pointstimerTimer() {
-    if (!running_) {
+void GameWindow::pointstimerTimer() {
+    if (!running()) {
         pointstimer_->stop();
         return;
     }
@@ -662,21 +673,16 @@ void TForm1::pointstimerTimer() {
     }
     showPoints(0);
     pointstimer_->stop();
+    showPhase(ScreenPhase::TimedOut);
     gameover_->show();
     gameover_->raise();
-    running_ = false;
     typing_ = false;
     cursor_->hide();
-    infopanel_->hide();
 }
 
-void TForm1::Winning() {
-    OPLOSBUT_->setEnabled(false);
-    BEREKENBUT_->setEnabled(false);
-    running_ = false;
+void GameWindow::Winning() {
+    showPhase(ScreenPhase::Won);
     pointstimer_->stop();
-    puntepanel_->show();
-    infopanel_->hide();
     cursor_->hide();
     typing_ = false;
     const bool enters = rankScore(game_.points()) > 0;
@@ -686,27 +692,15 @@ void TForm1::Winning() {
     showTopTen(enters);
 }
 
-void TForm1::OPLOSBUTClick() {
+void GameWindow::OPLOSBUTClick() {
     cursortimer_->stop();
     drawcrosstimer_->stop();
     pointstimer_->stop();
     busytimer_->stop();
-    OPLOSBUT_->setEnabled(false);
-    BEREKENBUT_->setEnabled(false);
-    running_ = false;
-    paused_ = false;
-    infopanel_->hide();
+    // A game paused by F12 shows its board again for the solution.
+    showPhase(ScreenPhase::Solved);
     cursor_->hide();
     typing_ = false;
-    // A game paused by F12 shows its board again for the solution.
-    pause_img_->hide();
-    intro_img_->hide();
-    board_->show();
-    consboard_->show();
-    vowelboard_->show();
-    puntepanel_->show();
-
-    reveal_ = true;
     const NumberwordGame::Reveal reveal = game_.solve();
     DrawBoard(false);
     if (!reveal.result) {
@@ -719,7 +713,6 @@ void TForm1::OPLOSBUTClick() {
         gelukPanel()->show();
         gelukTimer()->start(frame().stagingMs);
     } else {
-        puntepanel_->show();
         gelukPanel()->hide();
     }
     placePanels();
@@ -728,71 +721,46 @@ void TForm1::OPLOSBUTClick() {
 
 // --- Pause, help, calculator -----------------------------------------------------------------------
 
-void TForm1::FormKeyDown(int key) {
-    if (key != Qt::Key_F12 || !started_) return;
-    if (running_)
+void GameWindow::FormKeyDown(int key) {
+    if (key != Qt::Key_F12) return;
+    if (running())
         pause(false);
-    else if (paused_)
+    else if (paused())
         resume();
 }
 
-void TForm1::pause(bool showHint) {
-    running_ = false;
-    paused_ = true;
+void GameWindow::pause(bool showHint) {
     typing_ = false;
     cursor_->hide();
     pointstimer_->stop();
-    if (!showHint) puntepanel_->hide();
-    board_->hide();
-    consboard_->hide();
-    vowelboard_->hide();
-    pause_img_->show();
-    intro_img_->show();
+    showPhase(showHint ? ScreenPhase::HowToPlayPause : ScreenPhase::Paused);
     pause_img_->raise();
-    BEREKENBUT_->setEnabled(false);
-    OPLOSBUT_->setEnabled(false);
-    if (showHint) {
-        infopanel_->show();
-        showLine(tr(" *****  Press <F12> to resume the game *****"));
-    } else {
-        infopanel_->hide();
-    }
+    if (showHint) showLine(tr(" *****  Press <F12> to resume the game *****"));
 }
 
-void TForm1::resume() {
-    running_ = true;
-    paused_ = false;
-    puntepanel_->show();
-    board_->show();
-    consboard_->show();
-    vowelboard_->show();
-    pause_img_->hide();
-    intro_img_->hide();
+void GameWindow::resume() {
+    showPhase(ScreenPhase::Playing);
     pointstimer_->start();
-    BEREKENBUT_->setEnabled(true);
-    OPLOSBUT_->setEnabled(true);
-    HOEBUT_->setEnabled(true);
-    infopanel_->show();
-    busytext_->hide();
+    showLine({});
 }
 
-void TForm1::HOEBUTClick() {
+void GameWindow::HOEBUTClick() {
     openHowToPlayPage(howToPlayName());
-    if (running_) pause(true);
+    if (running()) pause(true);
 }
 
-void TForm1::BEREKENBUTClick() {
+void GameWindow::BEREKENBUTClick() {
     calculatortimer_->start();
 }
 
-void TForm1::calculatortimerTimer() {
+void GameWindow::calculatortimerTimer() {
     calculatortimer_->stop();
     calculator_->open();
 }
 
 // --- Window ------------------------------------------------------------------------------------------
 
-void TForm1::stopTimers() {
+void GameWindow::stopTimers() {
     cursortimer_->stop();
     drawcrosstimer_->stop();
     busytimer_->stop();
@@ -801,12 +769,12 @@ void TForm1::stopTimers() {
     slicetimer_->stop();
 }
 
-void TForm1::FormClose() {
+void GameWindow::FormClose() {
     stopTimers();
     generator_.reset();
 }
 
-void TForm1::placeBusyPieces() {
+void GameWindow::placeBusyPieces() {
     // The ball's bar sits 12 pixels from the window's right edge; the text takes the room left of it.
     const QRect info = infopanel_->geometry();
     ballbar_->move(width() - 12 - ballbar_->width() - info.left(), (info.height() - ballbar_->height()) / 2);
@@ -814,7 +782,7 @@ void TForm1::placeBusyPieces() {
     busytext_->setGeometry(14, 2, std::max(0, right - 14), info.height() - 4);
 }
 
-void TForm1::placePanels() {
+void GameWindow::placePanels() {
     // The table centred over the board area (its height taken with ButtonBar's), the congratulations to
     // its left; the table moves right where the two would overlap. The points stay in sight.
     const QRect area = intro_img_->geometry();
@@ -828,12 +796,12 @@ void TForm1::placePanels() {
     gelukPanel()->move(std::max(4, tx - 8 - g.width()), ty + (t.height() - g.height()) / 2);
 }
 
-void TForm1::scalePictures() {
+void GameWindow::scalePictures() {
     intro_img_->setPixmap(fitted(introPicture_, intro_img_->size()));
     pause_img_->setPixmap(fitted(pausePicture_, pause_img_->size()));
 }
 
-void TForm1::FormResize() {
+void GameWindow::FormResize() {
     const int w = width();
     const int h = height();
     const QSize boardSize(int(std::lround(0.7 * w)), int(std::lround(0.7 * h)));
@@ -858,7 +826,7 @@ void TForm1::FormResize() {
     placePanels();
     scalePictures();
 
-    if (started_) {
+    if (started()) {
         DrawLetterBoards();
         DrawBoard(outlined_ != 0);
         if (cursor_->isVisible()) showCursor(current_);
@@ -872,3 +840,5 @@ void TForm1::FormResize() {
     topTenPanel()->raise();
     if (gelukPanel()->isVisible()) gelukPanel()->raise();
 }
+
+} // namespace numberword

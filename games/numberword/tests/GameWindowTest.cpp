@@ -1,4 +1,4 @@
-#include "games/numberword/TForm1.h"
+#include "games/numberword/GameWindow.h"
 #include "Fixtures.h"
 #include "common/LedLabel.h"
 #include "common/PictureButton.h"
@@ -29,7 +29,7 @@ const char* const kAfrikaansList = MM_PROGRAMS_DIR "/numberword-af/words_a.txt";
 
 // A form on a good display with the shipped word list and a fixed seed. Its program folder (the test's
 // own) holds no list, so the start-up has warned about that once; the warning is kept apart.
-template <const char* Deliverable> class Form : public mmtest::GameFormTest<TForm1> {
+template <const char* Deliverable> class Form : public mmtest::GameFormTest<GameWindow> {
 protected:
     Form() : GameFormTest(Deliverable) {
         startUpWarnings = records.warnings;
