@@ -468,6 +468,21 @@ TEST_F(NumberwordForm, TheCountdownAndShiftF3EndTheGame) {
     EXPECT_EQ(form.game().points(), -1);
 }
 
+TEST_F(NumberwordForm, TheButtonsRestUnderTheTopTenWhileTheCountdownEnds) {
+    start(0);
+    ASSERT_TRUE(mmtest::click(&form, "PUNTEBUT"));
+    const char* const buttons[] = {"NUWEBUT", "OPLOSBUT", "HOEBUT", "BEREKENBUT", "PUNTEBUT"};
+    form.LMDGlobalHotKey2KeyDown();
+    form.pointstimerTimer();
+    ASSERT_FALSE(form.running());
+    for (const char* name : buttons)
+        EXPECT_FALSE(form.findChild<QWidget*>(name)->isEnabled()) << name;
+    // Closing the table gives back what the ended game allows: solving too.
+    ASSERT_TRUE(mmtest::click(&form, "OKBUT"));
+    for (const char* name : buttons)
+        EXPECT_TRUE(form.findChild<QWidget*>(name)->isEnabled()) << name;
+}
+
 TEST_F(NumberwordForm, F12AndHowToPlayPauseTheGame) {
     QTest::keyClick(form.mouseTracker(), Qt::Key_F12);
     EXPECT_FALSE(form.paused()) << "nothing to pause before the first puzzle";
