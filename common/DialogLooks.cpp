@@ -61,6 +61,19 @@ void centre(QDialog& dialog) {
     dialog.move(placed.topLeft());
 }
 
+// A dialog over a screen shown in a graphics scene opens as a window of its own, with the window
+// manager's frame, title and icon: Qt puts it into the scene as it is made, under a frame of its own
+// with Qt's logo and no title. Taken out before it is first shown (a screen put into a scene on
+// purpose has a proxy of its own, not one inside another's).
+void keepOutOfScene(QDialog& dialog) {
+    QGraphicsProxyWidget* proxy = dialog.graphicsProxyWidget();
+    if (!proxy || !proxy->parentItem()) return;
+    proxy->setWidget(nullptr);
+    delete proxy;
+    // Not put back when it is given a parent again.
+    dialog.overrideWindowFlags(dialog.windowFlags() | Qt::BypassGraphicsProxyWidget);
+}
+
 class DialogLooks : public QObject {
 public:
     using QObject::QObject;
@@ -68,9 +81,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Show && type != QEvent::Resize) || !watched->isWidgetType()) return false;
+        if ((type != QEvent::Polish && type != QEvent::Show && type != QEvent::Resize) ||
+            !watched->isWidgetType())
+            return false;
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (!dialog || !dialog->isWindow()) return false;
+        if (type == QEvent::Polish) {
+            keepOutOfScene(*dialog);
+            return false;
+        }
         // A dialog may change its size while it is shown and laid out (a message box after its
         // text, the print dialog's options): its frame follows and it stays centred.
         if (type == QEvent::Show) {

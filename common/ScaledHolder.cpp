@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +31,13 @@ double shownScale(const QWidget& widget) {
 class ScaledComboList : public QObject {
 public:
     explicit ScaledComboList(QComboBox* combo) : QObject(combo), combo_(combo) {
-        combo->view()->window()->installEventFilter(this);
+        QAbstractItemView* view = combo->view();
+        view->window()->installEventFilter(this);
+        // The list's parent, the box, is drawn in the scene: Qt passes the list's scrolling on to the
+        // box's proxy, which does not draw the list, so the rows moved into sight would keep the
+        // pixels of those scrolled away. The list is repainted whole instead.
+        for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()})
+            connect(bar, &QScrollBar::valueChanged, view->viewport(), qOverload<>(&QWidget::update));
     }
 
 protected:
@@ -43,15 +50,18 @@ private:
     void fit(QWidget& list) {
         QAbstractItemView* view = combo_->view();
         const double scale = shownScale(*combo_);
-        QFont font = combo_->font();
-        if (font.pixelSize() > 0)
-            font.setPixelSize(int(std::lround(font.pixelSize() * scale)));
-        else
-            font.setPointSizeF(font.pointSizeF() * scale);
         const int oldRow = std::max(1, view->sizeHintForRow(0));
         const int rows = std::min(combo_->count(), combo_->maxVisibleItems());
         const int chrome = std::max(0, list.height() - rows * oldRow);
-        view->setFont(font);
+        if (scale != fontScale_) {
+            QFont font = combo_->font();
+            if (font.pixelSize() > 0)
+                font.setPixelSize(int(std::lround(font.pixelSize() * scale)));
+            else
+                font.setPointSizeF(font.pointSizeF() * scale);
+            view->setFont(font);
+            fontScale_ = scale;
+        }
         if (std::abs(scale - 1.0) < 0.01) return;
         const QSize size(int(std::lround(list.width() * scale)), chrome + rows * view->sizeHintForRow(0));
         QPoint corner = combo_->mapToGlobal(QPoint(0, combo_->height()));
@@ -62,6 +72,7 @@ private:
     }
 
     QComboBox* combo_;
+    double fontScale_ = 0; // the scale the list's font was set for
 };
 
 } // namespace
@@ -83,7 +94,10 @@ void openComboListsOutside(QWidget& widget) {
     for (QComboBox* combo : widget.findChildren<QComboBox*>()) {
         if (combo->view()->window()->windowFlags() & Qt::BypassGraphicsProxyWidget) continue; // done before
         combo->setStyleSheet(combo->styleSheet() + QStringLiteral("QComboBox { combobox-popup: 0; }"));
-        combo->view()->window()->setWindowFlag(Qt::BypassGraphicsProxyWidget);
+        QWidget* list = combo->view()->window();
+        list->setWindowFlag(Qt::BypassGraphicsProxyWidget);
+        // Made after the content went into the scene, the list took on its hiding from the screen.
+        list->setAttribute(Qt::WA_DontShowOnScreen, false);
         new ScaledComboList(combo);
     }
 }

@@ -181,6 +181,8 @@ TEST(DialogLooks, TitleIconFrameAndPlaceOverTheWindowTheyBelongTo) {
             EXPECT_EQ(dialog->frameGeometry().center(), main.frameGeometry().center())
                 << dialog->windowTitle().toStdString();
             EXPECT_FALSE(dialog->windowIcon().isNull());
+            // A window of its own, framed by the window manager, not a window drawn in the scene.
+            EXPECT_EQ(dialog->graphicsProxyWidget(), nullptr);
             const QWidget* line = dialog->findChild<QWidget*>("dialogframe");
             ASSERT_NE(line, nullptr);
             EXPECT_EQ(line->geometry(), dialog->rect());

@@ -66,3 +66,32 @@ TEST(ScaledHolder, ComboListsGrowWithTheScene) {
     EXPECT_GE(list->height(), 10 * combo->view()->sizeHintForRow(0));
     combo->hidePopup();
 }
+
+// A list made after its box went into the scene shows on the screen all the same, and opened again
+// at the same scale it keeps its size and font.
+TEST(ScaledHolder, ComboListMadeLaterShowsOnScreen) {
+    QWidget window;
+    window.resize(600, 500);
+    auto* panel = new QWidget(&window);
+    panel->resize(300, 100);
+    auto* holder = new ScaledHolder(panel, &window, ScaledHolder::Keyboard::Held);
+    auto* combo = new QComboBox(panel);
+    combo->setGeometry(10, 10, 200, 30);
+    for (int day = 1; day <= 40; ++day)
+        combo->addItem(QStringLiteral("December %1, 2026").arg(day));
+    combo->setMaxVisibleItems(8);
+    holder->place(window.rect(), 1.5);
+    window.show(); // the holder takes the new box as it shows
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QWidget* list = combo->view()->window();
+    QSize firstSize;
+    for (int opening = 0; opening < 2; ++opening) {
+        combo->showPopup();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list)) << opening;
+        if (opening == 0) firstSize = list->size();
+        EXPECT_EQ(list->size(), firstSize);
+        EXPECT_EQ(combo->view()->font().pointSizeF(), combo->font().pointSizeF() * 1.5);
+        combo->hidePopup();
+    }
+}

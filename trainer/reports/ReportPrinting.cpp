@@ -24,8 +24,9 @@ QString datesLine(const PrintHeading& heading) {
         .arg(heading.fromText, heading.toText);
 }
 
-// The x of each column's heading and field, in millimetres.
-constexpr double kColumnMm[LogColumnCount] = {5, 40, 75, 98, 112, 125, 135, 160};
+// The x of each column's heading and field, in millimetres: every bold heading, in either language,
+// ends at least 2 mm before the next.
+constexpr double kColumnMm[LogColumnCount] = {5, 40, 72, 91, 108, 123, 133, 160};
 
 void printHeadings(print::PrintModule& module, double topMm) {
     static const char* const headings[LogColumnCount] = {
@@ -34,7 +35,7 @@ void printHeadings(print::PrintModule& module, double topMm) {
         QT_TRANSLATE_NOOP("ReportPrinting", "OUT OF"),        QT_TRANSLATE_NOOP("ReportPrinting", " % "),
         QT_TRANSLATE_NOOP("ReportPrinting", "REACTION TIME"), QT_TRANSLATE_NOOP("ReportPrinting", "SCORE")};
     module.PrintFont(kArial, 8, FontStyle::Bold | FontStyle::Underline, Qt::black);
-    // A heading runs close to the next column ("CORRECT" to "OUT OF"): every box before any text.
+    // Every box before any text, so that no box covers a heading.
     for (int c = 0; c < LogColumnCount; ++c)
         module.printTextBackground(text(headings[c]), u'L', Qt::white, topMm, kColumnMm[c]);
     for (int c = 0; c < LogColumnCount; ++c)

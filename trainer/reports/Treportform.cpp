@@ -595,8 +595,10 @@ void Treportform::exportbutClick() {
     if (range->last != range->first)
         suggested += QStringLiteral(" - ") + dateOfDay(range->last).toString(Qt::ISODate);
     suggested.replace(u'/', u'-');
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = exportChooser_(this, QDir(documents).filePath(suggested + QStringLiteral(".csv")));
+    // The documents folder, else the home folder (not the folder the program was started in).
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists()) folder = QDir::homePath();
+    const QString path = exportChooser_(this, QDir(folder).filePath(suggested + QStringLiteral(".csv")));
     if (path.isEmpty()) return;
     if (!saveExport(path, exportResults({{userKey_, child}}, range).csv))
         QMessageBox::warning(this, windowTitle(),

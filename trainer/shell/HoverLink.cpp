@@ -62,6 +62,12 @@ void HoverLink::enterEvent(QEnterEvent* event) {
     if (isEnabled()) emit hovered(tag_); // Qt still sends Enter to a disabled widget
 }
 
+void HoverLink::mousePressEvent(QMouseEvent* event) {
+    // Taken, so that the release comes here also where the panel is shown in a graphics scene: a press
+    // passed on is not followed by its release there.
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
 void HoverLink::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked(tag_);
 }

@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -672,9 +673,15 @@ TEST_F(ReportScreen, ExportSavesThePickedChildAndDaysAndF1OpensTheGuide) {
         suggested = s;
         return path;
     });
-    // The summary opens on the latest day, 3 May: Anna's answer of that day only.
+    // The summary opens on the latest day, 3 May: Anna's answer of that day only. Without a documents
+    // folder the file is offered in the home folder.
+    const QByteArray home = qgetenv("HOME");
+    const QString scratchHome = mmtest::scratchDir() + "/home";
+    ASSERT_TRUE(QDir().mkpath(scratchHome));
+    qputenv("HOME", QFile::encodeName(scratchHome));
     ASSERT_TRUE(mmtest::click(form.get(), "exportbut"));
-    EXPECT_TRUE(suggested.endsWith("/Anna 2024-05-03.csv")) << suggested.toStdString();
+    qputenv("HOME", home);
+    EXPECT_EQ(suggested, scratchHome + "/Anna 2024-05-03.csv");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');

@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +27,15 @@ const QColor LinkBlue(0x1b, 0x52, 0x99), Grey(128, 128, 128);
 
 QColor colour(const QLabel* link) {
     return link->palette().color(QPalette::WindowText);
+}
+
+// Clicks `control` of the panel where the scene that holds the panel shows it, as the mouse does.
+void clickWhereShown(QWidget* control) {
+    const QGraphicsProxyWidget* proxy = control->window()->graphicsProxyWidget();
+    ASSERT_NE(proxy, nullptr);
+    QGraphicsView* view = proxy->scene()->views().constFirst();
+    const QPointF inScene = proxy->mapToScene(control->mapTo(control->window(), control->rect().center()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(inScene));
 }
 
 } // namespace
@@ -85,7 +97,7 @@ TEST(LearnPanel, ChartLinkOpensTheChartInTheMenuLanguage) {
                 chart->closetimerTimer();
             }
     });
-    QTest::mouseClick(menu.lt1x, Qt::LeftButton);
+    clickWhereShown(menu.lt1x);
     EXPECT_EQ(shown, "<Klik hier om te begin>");
     // Back on the panel once the chart has closed.
     EXPECT_TRUE(menu.darkpanel2->isVisible());

@@ -169,7 +169,7 @@ TEST_F(Chart, OpensWithFadeSlidingTitleAndExplanationInBothLanguages) {
     };
     const Case cases[] = {
         {u'E', 748, "The Times Tables Chart is used as an aid", "<Click here to start>", "Multiples"},
-        {u'A', 667, "Die Maaltafel Tabel word gebruik as 'n hulpmiddel", "<Klik hier om te begin>",
+        {u'A', 667, "Die Maaltafel-Tabel word gebruik as 'n hulpmiddel", "<Klik hier om te begin>",
          "Veelvoude"},
     };
     for (const Case& c : cases) {
