@@ -1,4 +1,4 @@
-#include "games/lexiduel/TForm1.h"
+#include "games/lexiduel/GameWindow.h"
 #include "common/Cp1252.h"
 #include "common/PictureButton.h"
 #include "common/WordListFile.h"
@@ -38,7 +38,7 @@ Supply supplyWith(std::initializer_list<std::tuple<char, int, int, int>> letters
     return s;
 }
 
-template <const char* Deliverable> class DuelForm : public mmtest::GameFormTest<TForm1> {
+template <const char* Deliverable> class DuelForm : public mmtest::GameFormTest<GameWindow> {
 protected:
     DuelForm() : GameFormTest(Deliverable) {
         form.setErrorPresenter([this](const QString& text) { errors << text; });
