@@ -747,6 +747,36 @@ TEST_F(LexiduelForm, HowToPlayAndTheTopTenPauseTheGame) {
     EXPECT_EQ(form.focusWidget(), form.boardCursor());
 }
 
+// The computer's answer ends the game while the how-to-play page is open: the page stays, and Back
+// shows the result; the end is shown once.
+TEST_F(LexiduelForm, AGameEndingUnderTheHowToPlayPageShowsItsResultAfterBack) {
+    Board board;
+    put(board, 5, 5, "cat");
+    startOn(board, supplyWith({{'s', 1, 0, 1}, {'q', 0, 1, 1}}), "cats\n");
+    dropOn('s', 5, 8);
+    ASSERT_TRUE(mmtest::click(&form, "hoebut"));
+    form.thinktimerTimer();
+    ASSERT_EQ(form.game().phase(), Phase::Over);
+    EXPECT_TRUE(mmtest::findControl(&form, "howimg")->isVisible()) << "the page stays";
+    form.flashwinnerTimer();
+    form.flashwinnerTimer();
+    form.flashwinnerTimer();
+    const int blinks = form.winnerBlinks();
+    form.EndGame();
+    EXPECT_EQ(form.winnerBlinks(), blinks) << "the end is not shown again";
+
+    ASSERT_TRUE(mmtest::click(&form, "terugbut"));
+    EXPECT_FALSE(mmtest::findControl(&form, "howimg")->isVisible());
+    for (const char* name : {"board", "letleft", "cwords", "gameoverimg"})
+        EXPECT_TRUE(mmtest::findControl(&form, QLatin1StringView(name))->isVisible()) << name;
+    EXPECT_FALSE(form.playing());
+    EXPECT_TRUE(mmtest::findControl(&form, "hoebut")->isEnabled());
+    for (const char* name : {"stopbut", "woordelysbut", "TopPan"})
+        EXPECT_FALSE(mmtest::findControl(&form, QLatin1StringView(name))->isEnabled()) << name;
+    form.EndGame();
+    EXPECT_EQ(form.winnerBlinks(), blinks) << "nor after Back";
+}
+
 TEST_F(LexiduelForm, WholeGamesOnEachLevelEndWithTheResultAndATopTenEntry) {
     playWholeGames();
 }
