@@ -40,7 +40,7 @@ void dress(QWidget* w, const Control& c, bool made) {
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         if (!c.picture.isNull()) l->setPixmap(c.picture);
         if (!c.text.isEmpty()) l->setText(c.text);
-        if (c.fontPixels > 0) l->setFont(suiteFont(c.fontPixels));
+        if (c.fontPixels > 0) l->setFont(suiteFont(c.fontPixels, c.bold));
         if (c.colour.isValid()) l->setStyleSheet(QStringLiteral("color: %1;").arg(c.colour.name()));
     }
     if (c.kind == ControlKind::Picture) w->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -34,8 +34,9 @@ struct Control {
     QString tooltip{};
     QString accessibleName{}; // the text when empty (a control the screen had keeps its own)
     QString parent{};         // a control earlier in the table or of the screen; the screen when empty
-    int fontPixels = 0;       // a label's suite font, bold; 0 keeps the default
+    int fontPixels = 0;       // a label's suite font; 0 keeps the default
     QColor colour{};          // a label's text colour
+    bool bold = true;         // the suite font's weight
 };
 
 // The controls a table made, by object name.

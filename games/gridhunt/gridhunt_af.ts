@@ -2,14 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="af_ZA" sourcelanguage="en">
 <context>
-    <name>Tbonusform</name>
+    <name>gridhunt::BonusWindow</name>
     <message>
         <source>Bonus</source>
         <translation>Bonuspunte</translation>
     </message>
 </context>
 <context>
-    <name>Twordmatrixform</name>
+    <name>gridhunt::GameWindow</name>
     <message>
         <source>%1, line from row %2, column %3</source>
         <translation>%1, lyn van ry %2, kolom %3</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="af_ZA" sourcelanguage="en">
 <context>
-    <name>TForm1</name>
+    <name>letterring::GameWindow</name>
     <message>
         <source>The letter wheel</source>
         <translation>Die letterwiel</translation>

@@ -145,7 +145,7 @@ Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>lexiduel::GameWindow</name>
     <message>
         <source>%1, the computer&apos;s</source>
         <translation>%1, die rekenaar s&apos;n</translation>

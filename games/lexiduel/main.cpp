@@ -1,7 +1,7 @@
 #include "games/lexiduel/GameIdentity.h"
-#include "games/lexiduel/TForm1.h"
+#include "games/lexiduel/GameWindow.h"
 #include "gameshell/GameMain.h"
 
 int main(int argc, char** argv) {
-    return mm::runGame<TForm1>(argc, argv, lexiduel::identities(), MM_DELIVERABLE);
+    return mm::runGame<lexiduel::GameWindow>(argc, argv, lexiduel::identities(), MM_DELIVERABLE);
 }

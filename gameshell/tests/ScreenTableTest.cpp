@@ -46,7 +46,11 @@ struct Screen : ::testing::Test {
                           .picture = blank(90, 30),
                           .text = "New game"},
                          {.name = "p10", .kind = mm::ControlKind::Picture, .picture = blank(30, 20)},
-                         {.name = "score", .geometry = {0, 200, 120, 20}, .text = "Score"},
+                         {.name = "score",
+                          .geometry = {0, 200, 120, 20},
+                          .text = "Score",
+                          .fontPixels = 14,
+                          .bold = false},
                      });
     }
 };
@@ -65,6 +69,8 @@ TEST_F(Screen, BuildsTheRowsAsNamedControls) {
     EXPECT_FALSE(controls.get("panel")->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(controls.get<QLabel>("score")->text(), "Score");
     EXPECT_EQ(controls.get("score")->geometry(), QRect(0, 200, 120, 20));
+    EXPECT_EQ(controls.get("score")->font().pixelSize(), 14);
+    EXPECT_FALSE(controls.get("score")->font().bold());
     // The control the screen had is dressed, not made twice.
     EXPECT_EQ(screen.findChildren<QWidget*>("beginbut").size(), 1);
     EXPECT_EQ(controls.get<mm::PictureButton>("beginbut")->text(), "New game");

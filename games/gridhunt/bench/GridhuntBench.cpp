@@ -1,10 +1,10 @@
 // Building a grid from the shipped word list (target: median below 5 ms), and each animation tick through
 // the form's handlers with the repaint it asks for (target: below 4 ms): the scramble, the word list
 // rolling out, the bonus count, and the marker line following the pointer.
+#include "games/gridhunt/BonusWindow.h"
 #include "games/gridhunt/GameIdentity.h"
+#include "games/gridhunt/GameWindow.h"
 #include "games/gridhunt/GridGeometry.h"
-#include "games/gridhunt/Tbonusform.h"
-#include "games/gridhunt/Twordmatrixform.h"
 #include "games/gridhunt/WordGrid.h"
 
 #include <QApplication>
@@ -71,11 +71,11 @@ struct Playing {
         form.pointsTimer()->stop();
         QApplication::processEvents();
     }
-    Twordmatrixform form;
+    gridhunt::GameWindow form;
 };
 
 void BM_ScrambleTick(benchmark::State& state) {
-    Twordmatrixform form(*mm::findGameParams(gridhunt::identities(), u"gridhunt"));
+    gridhunt::GameWindow form(*mm::findGameParams(gridhunt::identities(), u"gridhunt"));
     form.setDataFolder(kFolder);
     form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
     form.show();
@@ -123,7 +123,7 @@ BENCHMARK(BM_MarkerLineMove)->Unit(benchmark::kMicrosecond);
 
 void BM_BonusTick(benchmark::State& state) {
     Playing p;
-    Tbonusform bonus(
+    gridhunt::BonusWindow bonus(
         kFolder + "bonus_A.gif", 1 << 30, 5, [&p](int) { p.form.ShowScore(); }, &p.form);
     bonus.show();
     bonus.animateTimer()->stop();

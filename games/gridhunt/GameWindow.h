@@ -4,6 +4,7 @@
 #include "games/gridhunt/GridhuntGame.h"
 #include "games/gridhunt/WordLists.h"
 #include "gameshell/GameFrame.h"
+#include "gameshell/ScreenTable.h"
 
 #include <QPointer>
 #include <array>
@@ -16,20 +17,24 @@
 class QFrame;
 class QLabel;
 class QTimer;
-class Tbonusform;
 
 namespace mm {
 class KeyCursor;
 }
 
-// The word search's main window on the game frame: the grid of 120 letter labels under a transparent
-// mouse area, the marker pen that follows the pointer, the lines drawn on the board below the letters,
-// the rolling word list, the countdown score and the bonus window.
-class Twordmatrixform : public mm::GameFrame {
+namespace gridhunt {
+
+class BonusWindow;
+
+// The word search's main window on the game frame (object name `Twordmatrixform`): the grid of 120 letter
+// labels under a transparent mouse area, the marker pen that follows the pointer, the lines drawn on the
+// board below the letters, the rolling word list, the countdown score and the bonus window. Its controls
+// are laid out by one table.
+class GameWindow : public mm::GameFrame {
     Q_OBJECT
 public:
-    explicit Twordmatrixform(const mm::GameParams& params, QWidget* parent = nullptr);
-    ~Twordmatrixform() override;
+    explicit GameWindow(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~GameWindow() override;
 
     // Where the word list (lib7/) and the bonus animation are read: the program folder unless replaced
     // before the first activation.
@@ -48,8 +53,8 @@ public:
     void mousetrackMouseUp(QPoint pos);
     // The keyboard cursor on a letter chose it: the first choice starts a marker line there, the second
     // ends it, as a press and a release of the pen do.
-    void keyCursorSelected(gridhunt::Cell cell);
-    void keyCursorMoved(gridhunt::Cell cell);
+    void keyCursorSelected(Cell cell);
+    void keyCursorMoved(Cell cell);
     void wordbutClick();
     void rollouttimerTimer();
     void wysbutClick();
@@ -60,20 +65,18 @@ public:
     void ShowSolution();
     void RunBonus();
 
-    const gridhunt::GridhuntGame& game() const { return game_; }
-    const gridhunt::WordLists& wordLists() const { return *lists_; }
+    const GridhuntGame& game() const { return game_; }
+    const WordLists& wordLists() const { return *lists_; }
     bool playing() const { return game_.playing(); }
     bool scrambling() const;
     bool marking() const { return marking_; }
-    gridhunt::Cell startCell() const { return start_; }
+    Cell startCell() const { return start_; }
 
-    QLabel* letter(gridhunt::Cell c) const {
-        return letters_[size_t((c.row - 1) * gridhunt::kColumns + c.column - 1)];
-    }
+    QLabel* letter(Cell c) const { return letters_[size_t((c.row - 1) * kColumns + c.column - 1)]; }
     QLabel* mouseTrack() const { return mousetrack_; }
     mm::KeyCursor* keyCursor() const { return keyCursor_; }
     // What the keyboard cursor tells of a letter: where it is, the letter, and where a line begins.
-    QString cellDescription(gridhunt::Cell cell) const;
+    QString cellDescription(Cell cell) const;
     QLabel* highlighter() const { return highlighter_; }
     QLabel* wordList() const { return wordlist_; }
     QLabel* scoreText() const { return scoretext_; }
@@ -85,7 +88,7 @@ public:
     QTimer* pointsTimer() const { return pointstimer_; }
     QTimer* rolloutTimer() const { return rollouttimer_; }
     // The bonus window while it is open.
-    Tbonusform* bonusForm() const;
+    BonusWindow* bonusForm() const;
     // The game-over picture is over the grid.
     bool gameOverShown() const { return gameOver_; }
     // The lines on the board: the one being drawn, the words found, the solution.
@@ -111,44 +114,46 @@ protected:
     void gameHeld(bool held) override;
 
 private:
+    QList<mm::Control> controlTable() const;
     static QString howToPlayText();
     static QStringList ownKeys();
-    void showLetters(const std::function<char(gridhunt::Cell)>& letterAt);
-    void startGrid(const gridhunt::Level& level);
+    void showLetters(const std::function<char(Cell)>& letterAt);
+    void startGrid(const Level& level);
     void cancelGrid();
-    void beginPlay(gridhunt::Puzzle puzzle);
+    void beginPlay(Puzzle puzzle);
     bool listsUsable();
     void setGameOver(bool shown);
-    void drawLine(int tag, gridhunt::Cell from, gridhunt::Cell to, QColor colour, int width);
+    void drawLine(int tag, Cell from, Cell to, QColor colour, int width);
     void hideMarker();
     // A marker line begins at a letter, follows to another, ends at a third.
-    void beginMark(gridhunt::Cell cell);
-    void markTo(gridhunt::Cell cell);
-    void endMark(gridhunt::Cell cell);
+    void beginMark(Cell cell);
+    void markTo(Cell cell);
+    void endMark(Cell cell);
     void hideWordList();
     void won();
     QPoint toWindow(QPoint trackPos) const;
 
-    gridhunt::GridhuntGame game_;
-    std::shared_ptr<const gridhunt::WordLists> lists_;
+    GridhuntGame game_;
+    std::shared_ptr<const WordLists> lists_;
     mm::RandomInt random_;
     std::function<qint64()> clock_;
     std::optional<qint64> heldSince_; // while the game stands still
     QString dataFolder_;
 
     // The grid being built while the letters scramble; setting the flag abandons it.
-    std::future<std::optional<gridhunt::Puzzle>> making_;
+    std::future<std::optional<Puzzle>> making_;
     std::shared_ptr<std::atomic<bool>> cancelMaking_;
-    const gridhunt::Level* pendingLevel_ = nullptr;
+    const Level* pendingLevel_ = nullptr;
     int scrambles_ = 0;
 
     bool marking_ = false;
-    gridhunt::Cell start_;
-    gridhunt::Cell current_;
+    Cell start_;
+    Cell current_;
     bool gameOver_ = false;
     int listWidth_ = 0;
 
-    std::array<QLabel*, gridhunt::kRows * gridhunt::kColumns> letters_{}; // l<column>_r<row>
+    mm::Controls controls_;
+    std::array<QLabel*, kRows * kColumns> letters_{}; // l<column>_r<row>
     QLabel* mousetrack_ = nullptr;         // the transparent area over the grid; the game-over picture
     mm::KeyCursor* keyCursor_ = nullptr;   // over the grid: the arrow keys choose a letter
     QLabel* highlighter_ = nullptr;        // the marker pen following the pointer
@@ -162,6 +167,8 @@ private:
     QTimer* scrambletimer_ = nullptr;      // 50 ms: the letters tumble before a grid
     QTimer* pointstimer_ = nullptr;        // 1000 ms: the countdown
     QTimer* rollouttimer_ = nullptr;       // 30 ms: the word list rolls out
-    QPointer<Tbonusform> bonusform_;
+    QPointer<BonusWindow> bonusform_;
     QPixmap gameOverPicture_;
 };
+
+} // namespace gridhunt

@@ -1,8 +1,8 @@
-#include "games/gridhunt/Twordmatrixform.h"
+#include "games/gridhunt/GameWindow.h"
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
+#include "games/gridhunt/BonusWindow.h"
 #include "games/gridhunt/GridGeometry.h"
-#include "games/gridhunt/Tbonusform.h"
 #include "gameshell/KeyCursor.h"
 #include "gameshell/TopTen.h"
 #include "testsupport/Controls.h"
@@ -99,7 +99,7 @@ protected:
     QRgb boardAt(Cell c) const { return form.boardPicture().pixel(letterCentre(c)); }
 
     mmtest::GameLanguage language{"gridhunt"};
-    Twordmatrixform form{language.params()};
+    GameWindow form{language.params()};
     mmtest::FrameRecords records;
     qint64 now = 0;
 };
@@ -224,7 +224,7 @@ TEST_F(GridhuntForm, BonusCountsIntoTheScoreWhileTheClockWaits) {
     now = 4000; // 4 s after the start: still in time
     markWord(0);
     ASSERT_TRUE(form.bonusForm());
-    Tbonusform* bonus = form.bonusForm();
+    BonusWindow* bonus = form.bonusForm();
     EXPECT_TRUE(bonus->isVisible());
     EXPECT_TRUE(bonus->isModal());
     EXPECT_EQ(bonus->size(), QSize(597, 309));
@@ -247,7 +247,7 @@ TEST_F(GridhuntForm, BonusCountsIntoTheScoreWhileTheClockWaits) {
     EXPECT_EQ(form.scoreText()->text(), "8215");
 
     now = 11000; // the window closes 7 s after the word was found
-    QPointer<Tbonusform> closed(bonus);
+    QPointer<BonusWindow> closed(bonus);
     bonus->closetimerTimer();
     EXPECT_FALSE(form.bonusForm());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -561,7 +561,7 @@ TEST(GridhuntFiles, MissingOrShortListsAndAMissingAnimation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Twordmatrixform form(language.params());
+        GameWindow form(language.params());
         form.setDataFolder(programFolder(c.list, c.movie, c.ownList));
         QStringList warnings;
         form.setDisplayInfoSource([] { return mm::DisplayInfo{}; });
@@ -586,7 +586,7 @@ TEST(GridhuntFiles, MissingOrShortListsAndAMissingAnimation) {
             const int score = form.game().score();
             form.RunBonus();
             ASSERT_TRUE(form.bonusForm());
-            Tbonusform* bonus = form.bonusForm();
+            BonusWindow* bonus = form.bonusForm();
             while (bonus->animateTimer()->isActive())
                 bonus->banimatetimerTimer();
             bonus->closetimerTimer();

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "GameWindow.h"
 
 #include "common/BoardView.h"
 #include "common/FileLookup.h"
@@ -25,7 +25,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-using namespace lexiduel;
+namespace lexiduel {
 
 namespace {
 
@@ -60,40 +60,24 @@ QString tileName(int letter) {
         .arg(letter);
 }
 
-QLabel* pictureLabel(QWidget* parent, const char* name, const QPixmap& pixmap, QPoint at) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1StringView(name));
-    label->setPixmap(pixmap);
-    label->resize(pixmap.size());
-    label->move(at);
-    return label;
-}
+const QString kBoardView = QStringLiteral("board");
+const QString kLetleft = QStringLiteral("letleft");
+const QString kCwords = QStringLiteral("cwords");
+const QString kHowimg = QStringLiteral("howimg");
+const QString kTerugbut = QStringLiteral("terugbut");
+const QString kNavimgdis = QStringLiteral("navimgdis");
+const QString kHoebut = QStringLiteral("hoebut");
+const QString kWoordelysbut = QStringLiteral("woordelysbut");
+const QString kStopbut = QStringLiteral("stopbut");
+const QString kPuntebut = QStringLiteral("puntebut");
+const QString kZoomout = QStringLiteral("zoomout");
+const QString kWlback = QStringLiteral("wlback");
 
-mm::PictureButton* makeButton(QWidget* parent, const char* name, const QString& caption, const char* pic,
-                              QPoint at, int pixelSize = 14) {
-    auto* b = new mm::PictureButton(parent);
-    b->setObjectName(QLatin1StringView(name));
-    b->setText(caption);
-    b->setAccessibleName(caption);
-    mm::setButtonLooks(b, captioned(picture(pic), caption, pixelSize));
-    b->move(at);
-    return b;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& at, int pixelSize,
-                const QString& colour) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1StringView(name));
-    label->setFont(mm::suiteFont(pixelSize));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(at);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
+// The rows of the table under the top ten: what their screen shows, nothing enabled.
+constexpr int kUnderTable = 100;
 
 QString howToPlayText() {
-    return TForm1::tr(
+    return GameWindow::tr(
         "<p style='font-size:21px; color:#c85a00;'><b>How to play</b></p>"
         "<p>You and the computer take turns to put one letter on the board.</p>"
         "<ul style='margin-left:-18px;'>"
@@ -112,40 +96,190 @@ QString howToPlayText() {
 
 } // namespace
 
-TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
+QList<mm::Control> GameWindow::controlTable(const QPixmap& title) const {
+    using K = mm::ControlKind;
+    // A button whose picture carries its caption.
+    const auto button = [](const QString& name, const QString& caption, const char* face, QPoint at,
+                           int pixelSize = 14, const QString& parent = {}) {
+        return mm::Control{.name = name,
+                           .kind = K::Button,
+                           .geometry = {at, QSize()},
+                           .picture = captioned(picture(face), caption, pixelSize),
+                           .accessibleName = caption,
+                           .parent = parent};
+    };
+    // A caption over a picture, centred.
+    const auto caption = [](const QString& name, const QString& text, const QRect& at, int pixelSize,
+                            const QColor& colour, const QString& parent) {
+        return mm::Control{.name = name,
+                           .kind = K::Picture,
+                           .geometry = at,
+                           .text = text,
+                           .parent = parent,
+                           .fontPixels = pixelSize,
+                           .colour = colour};
+    };
+    const QPixmap difpanel = picture("difpanel");
+    QList<mm::Control> table = {
+        // The drag picture along the top of the right-hand column, with the close and minimise pictures.
+        {.name = dragPicture()->objectName(), .geometry = {QPoint(556, 0), title.size()}, .picture = title},
+        {.name = minButton()->objectName(), .geometry = {716, 10, 0, 0}},
+        {.name = closeButton()->objectName(), .geometry = {756, 10, 0, 0}},
+        {.name = kLetleft, .geometry = {kSupplyTable, QSize(63, 480)}, .accessibleName = tr("Letters left")},
+        {.name = kBoardView, .geometry = kBoard, .accessibleName = tr("Board")},
+    };
+    for (int l = 1; l <= kLetterCount; ++l) {
+        const int k = (l - 1) % kTilesPerRow;
+        table.append(
+            {.name = tileName(l),
+             .geometry = {kTiles.x() + kCellPixels * k, kTiles.y() + kCellPixels * ((l - 1) / kTilesPerRow),
+                          kCellPixels, kCellPixels},
+             .accessibleName = letterText(letterByte(l))});
+    }
+    const QString arrowHints[4] = {tr("Scroll up"), tr("Scroll down"), tr("Scroll left"), tr("Scroll right")};
+    const QPoint arrowAt[4] = {{606, 436}, {606, 516}, {566, 476}, {646, 476}};
+    const char* const arrowPictures[4] = {"panup", "pandown", "panleft", "panright"};
+    table += {
+        // The tray lets the mouse through to the tiles; its cursor is the keyboard's way to them.
+        {.name = QStringLiteral("tray"),
+         .kind = K::Picture,
+         .geometry = {kTiles, QSize(kTilesPerRow * kCellPixels, 2 * kCellPixels)}},
+        {.name = QStringLiteral("commentpanel"), .geometry = {kCommentPanel, QSize()}},
+        {.name = kCwords, .geometry = kCreatedWords, .accessibleName = DuelTexts::wordsCreated().trimmed()},
+        // The word-list panel slides out from under the board's right edge.
+        {.name = QStringLiteral("wlpanel"), .geometry = kWordListPanel, .accessibleName = tr("Word list")},
+        {.name = kWlback,
+         .geometry = {kWordListPanel.width(), 0, 0, 0},
+         .picture = picture("wlpanel"),
+         .parent = QStringLiteral("wlpanel")},
+        caption(QStringLiteral("wltitle"), tr("Word list"), QRect(0, 6, kWordListPanel.width(), 30), 18,
+                Qt::white, kWlback),
+        {.name = QStringLiteral("wlistimg"),
+         .geometry = {4, 44, 208, 358},
+         .accessibleName = tr("Word list"),
+         .parent = kWlback},
+        button(QStringLiteral("wlokbut"), mm::FrameTexts::ok(), "wlokbut", {54, 420}, 18, kWlback),
+        // Buttons of the right-hand column (New game and Top ten follow the logo in the Tab order).
+        button(kHoebut, mm::FrameTexts::howToPlay(), "button", {561, 340}),
+        button(kWoordelysbut, tr("Word list"), "button", {680, 340}),
+        button(kStopbut, tr("STOP game"), "stopbut", {561, 382}, 18),
+    };
+    // The arrow cross with the zoom in its centre; a greyed picture covers it while not playing.
+    for (int i = 0; i < 4; ++i)
+        table.append({.name = QLatin1StringView(kArrowNames[i]),
+                      .kind = K::Button,
+                      .geometry = {arrowAt[i], QSize()},
+                      .picture = picture(arrowPictures[i]),
+                      .tooltip = arrowHints[i],
+                      .accessibleName = arrowHints[i]});
+    table += {
+        {.name = kZoomout,
+         .kind = K::Button,
+         .geometry = {606, 476, 0, 0},
+         .picture = picture("zoomout"),
+         .tooltip = tr("Hold to see the whole board"),
+         .accessibleName = tr("Hold to see the whole board")},
+        {.name = kNavimgdis,
+         .geometry = {566, 436, 0, 0},
+         .picture = picture("navimgdis"),
+         .accessibleName = tr("The arrows work during a game")},
+        // The how-to-play page covers the supply table and the board until a game starts.
+        {.name = kHowimg,
+         .geometry = {kHowToPlay.topLeft(), QSize()},
+         .picture = picture("howimg"),
+         .accessibleName = mm::FrameTexts::howToPlay()},
+        {.name = QStringLiteral("howtext"), .geometry = {28, 22, 330, 436}, .parent = kHowimg},
+        button(kTerugbut, mm::FrameTexts::back(), "button", {400, 420}, 14, kHowimg),
+        {.name = logo()->objectName(),
+         .geometry = {702, 452, 0, 0},
+         .picture = QPixmap(QStringLiteral(":/gameshell/eplogo.png"))
+                        .scaled(84, 84, Qt::KeepAspectRatio, Qt::SmoothTransformation)},
+        button(beginButton()->objectName(), mm::FrameTexts::newGame(), "button", {561, 298}),
+        button(topTenButton()->objectName(), mm::FrameTexts::topTen(), "button", {680, 298}),
+        // The end of a game over the board: game over, a white flash and the blinking result.
+        {.name = QStringLiteral("gameoverimg"),
+         .geometry = {100, 24, 0, 0},
+         .picture = picture("gameover"),
+         .accessibleName = tr("Game over!")},
+        caption(QStringLiteral("gameovercaption"), tr("Game over!"), QRect(44, 12, 312, 72), 30, Qt::white,
+                QStringLiteral("gameoverimg")),
+        {.name = QStringLiteral("flashimg"), .geometry = kBoard},
+        {.name = QStringLiteral("resultimg"), .geometry = {150, 150, 300, 250}},
+        caption(QStringLiteral("resultcaption"), {}, QRect(0, 196, 300, 46), 26, Qt::white,
+                QStringLiteral("resultimg")),
+        {.name = levelPanel()->objectName(), .geometry = {190, 100, 0, 0}, .picture = difpanel},
+        caption(QStringLiteral("difcaption"), mm::FrameTexts::chooseLevel(),
+                QRect(0, 12, difpanel.width(), 36), 22, QColor(0xf0, 0x78, 0x00), levelPanel()->objectName()),
+    };
+    const QStringList levels = mm::levelNames();
+    for (int i = 0; i < 3; ++i)
+        table.append({.name = option(i)->objectName(),
+                      .geometry = {80, 62 + 66 * i, 0, 0},
+                      .picture = captioned(picture(QStringLiteral("option%1").arg(i + 1)), levels[i], 24)});
+    table += {
+        {.name = marker()->objectName(), .geometry = {24, 70, 0, 0}, .picture = picture("arrcursor")},
+        // Over the board, so the scores in the created-words panel stay in sight.
+        {.name = topTenPanel()->objectName(), .geometry = {80, 34, 0, 0}},
+        {.name = gelukPanel()->objectName(), .geometry = {180, 100, 0, 0}},
+    };
+    return table;
+}
+
+QList<mm::PhaseRow> GameWindow::screenTable() {
+    const QStringList arrows = {QLatin1StringView(kArrowNames[0]), QLatin1StringView(kArrowNames[1]),
+                                QLatin1StringView(kArrowNames[2]), QLatin1StringView(kArrowNames[3]),
+                                kZoomout};
+    const QStringList game = {kBoardView, kLetleft, kCwords};
+    const QList<mm::PhaseRow> rows = {
+        {int(Screen::Opening), {kHowimg, kNavimgdis}, {kPuntebut}},
+        {int(Screen::Loading), {kBoardView, kLetleft, kNavimgdis}, {kPuntebut}},
+        {int(Screen::Playing), game, QStringList{kHoebut, kWoordelysbut, kStopbut, kPuntebut} + arrows},
+        {int(Screen::PlayingOut), game, arrows},
+        {int(Screen::HowToPlay), {kHowimg, kTerugbut, kNavimgdis}, {}},
+        {int(Screen::Over), game + QStringList{kNavimgdis}, {kHoebut, kPuntebut}},
+    };
+    QList<mm::PhaseRow> table = rows;
+    // Under the table the arrows rest too, and their greyed picture shows.
+    for (const mm::PhaseRow& r : rows)
+        table.append({r.phase + kUnderTable,
+                      r.shown.contains(kNavimgdis) ? r.shown : r.shown + QStringList{kNavimgdis},
+                      {}});
+    return table;
+}
+
+GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
     : mm::GameFrame(params, parent), random_(mm::systemRandom()), game_(random_),
-      loader_(new WordListLoader(this)), wordFolder_(mm::programFolder()) {
-    auto timer = [this](const char* name, int ms, void (TForm1::*handler)()) {
+      loader_(new WordListLoader(this)), wordFolder_(mm::programFolder()), screens_(screenTable()) {
+    auto timer = [this](const char* name, int ms, void (GameWindow::*handler)()) {
         auto* t = new QTimer(this);
         t->setObjectName(QLatin1StringView(name));
         t->setInterval(ms);
         connect(t, &QTimer::timeout, this, handler);
         return t;
     };
-    pantimer_ = timer("pantimer", 100, &TForm1::pantimerTimer);
-    flickertimer_ = timer("flickertimer", 100, &TForm1::flickertimerTimer);
-    thinktimer_ = timer("thinktimer", kComputerPauseMs, &TForm1::thinktimerTimer);
+    pantimer_ = timer("pantimer", 100, &GameWindow::pantimerTimer);
+    flickertimer_ = timer("flickertimer", 100, &GameWindow::flickertimerTimer);
+    thinktimer_ = timer("thinktimer", kComputerPauseMs, &GameWindow::thinktimerTimer);
     thinktimer_->setSingleShot(true);
-    nextmovetimer_ = timer("nextmovetimer", kPlayOutPauseMs, &TForm1::nextmovetimerTimer);
+    nextmovetimer_ = timer("nextmovetimer", kPlayOutPauseMs, &GameWindow::nextmovetimerTimer);
     nextmovetimer_->setSingleShot(true);
-    flashwinner_ = timer("flashwinner", 300, &TForm1::flashwinnerTimer);
-    hidetimer_ = timer("hidetimer", kBriefMessageMs, &TForm1::hidetimerTimer);
+    flashwinner_ = timer("flashwinner", 300, &GameWindow::flashwinnerTimer);
+    hidetimer_ = timer("hidetimer", kBriefMessageMs, &GameWindow::hidetimerTimer);
     hidetimer_->setSingleShot(true);
-    slidetimer_ = timer("slidetimer", 10, &TForm1::slidetimerTimer);
-    scrollbartimer_ = timer("scrollbartimer", 50, &TForm1::scrollbartimerTimer);
+    slidetimer_ = timer("slidetimer", 10, &GameWindow::slidetimerTimer);
+    scrollbartimer_ = timer("scrollbartimer", 50, &GameWindow::scrollbartimerTimer);
 
     board()->setObjectName(QStringLiteral("playimg"));
     board()->setAccessibleName(QString::fromUtf8(params.displayName));
     board()->board().setBackground(QImage(QStringLiteral(":/lexiduel/playimg.png")));
-    connect(board(), &mm::BoardView::boardMouseMove, this, &TForm1::boardMouseMove);
-    connect(loader_, &WordListLoader::loaded, this, &TForm1::wordListLoaded);
+    connect(board(), &mm::BoardView::boardMouseMove, this, &GameWindow::boardMouseMove);
+    connect(loader_, &WordListLoader::loaded, this, &GameWindow::wordListLoaded);
     showError_ = [this](const QString& text) {
         QMessageBox box(QMessageBox::Critical, QString::fromUtf8(this->params().displayName), text,
                         QMessageBox::Ok, this);
         box.exec();
     };
 
-    // The drag picture along the top of the right-hand column, with the close and minimise pictures.
     QPixmap title = picture("titlebar");
     {
         QPainter p(&title);
@@ -157,55 +291,67 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         p.drawText(QRect(14, 0, 150, title.height()), Qt::AlignVCenter | Qt::AlignLeft,
                    QString::fromUtf8(params.displayName));
     }
-    dragPicture()->setPixmap(title);
-    dragPicture()->setGeometry(QRect(QPoint(556, 0), title.size()));
-    minButton()->move(716, 10);
-    closeButton()->move(756, 10);
-
-    letleft_ = new QLabel(this);
-    letleft_->setObjectName(QStringLiteral("letleft"));
-    letleft_->setAccessibleName(tr("Letters left"));
-    letleft_->setGeometry(QRect(kSupplyTable, QSize(63, 480)));
-    letleft_->hide();
-
+    // The controls that are not pictures or texts, made before the table so that it places them and
+    // the keys go from the board's cursor to the tray's, the message's OK and on through the table.
     boardView_ = new QLabel(this);
-    boardView_->setObjectName(QStringLiteral("board"));
-    boardView_->setAccessibleName(tr("Board"));
-    boardView_->setGeometry(kBoard);
+    boardView_->setObjectName(kBoardView);
+    boardCursor_ = new mm::KeyCursor(boardView_);
+    tray_ = new QWidget(this);
+    tray_->setObjectName(QStringLiteral("tray"));
+    trayCursor_ = new mm::KeyCursor(tray_);
+    trayCursor_->setObjectName(QStringLiteral("trayCursor"));
+    commentpanel_ = new CommentPanel(this);
+    cwords_ = new QScrollArea(this);
+    cwords_->setObjectName(kCwords);
+    logo()->setPictures({});
+    controls_ = mm::buildScreen(this, controlTable(title));
+
+    letleft_ = controls_.get<QLabel>(kLetleft);
+    for (int l = 1; l <= kLetterCount; ++l) {
+        tiles_[size_t(l - 1)] = controls_.get<QLabel>(tileName(l));
+        watchEvents(tiles_[size_t(l - 1)]);
+    }
+    wlpanel_ = controls_.get<QLabel>(QStringLiteral("wlpanel"));
+    wlback_ = controls_.get<QLabel>(kWlback);
+    wlistimg_ = controls_.get<QLabel>(QStringLiteral("wlistimg"));
+    wlokbut_ = controls_.get<mm::PictureButton>(QStringLiteral("wlokbut"));
+    hoebut_ = controls_.get<mm::PictureButton>(kHoebut);
+    woordelysbut_ = controls_.get<mm::PictureButton>(kWoordelysbut);
+    stopbut_ = controls_.get<mm::PictureButton>(kStopbut);
+    terugbut_ = controls_.get<mm::PictureButton>(kTerugbut);
+    for (int i = 0; i < 4; ++i)
+        arrows_[size_t(i)] = controls_.get<mm::PictureButton>(QLatin1StringView(kArrowNames[i]));
+    zoomout_ = controls_.get<mm::PictureButton>(kZoomout);
+    navimgdis_ = controls_.get<QLabel>(kNavimgdis);
+    howimg_ = controls_.get<QLabel>(kHowimg);
+    gameoverimg_ = controls_.get<QLabel>(QStringLiteral("gameoverimg"));
+    flashimg_ = controls_.get<QLabel>(QStringLiteral("flashimg"));
+    resultimg_ = controls_.get<QLabel>(QStringLiteral("resultimg"));
+    resultCaption_ = controls_.get<QLabel>(QStringLiteral("resultcaption"));
+    // The buttons' pictures carry their words.
+    for (mm::PictureButton* b :
+         {beginButton(), topTenButton(), hoebut_, woordelysbut_, stopbut_, wlokbut_, terugbut_})
+        b->setText(b->accessibleName());
+    for (const char* name : {"wltitle", "gameovercaption", "resultcaption", "difcaption"})
+        controls_.get<QLabel>(QLatin1StringView(name))->setAlignment(Qt::AlignCenter);
+    // The tray's cursor shows over the tiles.
+    tray_->raise();
+    wlpanel_->hide();
+
     boardView_->setMouseTracking(true);
     boardView_->setFocusPolicy(Qt::StrongFocus);
     watchEvents(boardView_);
-    boardView_->hide();
-    boardCursor_ = new mm::KeyCursor(boardView_);
     boardCursor_->setGrid(kBoardSize, kBoardSize);
     boardCursor_->setCellRect([this](QPoint c) {
         return QRect((c.x() - origin_.column) * kCellPixels, (c.y() - origin_.row) * kCellPixels,
                      kCellPixels + 1, kCellPixels + 1);
     });
-    connect(boardCursor_, &mm::KeyCursor::moved, this, &TForm1::showBoardCursor);
+    connect(boardCursor_, &mm::KeyCursor::moved, this, &GameWindow::showBoardCursor);
     connect(boardCursor_, &mm::KeyCursor::selected, this,
             [this](QPoint c) { boardCursorSelected(c.y(), c.x()); });
     boardView_->setFocusProxy(boardCursor_);
     setPlayFocus(boardCursor_);
 
-    for (int l = 1; l <= kLetterCount; ++l) {
-        auto* t = new QLabel(this);
-        t->setObjectName(tileName(l));
-        t->setAccessibleName(letterText(letterByte(l)));
-        const int k = (l - 1) % kTilesPerRow;
-        t->setGeometry(kTiles.x() + kCellPixels * k, kTiles.y() + kCellPixels * ((l - 1) / kTilesPerRow),
-                       kCellPixels, kCellPixels);
-        watchEvents(t);
-        tiles_[size_t(l - 1)] = t;
-    }
-
-    // The tray lets the mouse through to the tiles; its cursor is the keyboard's way to them.
-    tray_ = new QWidget(this);
-    tray_->setObjectName(QStringLiteral("tray"));
-    tray_->setGeometry(QRect(kTiles, QSize(kTilesPerRow * kCellPixels, 2 * kCellPixels)));
-    tray_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    trayCursor_ = new mm::KeyCursor(tray_);
-    trayCursor_->setObjectName(QStringLiteral("trayCursor"));
     trayCursor_->setGrid(kTilesPerRow, 2);
     trayCursor_->setCellRect(
         [](QPoint c) { return QRect(c * kCellPixels, QSize(kCellPixels, kCellPixels)); });
@@ -220,37 +366,17 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
         boardCursor_->refresh();
     });
 
-    commentpanel_ = new CommentPanel(this);
-    commentpanel_->move(kCommentPanel);
     connect(commentpanel_, &CommentPanel::confirmed, this, [this] {
         (playFocus()->isVisible() ? playFocus() : static_cast<QWidget*>(beginButton()))->setFocus();
     });
 
-    cwords_ = new QScrollArea(this);
-    cwords_->setObjectName(QStringLiteral("cwords"));
-    cwords_->setAccessibleName(DuelTexts::wordsCreated().trimmed());
     cwords_->viewport()->setAccessibleName(cwords_->accessibleName()); // it holds the focus too
-    cwords_->setGeometry(kCreatedWords);
     cwords_->setFrameShape(QFrame::NoFrame);
     cwords_->setStyleSheet(QStringLiteral("QScrollArea { background: black; }"));
     cwordsImage_ = new QLabel;
     cwordsImage_->setObjectName(QStringLiteral("cwordsimg"));
     cwords_->setWidget(cwordsImage_);
-    cwords_->hide();
 
-    // The word-list panel slides out from under the board's right edge.
-    wlpanel_ = new QLabel(this);
-    wlpanel_->setObjectName(QStringLiteral("wlpanel"));
-    wlpanel_->setAccessibleName(tr("Word list"));
-    wlpanel_->setGeometry(kWordListPanel);
-    wlpanel_->hide();
-    wlback_ = pictureLabel(wlpanel_, "wlback", picture("wlpanel"), {kWordListPanel.width(), 0});
-    caption(wlback_, "wltitle", tr("Word list"), QRect(0, 6, kWordListPanel.width(), 30), 18,
-            QStringLiteral("#ffffff"));
-    wlistimg_ = new QLabel(wlback_);
-    wlistimg_->setObjectName(QStringLiteral("wlistimg"));
-    wlistimg_->setAccessibleName(tr("Word list"));
-    wlistimg_->setGeometry(4, 44, 208, 358);
     watchEvents(wlistimg_);
     scrollbar1_ = new QScrollBar(Qt::Vertical, wlback_);
     scrollbar1_->setObjectName(QStringLiteral("scrollbar1"));
@@ -258,64 +384,26 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     scrollbar1_->setGeometry(212, 44, 14, 358);
     scrollbar1_->setSingleStep(kWordListStep);
     scrollbar1_->setPageStep(kWordListStep * kWordsPerPage);
-    connect(scrollbar1_, &QScrollBar::valueChanged, this, &TForm1::scrollbar1Change);
-    wlokbut_ = makeButton(wlback_, "wlokbut", mm::FrameTexts::ok(), "wlokbut", {54, 420}, 18);
-    connect(wlokbut_, &QAbstractButton::clicked, this, &TForm1::wlokbutClick);
+    connect(scrollbar1_, &QScrollBar::valueChanged, this, &GameWindow::scrollbar1Change);
+    connect(wlokbut_, &QAbstractButton::clicked, this, &GameWindow::wlokbutClick);
+    connect(hoebut_, &QAbstractButton::clicked, this, &GameWindow::hoebutClick);
+    connect(woordelysbut_, &QAbstractButton::clicked, this, &GameWindow::woordelysbutClick);
+    connect(stopbut_, &QAbstractButton::clicked, this, &GameWindow::stopbutClick);
+    connect(terugbut_, &QAbstractButton::clicked, this, &GameWindow::terugbutClick);
 
-    // Buttons of the right-hand column.
-    mm::setButtonLooks(beginButton(), captioned(picture("button"), mm::FrameTexts::newGame(), 14));
-    beginButton()->setText(mm::FrameTexts::newGame());
-    beginButton()->setAccessibleName(beginButton()->text());
-    beginButton()->move(561, 298);
-    mm::setButtonLooks(topTenButton(), captioned(picture("button"), mm::FrameTexts::topTen(), 14));
-    topTenButton()->setText(mm::FrameTexts::topTen());
-    topTenButton()->setAccessibleName(topTenButton()->text());
-    topTenButton()->move(680, 298);
-    hoebut_ = makeButton(this, "hoebut", mm::FrameTexts::howToPlay(), "button", {561, 340});
-    woordelysbut_ = makeButton(this, "woordelysbut", tr("Word list"), "button", {680, 340});
-    stopbut_ = makeButton(this, "stopbut", tr("STOP game"), "stopbut", {561, 382}, 18);
-    connect(hoebut_, &QAbstractButton::clicked, this, &TForm1::hoebutClick);
-    connect(woordelysbut_, &QAbstractButton::clicked, this, &TForm1::woordelysbutClick);
-    connect(stopbut_, &QAbstractButton::clicked, this, &TForm1::stopbutClick);
-
-    // The arrow cross with the zoom in its centre; a greyed picture covers it while not playing.
-    const QString arrowHints[4] = {tr("Scroll up"), tr("Scroll down"), tr("Scroll left"), tr("Scroll right")};
-    const QPoint arrowAt[4] = {{606, 436}, {606, 516}, {566, 476}, {646, 476}};
-    const char* const arrowPictures[4] = {"panup", "pandown", "panleft", "panright"};
     for (int i = 0; i < 4; ++i) {
-        auto* a = new mm::PictureButton(this);
-        a->setObjectName(QLatin1StringView(kArrowNames[i]));
-        a->setToolTip(arrowHints[i]);
+        mm::PictureButton* a = arrows_[size_t(i)];
         a->setFocusPolicy(Qt::NoFocus); // the keyboard's arrows scroll the board from the play area
-        a->setAccessibleName(arrowHints[i]);
-        mm::setButtonLooks(a, picture(arrowPictures[i]));
-        a->move(arrowAt[i]);
         const PanDirection d = kArrowDirections[i];
         connect(a, &QAbstractButton::pressed, this, [this, d] { PanMouseDown(d); });
-        connect(a, &QAbstractButton::released, this, &TForm1::PanMouseUp);
-        arrows_[size_t(i)] = a;
+        connect(a, &QAbstractButton::released, this, &GameWindow::PanMouseUp);
     }
-    zoomout_ = new mm::PictureButton(this);
-    zoomout_->setObjectName(QStringLiteral("zoomout"));
-    zoomout_->setToolTip(tr("Hold to see the whole board"));
-    zoomout_->setAccessibleName(zoomout_->toolTip());
     zoomout_->setAccessibleDescription(tr("Space or - shows the whole board, Space or + its normal size"));
     zoomout_->setFocusPolicy(Qt::TabFocus);
     watchEvents(zoomout_);
-    mm::setButtonLooks(zoomout_, picture("zoomout"));
-    zoomout_->move(606, 476);
-    connect(zoomout_, &QAbstractButton::pressed, this, &TForm1::zoomoutMouseDown);
-    connect(zoomout_, &QAbstractButton::released, this, &TForm1::zoomoutMouseUp);
-    navimgdis_ = pictureLabel(this, "navimgdis", picture("navimgdis"), {566, 436});
-    navimgdis_->setAccessibleName(tr("The arrows work during a game"));
+    connect(zoomout_, &QAbstractButton::pressed, this, &GameWindow::zoomoutMouseDown);
+    connect(zoomout_, &QAbstractButton::released, this, &GameWindow::zoomoutMouseUp);
 
-    logo()->setPictures({});
-    mm::setButtonLooks(logo(), QPixmap(QStringLiteral(":/gameshell/eplogo.png"))
-                                   .scaled(84, 84, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    logo()->move(702, 452);
-
-    // The how-to-play page covers the supply table and the board until a game starts.
-    howimg_ = pictureLabel(this, "howimg", picture("howimg"), kHowToPlay.topLeft());
     setGameKeys({[this] {
                      if (terugbut_->isVisible())
                          terugbutClick();
@@ -323,74 +411,37 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
                          hoebutClick();
                  },
                  {}});
-    auto* howtext = new QLabel(
-        howToPlayText() + QStringLiteral("<p>%1</p>").arg(keysHelp().join(QStringLiteral(" · "))), howimg_);
-    howtext->setObjectName(QStringLiteral("howtext"));
+    auto* howtext = controls_.get<QLabel>(QStringLiteral("howtext"));
+    howtext->setText(howToPlayText() +
+                     QStringLiteral("<p>%1</p>").arg(keysHelp().join(QStringLiteral(" · "))));
     howtext->setWordWrap(true);
     howtext->setTextFormat(Qt::RichText);
-    howtext->setGeometry(28, 22, 330, 436);
     howtext->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     QFont howFont(QStringLiteral("DejaVu Sans"));
     howFont.setPixelSize(13);
     howtext->setFont(howFont);
     howtext->setStyleSheet(QStringLiteral("color: #203040; background: transparent;"));
-    howimg_->setAccessibleName(mm::FrameTexts::howToPlay());
-    terugbut_ = makeButton(howimg_, "terugbut", mm::FrameTexts::back(), "button", {400, 420});
-    terugbut_->hide();
-    connect(terugbut_, &QAbstractButton::clicked, this, &TForm1::terugbutClick);
-
-    // The end of a game over the board: game over, a white flash and the blinking result.
-    gameoverimg_ = pictureLabel(this, "gameoverimg", picture("gameover"), {100, 24});
-    gameoverimg_->setAccessibleName(tr("Game over!"));
-    caption(gameoverimg_, "gameovercaption", gameoverimg_->accessibleName(), QRect(44, 12, 312, 72), 30,
-            QStringLiteral("#ffffff"));
-    flashimg_ = new QLabel(this);
-    flashimg_->setObjectName(QStringLiteral("flashimg"));
-    flashimg_->setGeometry(kBoard);
     flashimg_->setStyleSheet(QStringLiteral("background: white;"));
-    resultimg_ = new QLabel(this);
-    resultimg_->setObjectName(QStringLiteral("resultimg"));
-    resultimg_->setGeometry(150, 150, 300, 250);
-    resultCaption_ =
-        caption(resultimg_, "resultcaption", {}, QRect(0, 196, 300, 46), 26, QStringLiteral("#ffffff"));
     hideEndPictures();
-
-    levelPanel()->setPixmap(picture("difpanel"));
-    levelPanel()->resize(levelPanel()->pixmap().size());
-    levelPanel()->move(190, 100);
-    caption(levelPanel(), "difcaption", mm::FrameTexts::chooseLevel(),
-            QRect(0, 12, levelPanel()->width(), 36), 22, QStringLiteral("#f07800"));
-    const QStringList levels = mm::levelNames();
-    for (int i = 0; i < 3; ++i) {
-        mm::setButtonLooks(option(i), captioned(QPixmap(QStringLiteral(":/lexiduel/option%1.png").arg(i + 1)),
-                                                levels[i], 24));
-        option(i)->move(80, 62 + 66 * i);
-    }
-    marker()->setPixmap(picture("arrcursor"));
-    marker()->resize(marker()->pixmap().size());
-    marker()->move(24, 70);
-    // Over the board, so the scores in the created-words panel stay in sight.
-    topTenPanel()->move(80, 34);
-    gelukPanel()->move(180, 100);
 
     drawBoard();
     syncControls();
 }
 
-TForm1::~TForm1() = default;
+GameWindow::~GameWindow() = default;
 
-QRect TForm1::boardRect() const {
+QRect GameWindow::boardRect() const {
     return kBoard;
 }
 
-void TForm1::setRandom(mm::RandomInt random) {
+void GameWindow::setRandom(mm::RandomInt random) {
     random_ = std::move(random);
     game_ = LexiduelGame(random_);
 }
 
 // ---- Drawing ----
 
-void TForm1::drawBoard() {
+void GameWindow::drawBoard() {
     if (zoomed_) return;
     drawBoardView(boardImage_, game_.board(), origin_, game_.markedCell(), flashPhase_);
     boardView_->setPixmap(QPixmap::fromImage(boardImage_));
@@ -401,9 +452,9 @@ void TForm1::drawBoard() {
     boardCursor_->setCell(shown);
 }
 
-void TForm1::drawTiles() {
+void GameWindow::drawTiles() {
     for (int l = 1; l <= kLetterCount; ++l) {
-        const bool available = playing_ && game_.supply().count(Side::Player, l) > 0;
+        const bool available = playing() && game_.supply().count(Side::Player, l) > 0;
         QLabel* t = tiles_[size_t(l - 1)];
         const bool lifted = (dragging_ && dragLetter_ == l) || pickedLetter() == l;
         t->setPixmap(
@@ -413,7 +464,7 @@ void TForm1::drawTiles() {
     trayCursor_->refresh();
 }
 
-void TForm1::drawPanels() {
+void GameWindow::drawPanels() {
     letleft_->setPixmap(QPixmap::fromImage(
         supplyTable(game_.supply(), DuelTexts::letterHeading(), DuelTexts::quantityHeading())));
     const CreatedWordsTexts texts{DuelTexts::player(), DuelTexts::computer(), DuelTexts::scoreIs(),
@@ -427,31 +478,31 @@ void TForm1::drawPanels() {
     drawTiles();
 }
 
-void TForm1::drawWordList() {
+void GameWindow::drawWordList() {
     if (!words_) return;
     shownPosition_ = scrollbar1_->value();
     wlistimg_->setPixmap(QPixmap::fromImage(wordListPicture(*words_, shownPosition_)));
 }
 
-void TForm1::syncControls() {
-    const bool inGame = game_.inProgress() && !loading_;
-    const bool started = game_.phase() != Phase::NoGame && !loading_;
+bool GameWindow::playing() const {
+    return shownRow_ == int(Screen::Playing) || shownRow_ == int(Screen::PlayingOut);
+}
+
+void GameWindow::showScreen(Screen screen) {
+    screen_ = screen;
+    syncControls();
+}
+
+void GameWindow::syncControls() {
+    const bool inGame = game_.inProgress() && screen_ != Screen::Loading;
     const bool playingOut = inGame && game_.stopped();
-    const bool covered = topTenOpen_ || howShown_;
-    const bool wasPlaying = playing_;
-    playing_ = inGame && !covered;
-    hoebut_->setEnabled(started && !covered && !playingOut);
-    woordelysbut_->setEnabled(inGame && !game_.stopped() && !covered);
-    stopbut_->setEnabled(inGame && !game_.stopped() && !covered);
-    if (!topTenOpen_) topTenButton()->setEnabled(!playingOut && !(howShown_ && started));
-    for (auto* a : arrows_)
-        a->setEnabled(playing_);
-    zoomout_->setEnabled(playing_);
-    navimgdis_->setVisible(!playing_);
+    const bool wasPlaying = playing();
+    shownRow_ = int(screen_) + (topTenOpen_ ? kUnderTable : 0);
+    mm::applyPhase(this, screens_, shownRow_);
     // A letter in hand stays in hand while a page or the table covers the game, and goes back when it ends.
     if (!inGame || playingOut) trayCursor_->release();
     boardCursor_->refresh();
-    if (!playing_ && wasPlaying) {
+    if (!playing() && wasPlaying) {
         pantimer_->stop();
         if (zoomed_) zoomoutMouseUp();
     }
@@ -460,7 +511,7 @@ void TForm1::syncControls() {
 
 // ---- Starting a game ----
 
-void TForm1::StartGame(int levelCode) {
+void GameWindow::StartGame(int levelCode) {
     stopGameTimers();
     hideEndPictures();
     closeWordList();
@@ -471,22 +522,16 @@ void TForm1::StartGame(int levelCode) {
     }
     zoomed_ = false;
     flashPhase_ = true;
-    endShown_ = false;
-    howShown_ = false;
-    howimg_->hide();
+    screen_ = Screen::Loading;
     origin_ = {};
     pendingLevel_ = params().levelIndex(levelCode) + 1;
 
     boardImage_ = loadingPicture(DuelTexts::loading());
     boardView_->setPixmap(QPixmap::fromImage(boardImage_));
-    boardView_->show();
-    letleft_->show();
-    cwords_->hide();
     if (words_) {
         beginGame();
         return;
     }
-    loading_ = true;
     syncControls();
     // The names in any letter case, as on the system the game comes from; "wordsb.txt" holds the words
     // the computer plays toward.
@@ -495,8 +540,7 @@ void TForm1::StartGame(int levelCode) {
                   mm::findFileNoCase(wordFolder_, QStringLiteral("wordsb.txt")));
 }
 
-void TForm1::wordListLoaded(std::shared_ptr<const WordList> words) {
-    loading_ = false;
+void GameWindow::wordListLoaded(std::shared_ptr<const WordList> words) {
     if (!words) {
         showError_(DuelTexts::missingFiles());
         noGame(DuelTexts::noWordList());
@@ -507,7 +551,7 @@ void TForm1::wordListLoaded(std::shared_ptr<const WordList> words) {
     beginGame();
 }
 
-void TForm1::beginGame() {
+void GameWindow::beginGame() {
     if (game_.start(pendingLevel_, words_) != StartResult::Started) {
         // A list without letters stays out, so that a mended file is read at the next start.
         words_.reset();
@@ -515,31 +559,24 @@ void TForm1::beginGame() {
         return;
     }
     origin_ = {};
-    cwords_->show();
     scrollbar1_->setValue(0);
-    syncControls();
+    showScreen(Screen::Playing);
     drawBoard();
     drawPanels();
     playFocus()->setFocus();
 }
 
-void TForm1::noGame(const QString& message) {
+void GameWindow::noGame(const QString& message) {
     game_ = LexiduelGame(random_);
-    boardView_->hide();
-    letleft_->hide();
-    cwords_->hide();
-    howShown_ = true;
-    terugbut_->hide();
-    howimg_->show();
+    showScreen(Screen::Opening);
     howimg_->raise();
-    syncControls();
     showMessage(message, true, true);
 }
 
 // ---- Dragging a letter ----
 
-void TForm1::LetMouseDown(int letter, QPoint pos) {
-    if (!playing_ || dragging_ || letter < 1 || letter > kLetterCount || !game_.canDrag(letterByte(letter)))
+void GameWindow::LetMouseDown(int letter, QPoint pos) {
+    if (!playing() || dragging_ || letter < 1 || letter > kLetterCount || !game_.canDrag(letterByte(letter)))
         return;
     stopFlash();
     QLabel* t = tiles_[size_t(letter - 1)];
@@ -554,7 +591,7 @@ void TForm1::LetMouseDown(int letter, QPoint pos) {
     t->raise();
 }
 
-void TForm1::LetMouseMove(QPoint pos) {
+void GameWindow::LetMouseMove(QPoint pos) {
     if (!dragging_) return;
     QLabel* t = tiles_[size_t(dragLetter_ - 1)];
     t->move(pos - dragOffset_);
@@ -572,7 +609,7 @@ void TForm1::LetMouseMove(QPoint pos) {
         startPan(d);
 }
 
-void TForm1::LetMouseUp(QPoint) {
+void GameWindow::LetMouseUp(QPoint) {
     if (!dragging_) return;
     dragging_ = false;
     pantimer_->stop();
@@ -585,7 +622,7 @@ void TForm1::LetMouseUp(QPoint) {
     placeLetter(origin_.row + target->row, origin_.column + target->column, letterByte(dragLetter_));
 }
 
-bool TForm1::placeLetter(int row, int column, char letter) {
+bool GameWindow::placeLetter(int row, int column, char letter) {
     // A cell that holds a letter or is blocked takes none, without a word.
     if (game_.board().hasLetter(row, column) || game_.board().isBlocked(row, column)) return false;
     const PlayerMoveResult move = game_.playerMove(row, column, letter);
@@ -620,12 +657,12 @@ bool TForm1::placeLetter(int row, int column, char letter) {
 
 // ---- The keyboard ----
 
-int TForm1::pickedLetter() const {
+int GameWindow::pickedLetter() const {
     const std::optional<QPoint> held = trayCursor_->held();
     return held ? held->y() * kTilesPerRow + held->x() + 1 : 0;
 }
 
-QString TForm1::cellDescription(int row, int column) const {
+QString GameWindow::cellDescription(int row, int column) const {
     const QString where = mm::FrameTexts::place(row + 1, column + 1);
     QString what;
     const char letter = game_.board().at(row, column);
@@ -640,15 +677,15 @@ QString TForm1::cellDescription(int row, int column) const {
     return text;
 }
 
-QString TForm1::tileDescription(int letter) const {
+QString GameWindow::tileDescription(int letter) const {
     return tr("%1: you have %2, value %3")
         .arg(letterText(letterByte(letter)).toUpper())
         .arg(game_.supply().count(Side::Player, letter))
         .arg(game_.supply().value(letter));
 }
 
-void TForm1::trayCursorSelected(int letter) {
-    if (!playing_ || dragging_ || !game_.canDrag(letterByte(letter))) return;
+void GameWindow::trayCursorSelected(int letter) {
+    if (!playing() || dragging_ || !game_.canDrag(letterByte(letter))) return;
     stopFlash();
     trayCursor_->hold(trayCursor_->cell());
     drawTiles();
@@ -656,19 +693,19 @@ void TForm1::trayCursorSelected(int letter) {
     boardCursor_->refresh();
 }
 
-void TForm1::boardCursorSelected(int row, int column) {
+void GameWindow::boardCursorSelected(int row, int column) {
     const int letter = pickedLetter();
     if (letter == 0) {
         trayCursor_->setFocus();
         return;
     }
-    if (!playing_ || !placeLetter(row, column, letterByte(letter))) return;
+    if (!playing() || !placeLetter(row, column, letterByte(letter))) return;
     trayCursor_->release();
     drawTiles();
     boardCursor_->refresh();
 }
 
-void TForm1::showBoardCursor() {
+void GameWindow::showBoardCursor() {
     const QPoint c = boardCursor_->cell();
     ViewOrigin view = origin_;
     view.row = std::clamp(view.row, c.y() - kViewCells + 1, c.y());
@@ -680,12 +717,12 @@ void TForm1::showBoardCursor() {
 
 // ---- The computer ----
 
-void TForm1::thinktimerTimer() {
+void GameWindow::thinktimerTimer() {
     thinktimer_->stop();
     ComputerTurn();
 }
 
-void TForm1::ComputerTurn() {
+void GameWindow::ComputerTurn() {
     const ComputerTurnResult turn = game_.computerTurn();
     if (!turn.acted) return;
     if (showComputerTurn(turn)) return;
@@ -696,7 +733,7 @@ void TForm1::ComputerTurn() {
         commentpanel_->hideUnlessWaiting();
 }
 
-bool TForm1::showComputerTurn(const ComputerTurnResult& turn) {
+bool GameWindow::showComputerTurn(const ComputerTurnResult& turn) {
     const Cell last = game_.computerMemory().lastComputerCell;
     bool shown = false;
     if (!onBoard(last.row, last.column)) {
@@ -733,17 +770,18 @@ bool TForm1::showComputerTurn(const ComputerTurnResult& turn) {
     return shown;
 }
 
-void TForm1::stopbutClick() {
+void GameWindow::stopbutClick() {
     const StopResult stop = game_.stop();
     if (stop == StopResult::Ignored) return;
-    syncControls();
-    if (stop == StopResult::Ended)
+    if (stop == StopResult::Ended) {
         EndGame();
-    else
-        nextmovetimerTimer();
+        return;
+    }
+    showScreen(Screen::PlayingOut);
+    nextmovetimerTimer();
 }
 
-void TForm1::nextmovetimerTimer() {
+void GameWindow::nextmovetimerTimer() {
     nextmovetimer_->stop();
     const PlayOutStep step = game_.playOut();
     if (!step.acted) return;
@@ -758,14 +796,18 @@ void TForm1::nextmovetimerTimer() {
 
 // ---- The end of a game ----
 
-void TForm1::EndGame() {
-    if (endShown_) return;
-    endShown_ = true;
+void GameWindow::EndGame() {
+    if (screen_ == Screen::Over || (screen_ == Screen::HowToPlay && underPage_ == Screen::Over)) return;
     stopFlash();
     thinktimer_->stop();
     nextmovetimer_->stop();
     pantimer_->stop();
     closeWordList();
+    // A how-to-play page stays, and goes back to the result.
+    if (screen_ == Screen::HowToPlay)
+        underPage_ = Screen::Over;
+    else
+        screen_ = Screen::Over;
     syncControls();
 
     const char* pic = "draw";
@@ -790,12 +832,12 @@ void TForm1::EndGame() {
         l->show();
         l->raise();
     }
-    if (howShown_) howimg_->raise();
+    if (screen_ == Screen::HowToPlay) howimg_->raise();
     winnerTicks_ = 0;
     flashwinner_->start();
 }
 
-void TForm1::flashwinnerTimer() {
+void GameWindow::flashwinnerTimer() {
     if (flashimg_->isVisible()) {
         flashimg_->hide();
         return;
@@ -808,7 +850,7 @@ void TForm1::flashwinnerTimer() {
     if (rankScore(score) > 0 && game_.playerPlacedLetter()) showTopTen(true);
 }
 
-void TForm1::hideEndPictures() {
+void GameWindow::hideEndPictures() {
     flashwinner_->stop();
     for (QLabel* l : {gameoverimg_, resultimg_, flashimg_})
         l->hide();
@@ -816,12 +858,12 @@ void TForm1::hideEndPictures() {
 
 // ---- Scrolling and zoom ----
 
-void TForm1::PanMouseDown(PanDirection direction) {
-    if (!playing_ || zoomed_) return;
+void GameWindow::PanMouseDown(PanDirection direction) {
+    if (!playing() || zoomed_) return;
     startPan(direction);
 }
 
-void TForm1::startPan(PanDirection direction) {
+void GameWindow::startPan(PanDirection direction) {
     panDirection_ = direction;
     if (pantimer_->isActive()) return;
     panAtOnce(origin_, direction);
@@ -829,25 +871,25 @@ void TForm1::startPan(PanDirection direction) {
     if (!atEnd(origin_, direction)) pantimer_->start();
 }
 
-void TForm1::PanMouseUp() {
+void GameWindow::PanMouseUp() {
     pantimer_->stop();
 }
 
-void TForm1::boardMouseMove() {
+void GameWindow::boardMouseMove() {
     if (!dragging_) pantimer_->stop();
 }
 
-void TForm1::pantimerTimer() {
+void GameWindow::pantimerTimer() {
     if (!panTick(origin_, panDirection_)) pantimer_->stop();
     drawBoard();
 }
 
-void TForm1::zoomoutMouseDown() {
+void GameWindow::zoomoutMouseDown() {
     zoomOut(DuelTexts::zoomHeld());
 }
 
-void TForm1::zoomOut(const QString& howBack) {
-    if (!playing_ || zoomed_) return;
+void GameWindow::zoomOut(const QString& howBack) {
+    if (!playing() || zoomed_) return;
     const std::optional<QImage> whole = zoomedBoard(game_.board(), game_.markedCell());
     if (!whole) {
         if (!commentpanel_->waiting()) showBriefly(DuelTexts::zoomNotNeeded());
@@ -858,7 +900,7 @@ void TForm1::zoomOut(const QString& howBack) {
     if (!commentpanel_->waiting()) showMessage(howBack, false, false);
 }
 
-void TForm1::zoomoutMouseUp() {
+void GameWindow::zoomoutMouseUp() {
     if (!zoomed_) return;
     zoomed_ = false;
     drawBoard();
@@ -869,13 +911,13 @@ void TForm1::zoomoutMouseUp() {
 
 // ---- The flash of the computer's letter ----
 
-void TForm1::startFlash() {
+void GameWindow::startFlash() {
     flashCount_ = 0;
     flashPhase_ = true;
     flickertimer_->start();
 }
 
-void TForm1::stopFlash() {
+void GameWindow::stopFlash() {
     flickertimer_->stop();
     if (!flashPhase_) {
         flashPhase_ = true;
@@ -883,7 +925,7 @@ void TForm1::stopFlash() {
     }
 }
 
-void TForm1::flickertimerTimer() {
+void GameWindow::flickertimerTimer() {
     flashPhase_ = !flashPhase_;
     if (++flashCount_ >= kFlashes) {
         flickertimer_->stop();
@@ -894,48 +936,42 @@ void TForm1::flickertimerTimer() {
 
 // ---- Messages ----
 
-void TForm1::showMessage(const QString& text, bool error, bool withOk) {
+void GameWindow::showMessage(const QString& text, bool error, bool withOk) {
     hidetimer_->stop();
     commentpanel_->showMessage(text, error ? CommentPanel::Kind::Error : CommentPanel::Kind::Information,
                                withOk);
 }
 
-void TForm1::showBriefly(const QString& text) {
+void GameWindow::showBriefly(const QString& text) {
     showMessage(text, false, false);
     hidetimer_->start();
 }
 
-void TForm1::hidetimerTimer() {
+void GameWindow::hidetimerTimer() {
     commentpanel_->hideUnlessWaiting();
 }
 
 // ---- How to play ----
 
-void TForm1::hoebutClick() {
-    howShown_ = true;
+void GameWindow::hoebutClick() {
     closeWordList();
     commentpanel_->confirm();
-    boardView_->hide();
-    letleft_->hide();
-    cwords_->hide();
-    terugbut_->setVisible(game_.phase() != Phase::NoGame);
-    howimg_->show();
+    if (game_.phase() == Phase::NoGame) {
+        showScreen(Screen::Opening);
+    } else {
+        if (screen_ != Screen::HowToPlay) underPage_ = screen_;
+        showScreen(Screen::HowToPlay);
+    }
     howimg_->raise();
-    syncControls();
     if (terugbut_->isVisible()) terugbut_->setFocus();
 }
 
-void TForm1::terugbutClick() {
-    howShown_ = false;
-    howimg_->hide();
-    boardView_->show();
-    letleft_->show();
-    cwords_->show();
-    syncControls();
+void GameWindow::terugbutClick() {
+    if (screen_ == Screen::HowToPlay) showScreen(underPage_);
     playFocus()->setFocus();
 }
 
-void TForm1::setMainButtonsEnabled(bool enabled) {
+void GameWindow::setMainButtonsEnabled(bool enabled) {
     GameFrame::setMainButtonsEnabled(enabled);
     topTenOpen_ = !enabled;
     syncControls();
@@ -943,7 +979,7 @@ void TForm1::setMainButtonsEnabled(bool enabled) {
 
 // ---- The word list ----
 
-void TForm1::woordelysbutClick() {
+void GameWindow::woordelysbutClick() {
     if (!words_ || wlpanel_->isVisible()) return;
     stopFlash();
     drawWordList();
@@ -954,7 +990,7 @@ void TForm1::woordelysbutClick() {
     slidetimer_->start();
 }
 
-void TForm1::slidetimerTimer() {
+void GameWindow::slidetimerTimer() {
     wlback_->move(kWordListPanel.width() - kSlideStep * ++slideStep_, 0);
     if (slideStep_ >= kSlideSteps) {
         slidetimer_->stop();
@@ -963,24 +999,24 @@ void TForm1::slidetimerTimer() {
     }
 }
 
-void TForm1::wlokbutClick() {
+void GameWindow::wlokbutClick() {
     closeWordList();
     if (playFocus()->isVisible()) playFocus()->setFocus();
 }
 
-void TForm1::closeWordList() {
+void GameWindow::closeWordList() {
     slidetimer_->stop();
     scrollbartimer_->stop();
     wlpanel_->hide();
 }
 
-void TForm1::scrollbar1Change() {
+void GameWindow::scrollbar1Change() {
     drawWordList();
     scrollIdle_ = 0;
     scrollbartimer_->start();
 }
 
-void TForm1::scrollbartimerTimer() {
+void GameWindow::scrollbartimerTimer() {
     if (scrollbar1_->value() != shownPosition_) {
         drawWordList();
         scrollIdle_ = 0;
@@ -991,23 +1027,23 @@ void TForm1::scrollbartimerTimer() {
 
 // ---- Closing, keys and pointer ----
 
-void TForm1::stopGameTimers() {
+void GameWindow::stopGameTimers() {
     for (QTimer* t : {pantimer_, flickertimer_, thinktimer_, nextmovetimer_, flashwinner_, hidetimer_,
                       slidetimer_, scrollbartimer_})
         t->stop();
 }
 
-void TForm1::FormClose() {
+void GameWindow::FormClose() {
     stopGameTimers();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void GameWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (playing_ && !zoomed_ && !dragging_) {
+        if (playing() && !zoomed_ && !dragging_) {
             const int i = event->key() == Qt::Key_Up     ? 0
                           : event->key() == Qt::Key_Down ? 1
                           : event->key() == Qt::Key_Left ? 2
@@ -1036,7 +1072,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
             commentpanel_->confirm();
             return;
         }
-        if (playing_ && pickedLetter() != 0) { // under the table Escape closes it and the letter stays
+        if (playing() && pickedLetter() != 0) { // under the table Escape closes it and the letter stays
             trayCursor_->release();
             drawTiles();
             trayCursor_->setFocus();
@@ -1049,7 +1085,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     GameFrame::keyPressEvent(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == boardView_ && type == QEvent::MouseMove) boardMouseMove();
     if (watched == zoomout_ && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
@@ -1092,3 +1128,5 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     return GameFrame::eventFilter(watched, event);
 }
+
+} // namespace lexiduel

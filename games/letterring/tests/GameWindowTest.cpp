@@ -1,4 +1,4 @@
-#include "games/letterring/TForm1.h"
+#include "games/letterring/GameWindow.h"
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
 #include "games/letterring/ComparisonPicture.h"
@@ -64,19 +64,19 @@ mm::RandomInt wheelFirst(int first, quint32 seed) {
     return [=](int lo, int hi) { return (*calls)++ == 0 ? std::clamp(first, lo, hi) : rest(lo, hi); };
 }
 
-class LetterringForm : public mmtest::GameFormTest<TForm1> {
+class LetterringForm : public mmtest::GameFormTest<GameWindow> {
 protected:
     explicit LetterringForm(const char* deliverable = "letterring") : GameFormTest(deliverable) {
         prepare(form);
     }
-    void prepare(TForm1& f) {
+    void prepare(GameWindow& f) {
         f.setClock([this] { return clockMs; });
         f.setMessagePresenter([this](QMessageBox::Icon icon, const QString& text) {
             messages << std::pair{icon, text};
         });
         f.setComparisonWait(0);
     }
-    void choose(TForm1& f, int option) {
+    void choose(GameWindow& f, int option) {
         ASSERT_TRUE(mmtest::click(&f, "beginbut"));
         ASSERT_TRUE(mmtest::click(&f, QStringLiteral("option%1").arg(option)));
         for (int slice = 0; f.drawing() && slice < 1000; ++slice)
@@ -527,7 +527,7 @@ TEST_F(LetterringForm, MissingFilesShowTheErrorAndCloseTheProgram) {
             if (QByteArray(c.what).startsWith("unreadable")) mmtest::writeFile(file, "not a picture");
             if (QByteArray(c.what).startsWith("FIFO")) mmtest::makeFifo(file);
         }
-        TForm1 f(form.params());
+        GameWindow f(form.params());
         mmtest::FrameRecords records;
         mmtest::prepareFrame(f, records);
         prepare(f);

@@ -1,6 +1,6 @@
-#include "Twordmatrixform.h"
+#include "GameWindow.h"
 
-#include "Tbonusform.h"
+#include "BonusWindow.h"
 #include "common/BoardView.h"
 #include "common/Folders.h"
 #include "common/FontSize.h"
@@ -10,18 +10,19 @@
 #include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 #include "gameshell/KeyCursor.h"
+#include "gameshell/PointerDispatch.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 
-using namespace gridhunt;
+namespace gridhunt {
 
 namespace {
 
@@ -88,9 +89,88 @@ QPixmap withCaption(QPixmap pixmap, const QString& text, const QRect& box, int p
     return pixmap;
 }
 
+const QString kWysbut = QStringLiteral("wysbut");
+const QString kWordbut = QStringLiteral("wordbut");
+const QString kToptenbut = QStringLiteral("toptenbut");
+const QString kPuntepanel = QStringLiteral("puntepanel");
+const QString kMousetrack = QStringLiteral("mousetrack");
+
 } // namespace
 
-Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
+QList<mm::Control> GameWindow::controlTable() const {
+    using K = mm::ControlKind;
+    // The round buttons along the top, each saying what it does.
+    const auto button = [](const QString& name, const QString& hint, int x) {
+        return mm::Control{.name = name,
+                           .kind = K::Button,
+                           .geometry = {x, 26, 0, 0},
+                           .picture = picture(name),
+                           .tooltip = hint,
+                           .accessibleName = hint};
+    };
+    QList<mm::Control> table = {
+        // The score box ("punte": points).
+        {.name = kPuntepanel, .kind = K::Area, .geometry = {642, 10, 146, 96}},
+        {.name = QStringLiteral("puntelabel"),
+         .geometry = {4, 6, 138, 26},
+         .text = tr("score"),
+         .parent = kPuntepanel,
+         .colour = QColor(0xf0, 0x78, 0x00)},
+        {.name = QStringLiteral("scoretext"),
+         .geometry = {4, 34, 138, 54},
+         .parent = kPuntepanel,
+         .colour = kLetterColour},
+    };
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kColumns; ++c)
+            table.append({.name = QStringLiteral("l%1_r%2").arg(c).arg(r), .geometry = letterRect({r, c})});
+    table += {
+        // The transparent area over the letters takes the pointer; it shows the game-over picture.
+        {.name = kMousetrack, .geometry = kMouseTrack, .accessibleName = tr("Letter grid")},
+        {.name = QStringLiteral("wordlist"),
+         .geometry = {24, 123, 0, kListHeight},
+         .accessibleName = tr("Wordlist")},
+        {.name = QStringLiteral("highlighter"),
+         .kind = K::Picture,
+         .picture = picture(QStringLiteral("highlighter"))},
+        {.name = instruct_->objectName(),
+         .geometry = {20, 518, 760, 64},
+         .text =
+             tr("Find the words that are hidden among the letters. Use the marker to highlight the word on "
+                "the grid. Click on the \"W\"-button to view the wordlist.")},
+        // The buttons in their Tab order: the solution and the word list, then the logo, New game and
+        // the top ten.
+        button(kWysbut, tr("Show me the solution"), 408),
+        button(kWordbut, tr("Wordlist"), 564),
+        {.name = logo()->objectName(),
+         .geometry = {10, 6, 0, 0},
+         .picture = QPixmap(QStringLiteral(":/gameshell/eplogo.png"))
+                        .scaled(104, 104, Qt::KeepAspectRatio, Qt::SmoothTransformation)},
+        button(beginButton()->objectName(), mm::FrameTexts::newGame(), 330),
+        button(kToptenbut, tr("Top ten scores"), 486),
+        {.name = levelPanel()->objectName(),
+         .geometry = {235, 160, 0, 0},
+         .picture = picture(QStringLiteral("difpanel"))},
+    };
+    const QStringList levels = mm::levelNames();
+    for (int i = 0; i < 3; ++i)
+        table.append(
+            {.name = option(i)->objectName(),
+             .geometry = {60, 62 + 62 * i, 0, 0},
+             .picture = withCaption(picture(QStringLiteral("option%1").arg(i + 1)), levels[i],
+                                    QRect(26, 0, 150, 53), 22, Qt::white, Qt::AlignLeft | Qt::AlignVCenter)});
+    table += {
+        {.name = marker()->objectName(),
+         .geometry = {22, 62 + 27 - 7, 0, 0},
+         .picture = picture(QStringLiteral("arrcursor"))},
+        // Beside each other below the score, so the final score stays in sight.
+        {.name = topTenPanel()->objectName(), .geometry = {322, 126, 0, 0}},
+        {.name = gelukPanel()->objectName(), .geometry = {26, 160, 0, 0}},
+    };
+    return table;
+}
+
+GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
     : mm::GameFrame(params, parent), lists_(std::make_shared<WordLists>()), random_(mm::systemRandom()),
       dataFolder_(mm::programFolder()) {
     auto elapsed = std::make_shared<QElapsedTimer>();
@@ -102,64 +182,48 @@ Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
     dragPicture()->hide();
     closeButton()->hide();
     minButton()->hide();
-    mm::setButtonLooks(logo(), QPixmap(QStringLiteral(":/gameshell/eplogo.png"))
-                                   .scaled(104, 104, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    logo()->move(10, 6);
 
-    const auto setupButton = [](mm::PictureButton* b, const char* name, const QString& hint, int x) {
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(hint);
-        b->setAccessibleName(hint);
-        mm::setButtonLooks(b, picture(QString::fromLatin1(name)));
-        b->move(x, 26);
-    };
-    setupButton(beginButton(), "beginbut", mm::FrameTexts::newGame(), 330);
-    wysbut_ = new mm::PictureButton(this);
-    setupButton(wysbut_, "wysbut", tr("Show me the solution"), 408);
-    wysbut_->setEnabled(false);
-    connect(wysbut_, &QAbstractButton::clicked, this, &Twordmatrixform::wysbutClick);
-    setupButton(topTenButton(), "toptenbut", tr("Top ten scores"), 486);
-    wordbut_ = new mm::PictureButton(this);
-    setupButton(wordbut_, "wordbut", tr("Wordlist"), 564);
-    wordbut_->hide();
-    connect(wordbut_, &QAbstractButton::clicked, this, &Twordmatrixform::wordbutClick);
-
-    puntepanel_ = new QFrame(this);
-    puntepanel_->setObjectName(QStringLiteral("puntepanel"));
-    puntepanel_->setGeometry(642, 10, 146, 96);
-    puntepanel_->setStyleSheet(QStringLiteral(
-        "#puntepanel { background: #fffbe8; border: 4px solid #f07800; border-radius: 16px; }"));
-    puntelabel_ = new QLabel(tr("score"), puntepanel_);
-    puntelabel_->setObjectName(QStringLiteral("puntelabel"));
-    puntelabel_->setFont(arial(18, true));
-    puntelabel_->setStyleSheet(QStringLiteral("color: #f07800;"));
-    puntelabel_->setAlignment(Qt::AlignCenter);
-    puntelabel_->setGeometry(4, 6, 138, 26);
-    scoretext_ = new QLabel(QStringLiteral("0000"), puntepanel_);
-    scoretext_->setObjectName(QStringLiteral("scoretext"));
-    scoretext_->setFont(arial(40, true));
-    scoretext_->setStyleSheet(QStringLiteral("color: #1b2a4a;"));
-    scoretext_->setAlignment(Qt::AlignCenter);
-    scoretext_->setGeometry(4, 34, 138, 54);
-
+    // The letters draw themselves; the table places them.
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c) {
             auto* l = new GridLetter(this);
             l->setObjectName(QStringLiteral("l%1_r%2").arg(c).arg(r));
-            l->setGeometry(letterRect({r, c}));
             l->setFont(arial(27, true));
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
             letters_[size_t((r - 1) * kColumns + c - 1)] = l;
         }
+    instruct_ = new QLabel(this);
+    instruct_->setObjectName(params.language == mm::Language::Afrikaans ? QStringLiteral("instruct_a")
+                                                                        : QStringLiteral("instruct_e"));
+    topTenButton()->setObjectName(kToptenbut);
+    controls_ = mm::buildScreen(this, controlTable());
+    wysbut_ = controls_.get<mm::PictureButton>(kWysbut);
+    wordbut_ = controls_.get<mm::PictureButton>(kWordbut);
+    puntepanel_ = controls_.get<QFrame>(kPuntepanel);
+    puntelabel_ = controls_.get<QLabel>(QStringLiteral("puntelabel"));
+    scoretext_ = controls_.get<QLabel>(QStringLiteral("scoretext"));
+    mousetrack_ = controls_.get<QLabel>(kMousetrack);
+    wordlist_ = controls_.get<QLabel>(QStringLiteral("wordlist"));
+    highlighter_ = controls_.get<QLabel>(QStringLiteral("highlighter"));
 
-    mousetrack_ = new QLabel(this);
-    mousetrack_->setObjectName(QStringLiteral("mousetrack"));
-    mousetrack_->setAccessibleName(tr("Letter grid"));
-    mousetrack_->setGeometry(kMouseTrack);
+    wysbut_->setEnabled(false);
+    connect(wysbut_, &QAbstractButton::clicked, this, &GameWindow::wysbutClick);
+    wordbut_->hide();
+    connect(wordbut_, &QAbstractButton::clicked, this, &GameWindow::wordbutClick);
+    puntepanel_->setStyleSheet(QStringLiteral(
+        "#puntepanel { background: #fffbe8; border: 4px solid #f07800; border-radius: 16px; }"));
+    puntelabel_->setFont(arial(18, true));
+    puntelabel_->setAlignment(Qt::AlignCenter);
+    scoretext_->setText(QStringLiteral("0000"));
+    scoretext_->setFont(arial(40, true));
+    scoretext_->setAlignment(Qt::AlignCenter);
+
     mousetrack_->setMouseTracking(true);
     mousetrack_->setFocusPolicy(Qt::ClickFocus);
     watchEvents(mousetrack_);
     keyCursor_ = new mm::KeyCursor(mousetrack_);
+    // The keys go from the word-list button to the letters, then on to the logo.
+    setTabOrder(wordbut_, keyCursor_);
     keyCursor_->setGrid(kColumns, kRows);
     keyCursor_->setCellRect(
         [](QPoint c) { return letterRect(keyCell(c)).translated(-kMouseTrack.topLeft()); });
@@ -173,30 +237,13 @@ Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
         withCaption(picture(QStringLiteral("gameover")), tr("Time's up!"),
                     QRect(0, 272, kMouseTrack.width(), 70), 44, QColor(0xc8, 0x1d, 0x25), Qt::AlignCenter);
 
-    wordlist_ = new QLabel(this);
-    wordlist_->setObjectName(QStringLiteral("wordlist"));
-    wordlist_->setAccessibleName(tr("Wordlist"));
     wordlist_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    wordlist_->setGeometry(24, 123, 0, kListHeight);
     wordlist_->hide();
-
-    highlighter_ = new QLabel(this);
-    highlighter_->setObjectName(QStringLiteral("highlighter"));
-    highlighter_->setPixmap(picture(QStringLiteral("highlighter")));
-    highlighter_->adjustSize();
-    highlighter_->setAttribute(Qt::WA_TransparentForMouseEvents);
     highlighter_->hide();
 
-    instruct_ =
-        new QLabel(tr("Find the words that are hidden among the letters. Use the marker to highlight the "
-                      "word on the grid. Click on the \"W\"-button to view the wordlist."),
-                   this);
-    instruct_->setObjectName(params.language == mm::Language::Afrikaans ? QStringLiteral("instruct_a")
-                                                                        : QStringLiteral("instruct_e"));
     setGameKeys({[this] { showHowToPlay(howToPlayText(), ownKeys()); }, {}});
     // The keys, for those who cannot see the marker pen.
     instruct_->setAccessibleDescription((ownKeys() + keysHelp()).join(QStringLiteral(". ")));
-    instruct_->setGeometry(20, 518, 760, 64);
     instruct_->setWordWrap(true);
     instruct_->setAlignment(Qt::AlignCenter);
     instruct_->setFont(arial(17, true));
@@ -204,42 +251,25 @@ Twordmatrixform::Twordmatrixform(const mm::GameParams& params, QWidget* parent)
         "background: rgba(255, 255, 255, 225); color: #1b2a4a; border-radius: 14px; padding: 2px 12px;"));
     instruct_->hide();
 
-    levelPanel()->setPixmap(picture(QStringLiteral("difpanel")));
-    levelPanel()->adjustSize();
-    levelPanel()->move(235, 160);
-    const QStringList levels = mm::levelNames();
-    for (int i = 0; i < 3; ++i) {
-        const QPixmap face = picture(QStringLiteral("option%1").arg(i + 1));
-        mm::setButtonLooks(option(i), withCaption(face, levels[i], QRect(26, 0, 150, 53), 22, Qt::white,
-                                                  Qt::AlignLeft | Qt::AlignVCenter));
-        option(i)->move(60, 62 + 62 * i);
-    }
-    marker()->setPixmap(picture(QStringLiteral("arrcursor")));
-    marker()->adjustSize();
-    marker()->move(22, 62 + 27 - 7);
-    // Beside each other below the score, so the final score stays in sight.
-    topTenPanel()->move(322, 126);
-    gelukPanel()->move(26, 160);
-
     scrambletimer_ = new QTimer(this);
     scrambletimer_->setObjectName(QStringLiteral("scrambletimer"));
     scrambletimer_->setInterval(50);
-    connect(scrambletimer_, &QTimer::timeout, this, &Twordmatrixform::scrambletimerTimer);
+    connect(scrambletimer_, &QTimer::timeout, this, &GameWindow::scrambletimerTimer);
     pointstimer_ = new QTimer(this);
     pointstimer_->setObjectName(QStringLiteral("pointstimer"));
     pointstimer_->setInterval(1000);
-    connect(pointstimer_, &QTimer::timeout, this, &Twordmatrixform::pointstimerTimer);
+    connect(pointstimer_, &QTimer::timeout, this, &GameWindow::pointstimerTimer);
     rollouttimer_ = new QTimer(this);
     rollouttimer_->setObjectName(QStringLiteral("rollouttimer"));
     rollouttimer_->setInterval(30);
-    connect(rollouttimer_, &QTimer::timeout, this, &Twordmatrixform::rollouttimerTimer);
+    connect(rollouttimer_, &QTimer::timeout, this, &GameWindow::rollouttimerTimer);
 }
 
-Twordmatrixform::~Twordmatrixform() {
+GameWindow::~GameWindow() {
     cancelGrid();
 }
 
-QString Twordmatrixform::howToPlayText() {
+QString GameWindow::howToPlayText() {
     return tr("<p>Ten words are hidden among the letters: from left to right, downwards or slanting, and "
               "on the higher levels sometimes backwards.</p>"
               "<p>Draw a line with the marker pen from a word's first letter to its last letter. The W "
@@ -248,45 +278,45 @@ QString Twordmatrixform::howToPlayText() {
               "earns bonus points. The light bulb shows the answers, but then your score is 0.</p>");
 }
 
-QStringList Twordmatrixform::ownKeys() {
+QStringList GameWindow::ownKeys() {
     return {tr("Arrows: choose a letter"),
             tr("Return: start a line on a word's first letter, Return again on its last letter"),
             tr("Escape: take the line back")};
 }
 
-QChar Twordmatrixform::languageLetter() const {
+QChar GameWindow::languageLetter() const {
     return QLatin1Char(params().language == mm::Language::Afrikaans ? 'A' : 'E');
 }
 
-QString Twordmatrixform::wordListName() const {
+QString GameWindow::wordListName() const {
     return QStringLiteral("lib7/lang_%1.dat").arg(languageLetter());
 }
 
-QString Twordmatrixform::wordListPath() const {
+QString GameWindow::wordListPath() const {
     return dataFolder_ + wordListName();
 }
 
-QString Twordmatrixform::moviePath() const {
+QString GameWindow::moviePath() const {
     return dataFolder_ + QStringLiteral("bonus_%1.gif").arg(languageLetter());
 }
 
-QPoint Twordmatrixform::toWindow(QPoint trackPos) const {
+QPoint GameWindow::toWindow(QPoint trackPos) const {
     return trackPos + kMouseTrack.topLeft();
 }
 
-void Twordmatrixform::gameStartUp() {
+void GameWindow::gameStartUp() {
     LoadWordLists();
     // Without its animation the bonus is still counted, on the window's plain colour.
     if (!QImageReader(moviePath()).canRead())
         showWarning(tr("Some animation files are missing! Please re-install this program."));
 }
 
-void Twordmatrixform::LoadWordLists() {
+void GameWindow::LoadWordLists() {
     lists_ = std::make_shared<WordLists>(gridhunt::LoadWordLists(wordListPath()));
     listsUsable();
 }
 
-bool Twordmatrixform::listsUsable() {
+bool GameWindow::listsUsable() {
     switch (lists_->status()) {
     case WordLists::Status::Ready:
         return true;
@@ -303,14 +333,14 @@ bool Twordmatrixform::listsUsable() {
     return false;
 }
 
-void Twordmatrixform::showLetters(const std::function<char(Cell)>& letterAt) {
+void GameWindow::showLetters(const std::function<char(Cell)>& letterAt) {
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c)
             letter({r, c})->setText(QString(QChar::fromLatin1(letterAt({r, c}))));
     keyCursor_->refresh();
 }
 
-void Twordmatrixform::cancelGrid() {
+void GameWindow::cancelGrid() {
     scrambletimer_->stop();
     if (cancelMaking_) cancelMaking_->store(true);
     if (making_.valid()) making_.wait();
@@ -318,7 +348,7 @@ void Twordmatrixform::cancelGrid() {
     cancelMaking_.reset();
 }
 
-void Twordmatrixform::startGrid(const Level& level) {
+void GameWindow::startGrid(const Level& level) {
     cancelGrid();
     pendingLevel_ = &level;
     cancelMaking_ = std::make_shared<std::atomic<bool>>(false);
@@ -330,11 +360,11 @@ void Twordmatrixform::startGrid(const Level& level) {
         });
 }
 
-bool Twordmatrixform::scrambling() const {
+bool GameWindow::scrambling() const {
     return scrambletimer_->isActive();
 }
 
-void Twordmatrixform::option1Click(int level) {
+void GameWindow::option1Click(int level) {
     const Level* chosen = findLevel(level);
     if (!chosen) return;
     levelPanel()->hide();
@@ -365,7 +395,7 @@ void Twordmatrixform::option1Click(int level) {
     scrambletimer_->start();
 }
 
-void Twordmatrixform::scrambletimerTimer() {
+void GameWindow::scrambletimerTimer() {
     const auto scramble = [this] { showLetters([this](Cell) { return char('a' + random_(0, 25)); }); };
     if (scrambles_ < kScrambles) {
         ++scrambles_;
@@ -391,7 +421,7 @@ void Twordmatrixform::scrambletimerTimer() {
     beginPlay(std::move(*made));
 }
 
-void Twordmatrixform::beginPlay(Puzzle puzzle) {
+void GameWindow::beginPlay(Puzzle puzzle) {
     game_.start(*pendingLevel_, std::move(puzzle), clock_());
     showLetters([this](Cell c) { return game_.puzzle().at(c); });
     DrawWordList();
@@ -406,11 +436,11 @@ void Twordmatrixform::beginPlay(Puzzle puzzle) {
     instruct_->show();
 }
 
-void Twordmatrixform::ShowScore() {
+void GameWindow::ShowScore() {
     scoretext_->setText(QStringLiteral("%1").arg(game_.shownScore(), 4, 10, QLatin1Char('0')));
 }
 
-void Twordmatrixform::pointstimerTimer() {
+void GameWindow::pointstimerTimer() {
     switch (game_.tick()) {
     case TickResult::Stopped:
         pointstimer_->stop();
@@ -428,19 +458,19 @@ void Twordmatrixform::pointstimerTimer() {
     }
 }
 
-void Twordmatrixform::setGameOver(bool shown) {
+void GameWindow::setGameOver(bool shown) {
     gameOver_ = shown;
     mousetrack_->setPixmap(shown ? gameOverPicture_ : QPixmap());
 }
 
-void Twordmatrixform::hideMarker() {
+void GameWindow::hideMarker() {
     highlighter_->hide();
     marking_ = false;
     keyCursor_->release();
     if (board()->board().hasLayer(kMarkerLine)) board()->board().setLayerVisible(kMarkerLine, false);
 }
 
-void Twordmatrixform::drawLine(int tag, Cell from, Cell to, QColor colour, int width) {
+void GameWindow::drawLine(int tag, Cell from, Cell to, QColor colour, int width) {
     mm::LayeredBoard& b = board()->board();
     const QPoint a = letterCentre(from), z = letterCentre(to);
     QImage image;
@@ -466,11 +496,11 @@ void Twordmatrixform::drawLine(int tag, Cell from, Cell to, QColor colour, int w
     b.addLayer(tag, image, at);
 }
 
-void Twordmatrixform::mousetrackMouseDown(QPoint pos) {
+void GameWindow::mousetrackMouseDown(QPoint pos) {
     beginMark(NearestLetter(toWindow(pos)));
 }
 
-void Twordmatrixform::mousetrackMouseMove(QPoint pos) {
+void GameWindow::mousetrackMouseMove(QPoint pos) {
     const QPoint at = toWindow(pos);
     if (playing()) {
         highlighter_->move(at.x() - 7, at.y() + 7 - highlighter_->height());
@@ -482,11 +512,11 @@ void Twordmatrixform::mousetrackMouseMove(QPoint pos) {
     markTo(NearestLetter(at));
 }
 
-void Twordmatrixform::mousetrackMouseUp(QPoint pos) {
+void GameWindow::mousetrackMouseUp(QPoint pos) {
     endMark(NearestLetter(toWindow(pos)));
 }
 
-void Twordmatrixform::keyCursorSelected(Cell cell) {
+void GameWindow::keyCursorSelected(Cell cell) {
     if (!marking_) {
         beginMark(cell);
         if (marking_) keyCursor_->hold(keyPoint(cell));
@@ -495,26 +525,26 @@ void Twordmatrixform::keyCursorSelected(Cell cell) {
     endMark(cell);
 }
 
-void Twordmatrixform::keyCursorMoved(Cell cell) {
+void GameWindow::keyCursorMoved(Cell cell) {
     hideWordList();
     markTo(cell);
 }
 
-QString Twordmatrixform::cellDescription(Cell cell) const {
+QString GameWindow::cellDescription(Cell cell) const {
     const QString text =
         mm::FrameTexts::place(cell.row, cell.column) + QStringLiteral(": ") + letter(cell)->text().toUpper();
     if (!marking_) return text;
     return tr("%1, line from row %2, column %3").arg(text).arg(start_.row).arg(start_.column);
 }
 
-void Twordmatrixform::hideWordList() {
+void GameWindow::hideWordList() {
     if (wordlist_->isVisible() && listWidth_ >= kListWidth) {
         wordlist_->hide();
         wordbut_->setEnabled(true);
     }
 }
 
-void Twordmatrixform::beginMark(Cell cell) {
+void GameWindow::beginMark(Cell cell) {
     if (!playing() || marking_) return;
     marking_ = true;
     start_ = cell;
@@ -522,7 +552,7 @@ void Twordmatrixform::beginMark(Cell cell) {
     drawLine(kMarkerLine, start_, start_, kMarkerYellow, 18);
 }
 
-void Twordmatrixform::markTo(Cell cell) {
+void GameWindow::markTo(Cell cell) {
     if (!marking_ || cell == current_) return;
     current_ = cell;
     if (IsStraight(start_, cell))
@@ -531,7 +561,7 @@ void Twordmatrixform::markTo(Cell cell) {
         board()->board().setLayerVisible(kMarkerLine, false);
 }
 
-void Twordmatrixform::endMark(Cell end) {
+void GameWindow::endMark(Cell end) {
     if (!marking_) return;
     marking_ = false;
     keyCursor_->release();
@@ -547,7 +577,7 @@ void Twordmatrixform::endMark(Cell end) {
         RunBonus();
 }
 
-void Twordmatrixform::won() {
+void GameWindow::won() {
     pointstimer_->stop();
     highlighter_->hide();
     instruct_->hide();
@@ -556,17 +586,17 @@ void Twordmatrixform::won() {
     EndOfGame(game_.score());
 }
 
-void Twordmatrixform::setMainButtonsEnabled(bool enabled) {
+void GameWindow::setMainButtonsEnabled(bool enabled) {
     GameFrame::setMainButtonsEnabled(enabled);
     wysbut_->setEnabled(enabled && (playing() || game_.phase() == Phase::TimedOut));
     // The top-ten table would cut through the instruction: it rests while the table is open.
     instruct_->setVisible(enabled && playing());
 }
 
-void Twordmatrixform::RunBonus() {
+void GameWindow::RunBonus() {
     const bool counting = pointstimer_->isActive();
     pointstimer_->stop();
-    auto* bonus = new Tbonusform(
+    auto* bonus = new BonusWindow(
         moviePath(), game_.level().bonusPoints, game_.bonusStep(),
         [this](int points) {
             game_.addPoints(points);
@@ -583,11 +613,11 @@ void Twordmatrixform::RunBonus() {
     bonus->open();
 }
 
-Tbonusform* Twordmatrixform::bonusForm() const {
+BonusWindow* GameWindow::bonusForm() const {
     return bonusform_;
 }
 
-void Twordmatrixform::wordbutClick() {
+void GameWindow::wordbutClick() {
     wordbut_->setEnabled(false);
     listWidth_ = 0;
     wordlist_->resize(listWidth_, kListHeight);
@@ -596,13 +626,13 @@ void Twordmatrixform::wordbutClick() {
     rollouttimer_->start();
 }
 
-void Twordmatrixform::rollouttimerTimer() {
+void GameWindow::rollouttimerTimer() {
     listWidth_ = std::min(listWidth_ + kListStep, kListWidth);
     wordlist_->resize(listWidth_, kListHeight);
     if (listWidth_ >= kListWidth) rollouttimer_->stop();
 }
 
-void Twordmatrixform::DrawWordList() {
+void GameWindow::DrawWordList() {
     QImage image(kListWidth, kListHeight, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780); // 96 pixels per inch, like the screen the game checks for
     image.setDotsPerMeterY(3780);
@@ -646,7 +676,7 @@ void Twordmatrixform::DrawWordList() {
     wordlist_->setAccessibleDescription(names.join(QStringLiteral(", ")));
 }
 
-void Twordmatrixform::wysbutClick() {
+void GameWindow::wysbutClick() {
     // Giving up costs the game's points: asked first while a game runs.
     if (!playing()) {
         ShowSolution();
@@ -656,7 +686,7 @@ void Twordmatrixform::wysbutClick() {
                 [this] { ShowSolution(); });
 }
 
-void Twordmatrixform::ShowSolution() {
+void GameWindow::ShowSolution() {
     if (game_.phase() == Phase::Idle) return;
     game_.giveUp();
     pointstimer_->stop();
@@ -673,30 +703,30 @@ void Twordmatrixform::ShowSolution() {
         drawLine(kSolutionLines, w.cells.front(), w.cells.back(), kSolutionLime, 20);
 }
 
-bool Twordmatrixform::markerLineShown() const {
+bool GameWindow::markerLineShown() const {
     return board()->board().hasLayer(kMarkerLine) && board()->board().isLayerVisible(kMarkerLine);
 }
 
-bool Twordmatrixform::foundLinesShown() const {
+bool GameWindow::foundLinesShown() const {
     return board()->board().hasLayer(kFoundLines) && board()->board().isLayerVisible(kFoundLines);
 }
 
-bool Twordmatrixform::solutionShown() const {
+bool GameWindow::solutionShown() const {
     return board()->board().hasLayer(kSolutionLines) && board()->board().isLayerVisible(kSolutionLines);
 }
 
-QImage Twordmatrixform::boardPicture() const {
+QImage GameWindow::boardPicture() const {
     return board()->board().render();
 }
 
-void Twordmatrixform::FormClose() {
+void GameWindow::FormClose() {
     if (bonusform_) bonusform_->close();
     cancelGrid();
     rollouttimer_->stop();
     pointstimer_->stop();
 }
 
-void Twordmatrixform::gameHeld(bool held) {
+void GameWindow::gameHeld(bool held) {
     if (held) {
         heldSince_ = clock_();
     } else if (heldSince_) {
@@ -705,26 +735,16 @@ void Twordmatrixform::gameHeld(bool held) {
     }
 }
 
-bool Twordmatrixform::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mousetrack_) {
-        const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (mouse->button() == Qt::LeftButton) mousetrackMouseDown(mouse->position().toPoint());
+        if (mm::dispatchPointer(event, {std::bind_front(&GameWindow::mousetrackMouseDown, this),
+                                        std::bind_front(&GameWindow::mousetrackMouseMove, this),
+                                        std::bind_front(&GameWindow::mousetrackMouseUp, this)}))
             return true;
-        case QEvent::MouseMove:
-            mousetrackMouseMove(mouse->position().toPoint());
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (mouse->button() == Qt::LeftButton) mousetrackMouseUp(mouse->position().toPoint());
-            return true;
-        case QEvent::Leave:
-            // Over the window's background, the buttons or the logo the pen is put away.
-            if (!marking_) highlighter_->hide();
-            break;
-        default:
-            break;
-        }
+        // Over the window's background, the buttons or the logo the pen is put away.
+        if (event->type() == QEvent::Leave && !marking_) highlighter_->hide();
     }
     return GameFrame::eventFilter(watched, event);
 }
+
+} // namespace gridhunt

@@ -1,17 +1,19 @@
-#include "Tbonusform.h"
+#include "BonusWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
 #include <QTimer>
 
-Tbonusform::Tbonusform(const QString& moviePath, int bonusPoints, int step,
-                       std::function<void(int)> addPoints, QWidget* parent)
+namespace gridhunt {
+
+BonusWindow::BonusWindow(const QString& moviePath, int bonusPoints, int step,
+                         std::function<void(int)> addPoints, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), moviePath_(moviePath), bonusPoints_(bonusPoints),
       step_(std::max(1, step)), addPoints_(std::move(addPoints)) {
     setObjectName(QStringLiteral("Tbonusform"));
     setFixedSize(597, 309);
-    setStyleSheet(QStringLiteral("Tbonusform { background: #3a2fa8; }"));
+    setStyleSheet(QStringLiteral("#Tbonusform { background: #3a2fa8; }"));
 
     bmovie_ = new QLabel(this);
     bmovie_->setObjectName(QStringLiteral("bmovie"));
@@ -31,28 +33,28 @@ Tbonusform::Tbonusform(const QString& moviePath, int bonusPoints, int step,
     banimatetimer_ = new QTimer(this);
     banimatetimer_->setObjectName(QStringLiteral("banimatetimer"));
     banimatetimer_->setInterval(100);
-    connect(banimatetimer_, &QTimer::timeout, this, &Tbonusform::banimatetimerTimer);
+    connect(banimatetimer_, &QTimer::timeout, this, &BonusWindow::banimatetimerTimer);
     closetimer_ = new QTimer(this);
     closetimer_->setObjectName(QStringLiteral("closetimer"));
     closetimer_->setInterval(1000);
     closetimer_->setSingleShot(true);
-    connect(closetimer_, &QTimer::timeout, this, &Tbonusform::closetimerTimer);
+    connect(closetimer_, &QTimer::timeout, this, &BonusWindow::closetimerTimer);
 }
 
-Tbonusform::~Tbonusform() = default;
+BonusWindow::~BonusWindow() = default;
 
-void Tbonusform::showEvent(QShowEvent* event) {
+void BonusWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QWidget* owner = parentWidget())
         move(owner->mapToGlobal(QPoint((owner->width() - width()) / 2, (owner->height() - height()) / 2)));
     FormActivate();
 }
 
-void Tbonusform::keyPressEvent(QKeyEvent* event) {
+void BonusWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void Tbonusform::FormActivate() {
+void BonusWindow::FormActivate() {
     if (activated_) return;
     activated_ = true;
     movie_ = new QMovie(moviePath_, QByteArray(), this);
@@ -67,7 +69,7 @@ void Tbonusform::FormActivate() {
     banimatetimer_->start();
 }
 
-void Tbonusform::banimatetimerTimer() {
+void BonusWindow::banimatetimerTimer() {
     if (counter_ < bonusPoints_) {
         bonusscore_->setText(QString::number(counter_));
         counter_ += step_;
@@ -79,8 +81,10 @@ void Tbonusform::banimatetimerTimer() {
     closetimer_->start();
 }
 
-void Tbonusform::closetimerTimer() {
+void BonusWindow::closetimerTimer() {
     closetimer_->stop();
     if (movie_) movie_->stop();
     accept();
 }
+
+} // namespace gridhunt

@@ -3,6 +3,7 @@
 #include "games/lexiduel/BoardWindow.h"
 #include "games/lexiduel/LexiduelGame.h"
 #include "gameshell/GameFrame.h"
+#include "gameshell/ScreenTable.h"
 
 #include <QImage>
 #include <array>
@@ -14,30 +15,31 @@ class QScrollArea;
 class QScrollBar;
 class QTimer;
 
-namespace lexiduel {
-class CommentPanel;
-class WordListLoader;
-} // namespace lexiduel
-
 namespace mm {
 class KeyCursor;
 }
 
-// The word duel's main window on the game frame: the supply table, the board view with its arrows and
-// zoom, the letter tiles, the created-words panel, the sliding word-list panel and the message panel.
-// The rules are the game model's; the form draws, keeps the widget state and runs the timers.
-class TForm1 : public mm::GameFrame {
+namespace lexiduel {
+
+class CommentPanel;
+class WordListLoader;
+
+// The word duel's main window on the game frame (object name `TForm1`): the supply table, the board view
+// with its arrows and zoom, the letter tiles, the created-words panel, the sliding word-list panel and the
+// message panel. The rules are the game model's; the window draws, runs the timers, lays its controls out
+// by one table and shows and enables them by its screen table.
+class GameWindow : public mm::GameFrame {
     Q_OBJECT
 public:
-    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit GameWindow(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~GameWindow() override;
 
     // Handlers. Pointer positions are in window coordinates; letters are numbered 1..30.
     void LetMouseDown(int letter, QPoint pos);
     void LetMouseMove(QPoint pos);
     void LetMouseUp(QPoint pos);
     // An arrow of the cross is pressed and released (also by keyboard).
-    void PanMouseDown(lexiduel::PanDirection direction);
+    void PanMouseDown(PanDirection direction);
     void PanMouseUp();
     // The pointer moves over the board view or the window's background.
     void boardMouseMove();
@@ -78,12 +80,12 @@ public:
     void setErrorPresenter(std::function<void(const QString&)> present) { showError_ = std::move(present); }
     void setRandom(mm::RandomInt random);
 
-    lexiduel::LexiduelGame& game() { return game_; }
-    const lexiduel::LexiduelGame& game() const { return game_; }
+    LexiduelGame& game() { return game_; }
+    const LexiduelGame& game() const { return game_; }
     // Whether the player may move now: a game is on and no how-to-play or top-ten page covers it.
-    bool playing() const { return playing_; }
-    bool loading() const { return loading_; }
-    lexiduel::ViewOrigin origin() const { return origin_; }
+    bool playing() const;
+    bool loading() const { return screen_ == Screen::Loading; }
+    ViewOrigin origin() const { return origin_; }
     bool zoomed() const { return zoomed_; }
     bool flashPhase() const { return flashPhase_; }
     bool dragging() const { return dragging_; }
@@ -100,7 +102,7 @@ public:
     // the player has and its value.
     QString cellDescription(int row, int column) const;
     QString tileDescription(int letter) const;
-    lexiduel::CommentPanel* comment() const { return commentpanel_; }
+    CommentPanel* comment() const { return commentpanel_; }
     QLabel* wordListPanel() const { return wlpanel_; }
     QLabel* resultPicture() const { return resultimg_; }
     QTimer* panTimer() const { return pantimer_; }
@@ -121,7 +123,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void wordListLoaded(std::shared_ptr<const lexiduel::WordList> words);
+    // What the window shows of a game; the top-ten table may cover any of them (the rows under it show the
+    // same and enable nothing).
+    enum class Screen {
+        Opening,    // how to play, before a game or when one could not start
+        Loading,    // the word list is being read
+        Playing,    // the player's turns
+        PlayingOut, // after STOP: the computer's last moves
+        HowToPlay,  // the page over a game, with its Back button
+        Over,       // the result over the board
+    };
+    QList<mm::Control> controlTable(const QPixmap& title) const;
+    static QList<mm::PhaseRow> screenTable();
+    void showScreen(Screen screen);
+    void wordListLoaded(std::shared_ptr<const WordList> words);
     void beginGame();
     // Back to the start-up picture after a game could not start.
     void noGame(const QString& message);
@@ -130,10 +145,10 @@ private:
     // The view scrolls as little as needed to show the board cursor's cell.
     void showBoardCursor();
     // Shows what a computer turn did; true when it showed a message of its own.
-    bool showComputerTurn(const lexiduel::ComputerTurnResult& turn);
+    bool showComputerTurn(const ComputerTurnResult& turn);
     void startFlash();
     void stopFlash();
-    void startPan(lexiduel::PanDirection direction);
+    void startPan(PanDirection direction);
     void showMessage(const QString& text, bool error, bool withOk);
     // A message that goes by itself after two seconds.
     void showBriefly(const QString& text);
@@ -149,20 +164,21 @@ private:
     void drawWordList();
 
     mm::RandomInt random_;
-    lexiduel::LexiduelGame game_;
-    std::shared_ptr<const lexiduel::WordList> words_;
-    lexiduel::WordListLoader* loader_ = nullptr;
+    LexiduelGame game_;
+    std::shared_ptr<const WordList> words_;
+    WordListLoader* loader_ = nullptr;
     QString wordFolder_;
     std::function<void(const QString&)> showError_;
     int pendingLevel_ = 0;
 
     QImage boardImage_;
-    lexiduel::ViewOrigin origin_;
-    lexiduel::PanDirection panDirection_;
-    bool playing_ = false;
-    bool loading_ = false;
-    bool howShown_ = true;
-    bool topTenOpen_ = false;
+    ViewOrigin origin_;
+    PanDirection panDirection_;
+    Screen screen_ = Screen::Opening;
+    Screen underPage_ = Screen::Opening; // the screen the how-to-play page goes back to
+    bool topTenOpen_ = false;            // the frame's top-ten table covers the screen
+    QList<mm::PhaseRow> screens_;
+    int shownRow_ = -1; // the row of the screen table shown
     bool zoomed_ = false;
     bool flashPhase_ = true;
     int flashCount_ = 0;
@@ -171,7 +187,6 @@ private:
     int dragLetter_ = 0;
     QPoint dragOffset_;
     QPoint tileHome_;
-    bool endShown_ = false;
     int winnerTicks_ = 0;
     int slideStep_ = 0;
     int shownPosition_ = -1;
@@ -182,8 +197,9 @@ private:
     QWidget* tray_ = nullptr;              // the area of the tiles, for the tray cursor
     mm::KeyCursor* trayCursor_ = nullptr;
     QLabel* letleft_ = nullptr;
-    std::array<QLabel*, lexiduel::kLetterCount> tiles_{};
-    lexiduel::CommentPanel* commentpanel_ = nullptr;
+    mm::Controls controls_;
+    std::array<QLabel*, kLetterCount> tiles_{};
+    CommentPanel* commentpanel_ = nullptr;
     QScrollArea* cwords_ = nullptr;
     QLabel* cwordsImage_ = nullptr;
     QLabel* wlpanel_ = nullptr;
@@ -213,3 +229,5 @@ private:
     QTimer* slidetimer_ = nullptr;     // 10 ms: the word-list panel slides in
     QTimer* scrollbartimer_ = nullptr; // 50 ms: the word list follows its scroll bar
 };
+
+} // namespace lexiduel

@@ -7,15 +7,18 @@ class QLabel;
 class QMovie;
 class QTimer;
 
-// The bonus window: the bonus animation plays in a loop while the bonus points are counted into the
-// game score in equal steps, 100 ms apart; a second after the last step the window closes itself.
-class Tbonusform : public QDialog {
+namespace gridhunt {
+
+// The bonus window (object name `Tbonusform`): the bonus animation plays in a loop while the bonus points are
+// counted into the game score in equal steps, 100 ms apart; a second after the last step the window closes
+// itself.
+class BonusWindow : public QDialog {
     Q_OBJECT
 public:
     // `addPoints` adds one step's points to the game score and shows it.
-    Tbonusform(const QString& moviePath, int bonusPoints, int step, std::function<void(int)> addPoints,
-               QWidget* parent);
-    ~Tbonusform() override;
+    BonusWindow(const QString& moviePath, int bonusPoints, int step, std::function<void(int)> addPoints,
+                QWidget* parent);
+    ~BonusWindow() override;
 
     // The first activation: the animation starts and the counting begins.
     void FormActivate();
@@ -47,3 +50,5 @@ private:
     QTimer* banimatetimer_ = nullptr; // 100 ms: one step of the count
     QTimer* closetimer_ = nullptr;    // 1000 ms after the last step: the window closes
 };
+
+} // namespace gridhunt

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "GameWindow.h"
 
 #include "ComparisonPicture.h"
 #include "LetterCircles.h"
@@ -12,7 +12,6 @@
 #include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
 
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QHeaderView>
@@ -27,7 +26,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-using namespace letterring;
+namespace letterring {
 
 namespace {
 
@@ -40,17 +39,8 @@ constexpr int kDrawSliceUs = 8000;
 
 const mm::PictureFolder picture(QStringLiteral("letterring"));
 
-QLabel* makeLabel(QWidget* parent, const char* name, int pixels, const QString& colour, bool bold = true) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(mm::suiteFont(pixels, bold));
-    l->setProperty("pixels", pixels);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
-    return l;
-}
-
-// The label's text in its own size (makeLabel's), made smaller where it would not fit the label: its
-// width, and for a label that wraps its lines, its height too.
+// The label's text in its own size (its "pixels" property), made smaller where it would not fit the label:
+// its width, and for a label that wraps its lines, its height too.
 void setFittingText(QLabel* label, const QString& text) {
     QFont font = label->font();
     font.setPixelSize(label->property("pixels").toInt());
@@ -65,14 +55,6 @@ void setFittingText(QLabel* label, const QString& text) {
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
     label->setText(text);
-}
-
-QFrame* makePanel(QWidget* parent, const char* name, const QRect& at, const QString& style) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(at);
-    f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(QLatin1StringView(name), style));
-    return f;
 }
 
 // The word cell being typed in shows a caret after its letters.
@@ -133,10 +115,225 @@ QPixmap instructionCard(const QPixmap& picture, const QString& caption) {
     return mm::withCaption(picture, caption, 19, Qt::white, {8, 112, picture.width() - 16, 52});
 }
 
+const QString kDst = QStringLiteral("Dst");
+const QString kPointer = QStringLiteral("pointer");
+const QString kSpin = QStringLiteral("spinbut");
+const QString kInstruct = QStringLiteral("instructImg");
+const QString kLetters = QStringLiteral("letterpanel");
+const QString kHeading = QStringLiteral("headingpanel");
+const QString kInfo = QStringLiteral("punteinfopanel");
+const QString kNumWords = QStringLiteral("numwordspanel");
+const QString kWordsHeading = QStringLiteral("wordsheadingpanel");
+const QString kTotal = QStringLiteral("totalpanel");
+const QString kWords = QStringLiteral("wordsEdit");
+const QString kOk = QStringLiteral("okbut");
+const QString kTime = QStringLiteral("timepanel");
+const QString kCompare = QStringLiteral("comparepanel");
+
 } // namespace
 
-TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
-    : mm::GameFrame(params, parent), dataFolder_(mm::programFolder()), random_(mm::systemRandom()) {
+QList<mm::Control> GameWindow::controlTable() const {
+    using K = mm::ControlKind;
+    const auto frameButton = [](const QString& name, int size) {
+        return QPixmap(QStringLiteral(":/gameshell/%1.png").arg(name))
+            .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QPixmap pointerPicture = picture(QStringLiteral("pointer"));
+    const QColor heading(0x0d, 0x47, 0xa1), infoHeading(0x1b, 0x5e, 0x20), infoText(0x20, 0x30, 0x40),
+        count(0xff, 0xe1, 0x4d);
+    const QStringList levels = mm::levelNames();
+    QList<mm::Control> table = {
+        {.name = dragPicture()->objectName(),
+         .geometry = {0, 0, 800, 24},
+         .picture =
+             mm::withCaption(picture(QStringLiteral("titlebar")), QString::fromUtf8(params().displayName), 17,
+                             Qt::white, {34, 0, 300, 24})},
+        {.name = minButton()->objectName(), .geometry = {748, 1, 0, 0}, .picture = frameButton("minbut", 22)},
+        {.name = closeButton()->objectName(),
+         .geometry = {774, 1, 0, 0},
+         .picture = frameButton("closebut", 22)},
+        // The wheel (Src holds its picture unturned), its pointer, the instruction card and its pictures.
+        {.name = QStringLiteral("Src"), .accessibleName = tr("The letter wheel")},
+        {.name = kDst,
+         .geometry = kWheelRect,
+         .picture = QPixmap::fromImage(introWheel_),
+         .accessibleName = tr("The letter wheel")},
+        {.name = kPointer,
+         .kind = K::Picture,
+         .geometry = {kWheelRect.center().x() - pointerPicture.width() / 2 + 1, kWheelRect.top() - 18, 0, 0},
+         .picture = pointerPicture,
+         .accessibleName = tr("The letter wheel")},
+        {.name = QStringLiteral("klikspin"),
+         .picture = instructionCard(picture(QStringLiteral("klikspin")), tr("Click Spin! to turn the wheel")),
+         .accessibleName = tr("Click Spin! to turn the wheel")},
+        {.name = QStringLiteral("wielinaksie"),
+         .picture = instructionCard(picture(QStringLiteral("wielinaksie")), tr("The wheel is turning...")),
+         .accessibleName = tr("The wheel is turning...")},
+        {.name = kInstruct, .geometry = {20, 236, 280, 170}},
+        {.name = kSpin,
+         .kind = K::Button,
+         .geometry = {505, 402, 0, 0},
+         .picture = picture(QStringLiteral("spinbut")),
+         .text = tr("Spin!"),
+         .tooltip = tr("Spin the wheel for the next letter"),
+         .fontPixels = 26},
+        // The letters, and the points per letter and the bonus.
+        {.name = kLetters, .geometry = kLettersSpinning},
+        {.name = kHeading,
+         .geometry = {0, 162, 320, 30},
+         .text = tr("Create words with these letters"),
+         .fontPixels = 17,
+         .colour = heading},
+        {.name = kInfo,
+         .kind = K::Area,
+         .geometry = {8, 196, 304, 200},
+         .accessibleName = tr("Points per letter:")},
+        {.name = QStringLiteral("letpuntehead"),
+         .geometry = {12, 8, 284, 24},
+         .text = tr("Points per letter:"),
+         .parent = kInfo,
+         .fontPixels = 16,
+         .colour = infoHeading},
+        {.name = QStringLiteral("LetPunte1"),
+         .geometry = {12, 34, 284, 24},
+         .parent = kInfo,
+         .fontPixels = 15,
+         .colour = infoText,
+         .bold = false},
+        {.name = QStringLiteral("LetPunte2"),
+         .geometry = {12, 58, 284, 24},
+         .parent = kInfo,
+         .fontPixels = 15,
+         .colour = infoText,
+         .bold = false},
+        {.name = QStringLiteral("bonushead"),
+         .geometry = {12, 92, 284, 24},
+         .text = tr("Bonus points: (more than 4-letters)"),
+         .parent = kInfo,
+         .fontPixels = 16,
+         .colour = infoHeading},
+    };
+    for (int i = 1; i <= 3; ++i)
+        table.append({.name = QStringLiteral("Bonus%1").arg(i),
+                      .geometry = {12, 94 + 24 * i, 284, 24},
+                      .parent = kInfo,
+                      .fontPixels = 15,
+                      .colour = infoText,
+                      .bold = false});
+    table += {
+        // Words found of the computer's, and the total.
+        {.name = kNumWords, .kind = K::Area, .geometry = {330, 30, 200, 42}},
+        {.name = QStringLiteral("wordsdone"), .parent = kNumWords, .fontPixels = 22, .colour = count},
+        {.name = QStringLiteral("wordsof"),
+         .geometry = {80, 0, 40, 42},
+         .text = tr("of"),
+         .parent = kNumWords,
+         .fontPixels = 18,
+         .colour = Qt::white},
+        {.name = QStringLiteral("wordstotal"),
+         .geometry = {124, 0, 70, 42},
+         .parent = kNumWords,
+         .fontPixels = 22,
+         .colour = count},
+        {.name = kTotal, .kind = K::Area, .geometry = {540, 30, 252, 42}, .accessibleName = tr("TOTAL")},
+        {.name = QStringLiteral("totaltext"),
+         .geometry = {12, 0, 100, 42},
+         .text = tr("TOTAL"),
+         .parent = kTotal,
+         .fontPixels = 18,
+         .colour = Qt::white},
+        {.name = QStringLiteral("totalscorelabel"),
+         .geometry = {110, 0, 130, 42},
+         .accessibleName = tr("TOTAL"),
+         .parent = kTotal,
+         .fontPixels = 24,
+         .colour = count},
+        // The heading over the word grid.
+        {.name = kWordsHeading, .geometry = {330, 78, 462, 76}, .fontPixels = 22},
+        {.name = QStringLiteral("hline1"),
+         .geometry = {12, 6, 330, 32},
+         .parent = kWordsHeading,
+         .fontPixels = 20,
+         .colour = heading},
+        {.name = QStringLiteral("hline2"),
+         .geometry = {12, 40, 330, 26},
+         .parent = kWordsHeading,
+         .fontPixels = 14,
+         .colour = QColor(0xc8, 0x5a, 0x00)},
+        {.name = QStringLiteral("puntelabel"),
+         .geometry = {350, 0, 108, 76},
+         .parent = kWordsHeading,
+         .fontPixels = 18,
+         .colour = heading},
+        {.name = QStringLiteral("vertline"),
+         .kind = K::Area,
+         .geometry = {346, 10, 3, 56},
+         .accessibleName = tr("SCORE"),
+         .parent = kWordsHeading},
+        // The words typed, one per row, and their scores; the time; the end of the round.
+        {.name = kWords, .geometry = {330, 158, 462, 400}, .accessibleName = tr("Your words")},
+        {.name = kTime,
+         .kind = K::Area,
+         .geometry = {8, 404, 150, 46},
+         .accessibleName = mm::FrameTexts::timeLeft()},
+        {.name = QStringLiteral("timelabel"), .geometry = {0, 0, 150, 46}, .parent = kTime},
+        {.name = kOk,
+         .kind = K::Button,
+         .geometry = {8, 456, 0, 0},
+         .picture = picture(QStringLiteral("button_green")),
+         .text = tr("Finished"),
+         .tooltip = tr("End the round and compare your words")},
+        // The comparison, and the hint balloon over the grid.
+        {.name = kCompare,
+         .geometry = {166, 158, 628, 436},
+         .accessibleName = tr("Your words and the computer's words")},
+        {.name = QStringLiteral("hintbox"), .kind = K::Picture},
+        // The frame's controls: Tab goes on from the comparison to the logo, New game and Top ten.
+        {.name = logo()->objectName(), .geometry = {184, 472, 0, 0}, .picture = frameButton("eplogo", 116)},
+        {.name = beginButton()->objectName(),
+         .geometry = {8, 504, 0, 0},
+         .picture = picture(QStringLiteral("button_orange")),
+         .text = mm::FrameTexts::newGame(),
+         .tooltip = mm::FrameTexts::startNewGame()},
+        {.name = topTenButton()->objectName(),
+         .geometry = {8, 552, 0, 0},
+         .picture = picture(QStringLiteral("button_blue")),
+         .text = mm::FrameTexts::topTen(),
+         .tooltip = mm::FrameTexts::topTenScores()},
+        {.name = levelPanel()->objectName(),
+         .geometry = {168, 286, 0, 0},
+         .picture = mm::withCaption(picture(QStringLiteral("difpanel")), mm::FrameTexts::chooseLevel(), 22,
+                                    Qt::white, {0, 8, 300, 48})},
+    };
+    // The marker stands on the option's left end; the level name beside it.
+    for (int i = 0; i < 3; ++i)
+        table.append({.name = option(i)->objectName(),
+                      .geometry = {36, 66 + 68 * i, 0, 0},
+                      .picture = mm::withCaption(picture(QStringLiteral("option%1").arg(i + 1)), levels[i],
+                                                 24, Qt::white, {50, 0, 174, 52})});
+    table += {
+        {.name = marker()->objectName(),
+         .geometry = {38, 66 + 10, 0, 0},
+         .picture = picture(QStringLiteral("pyl"))},
+        {.name = topTenPanel()->objectName(), .geometry = {334, 164, 0, 0}},
+        {.name = gelukPanel()->objectName(), .geometry = {30, 200, 0, 0}},
+    };
+    return table;
+}
+
+GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
+    : mm::GameFrame(params, parent), dataFolder_(mm::programFolder()), random_(mm::systemRandom()),
+      phases_(this, {
+                        {Phase::Idle, {kDst, kPointer, kSpin, kInstruct}, {}},
+                        {Phase::Drawing, {kDst, kPointer, kSpin, kInstruct, kLetters}, {}},
+                        {Phase::Spinning, {kDst, kPointer, kSpin, kInstruct, kLetters}, {kSpin}},
+                        {Phase::Entry,
+                         {kLetters, kHeading, kInfo, kNumWords, kWordsHeading, kTotal, kWords, kOk, kTime},
+                         {kOk}},
+                        {Phase::Comparison,
+                         {kLetters, kNumWords, kWordsHeading, kTotal, kWords, kOk, kTime, kCompare},
+                         {}},
+                    }) {
     clock_ = [] {
         static QElapsedTimer clock;
         if (!clock.isValid()) clock.start();
@@ -153,145 +350,93 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     board()->setObjectName(QStringLiteral("backimg"));
     board()->board().setBackground(background1_);
 
-    dragPicture()->setPixmap(mm::withCaption(picture(QStringLiteral("titlebar")),
-                                             QString::fromUtf8(params.displayName), 17, Qt::white,
-                                             {34, 0, 300, 24}));
-    dragPicture()->setGeometry(0, 0, 800, 24);
-    mm::setButtonLooks(minButton(), QPixmap(QStringLiteral(":/gameshell/minbut.png"))
-                                        .scaled(22, 22, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    mm::setButtonLooks(closeButton(), QPixmap(QStringLiteral(":/gameshell/closebut.png"))
-                                          .scaled(22, 22, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    minButton()->move(748, 1);
-    closeButton()->move(774, 1);
-    mm::setButtonLooks(logo(), QPixmap(QStringLiteral(":/gameshell/eplogo.png"))
-                                   .scaled(116, 116, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    logo()->move(184, 472);
-
-    // The wheel, its pointer and the instruction card.
-    Src_ = new QLabel(this);
-    Src_->setObjectName(QStringLiteral("Src"));
-    Src_->setAccessibleName(tr("The letter wheel"));
-    Src_->hide();
+    // The controls that take the keys, made before the table so that it sets their Tab order.
     Dst_ = new QLabel(this);
-    Dst_->setObjectName(QStringLiteral("Dst"));
-    Dst_->setAccessibleName(tr("The letter wheel"));
-    Dst_->setGeometry(kWheelRect);
-    Dst_->setPixmap(QPixmap::fromImage(introWheel_));
+    Dst_->setObjectName(kDst);
     Dst_->setFocusPolicy(Qt::StrongFocus);
-    watchEvents(Dst_);
-    pointer_ = new QLabel(this);
-    pointer_->setObjectName(QStringLiteral("pointer"));
-    pointer_->setAccessibleName(tr("The letter wheel"));
-    pointer_->setPixmap(picture(QStringLiteral("pointer")));
-    pointer_->adjustSize();
-    pointer_->move(kWheelRect.center().x() - pointer_->width() / 2 + 1, kWheelRect.top() - 18);
-    pointer_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    wordsEdit_ = new QTableWidget(Round::kStartRows, 2, this);
+    wordsEdit_->setObjectName(kWords);
+    comparepanel_ = new QScrollArea(this);
+    comparepanel_->setObjectName(kCompare);
 
-    klikspin_ = new QLabel(this);
-    klikspin_->setObjectName(QStringLiteral("klikspin"));
-    klikspin_->setPixmap(
-        instructionCard(picture(QStringLiteral("klikspin")), tr("Click Spin! to turn the wheel")));
-    klikspin_->setAccessibleName(tr("Click Spin! to turn the wheel"));
-    klikspin_->hide();
-    wielinaksie_ = new QLabel(this);
-    wielinaksie_->setObjectName(QStringLiteral("wielinaksie"));
-    wielinaksie_->setPixmap(
-        instructionCard(picture(QStringLiteral("wielinaksie")), tr("The wheel is turning...")));
-    wielinaksie_->setAccessibleName(tr("The wheel is turning..."));
-    wielinaksie_->hide();
-    introPicture_ =
-        instructionCard(picture(QStringLiteral("intro")), tr("Click New game and choose a level"));
-    instructImg_ = new QLabel(this);
-    instructImg_->setObjectName(QStringLiteral("instructImg"));
-    instructImg_->setGeometry(20, 236, 280, 170);
-    showInstruction(introPicture_, tr("Click New game and choose a level"));
-
-    spinbut_ = new mm::PictureButton(this);
-    spinbut_->setObjectName(QStringLiteral("spinbut"));
-    mm::dressButton(spinbut_, picture("spinbut"), tr("Spin!"), tr("Spin the wheel for the next letter"),
-                    {505, 402}, 26);
-    spinbut_->setEnabled(false);
-    connect(spinbut_, &QAbstractButton::clicked, this, &TForm1::spinbutClick);
-
-    // The letters.
-    letterpanel_ = new QLabel(this);
-    letterpanel_->setObjectName(QStringLiteral("letterpanel"));
-    letterpanel_->setGeometry(kLettersSpinning);
-    letterpanel_->hide();
-    headingpanel_ = makeLabel(this, "headingpanel", 17, QStringLiteral("#0d47a1"));
-    headingpanel_->setAlignment(Qt::AlignCenter);
-    headingpanel_->setGeometry(0, 162, 320, 30);
-    setFittingText(headingpanel_, tr("Create words with these letters"));
-
-    // Points per letter and the bonus.
-    punteinfopanel_ =
-        makePanel(this, "punteinfopanel", {8, 196, 304, 200},
-                  QStringLiteral("background: rgba(255,255,255,215); border: 3px solid #2e9e4f; "
-                                 "border-radius: 14px;"));
-    const auto infoLine = [&](const char* name, int y, int pixels, const QString& colour, bool bold) {
-        QLabel* l = makeLabel(punteinfopanel_, name, pixels, colour, bold);
-        l->setGeometry(12, y, 284, 24);
-        return l;
-    };
-    setFittingText(infoLine("letpuntehead", 8, 16, QStringLiteral("#1b5e20"), true),
-                   tr("Points per letter:"));
-    LetPunte1_ = infoLine("LetPunte1", 34, 15, QStringLiteral("#203040"), false);
-    LetPunte2_ = infoLine("LetPunte2", 58, 15, QStringLiteral("#203040"), false);
-    setFittingText(infoLine("bonushead", 92, 16, QStringLiteral("#1b5e20"), true),
-                   tr("Bonus points: (more than 4-letters)"));
-    Bonus1_ = infoLine("Bonus1", 118, 15, QStringLiteral("#203040"), false);
-    Bonus2_ = infoLine("Bonus2", 142, 15, QStringLiteral("#203040"), false);
-    Bonus3_ = infoLine("Bonus3", 166, 15, QStringLiteral("#203040"), false);
-
-    // Words found of the computer's, and the total.
+    const QList<mm::Control> table = controlTable();
+    controls_ = mm::buildScreen(this, table);
+    // A label's own size, which setFittingText makes smaller where its text would not fit.
+    for (const mm::Control& c : table)
+        if (c.fontPixels > 0) controls_.get(c.name)->setProperty("pixels", c.fontPixels);
+    Src_ = controls_.get<QLabel>(QStringLiteral("Src"));
+    klikspin_ = controls_.get<QLabel>(QStringLiteral("klikspin"));
+    wielinaksie_ = controls_.get<QLabel>(QStringLiteral("wielinaksie"));
+    instructImg_ = controls_.get<QLabel>(kInstruct);
+    spinbut_ = controls_.get<mm::PictureButton>(kSpin);
+    letterpanel_ = controls_.get<QLabel>(kLetters);
+    headingpanel_ = controls_.get<QLabel>(kHeading);
+    punteinfopanel_ = controls_.get<QFrame>(kInfo);
+    LetPunte1_ = controls_.get<QLabel>(QStringLiteral("LetPunte1"));
+    LetPunte2_ = controls_.get<QLabel>(QStringLiteral("LetPunte2"));
+    Bonus1_ = controls_.get<QLabel>(QStringLiteral("Bonus1"));
+    Bonus2_ = controls_.get<QLabel>(QStringLiteral("Bonus2"));
+    Bonus3_ = controls_.get<QLabel>(QStringLiteral("Bonus3"));
+    numwordspanel_ = controls_.get<QFrame>(kNumWords);
+    wordsdone_ = controls_.get<QLabel>(QStringLiteral("wordsdone"));
+    wordsof_ = controls_.get<QLabel>(QStringLiteral("wordsof"));
+    wordstotal_ = controls_.get<QLabel>(QStringLiteral("wordstotal"));
+    totalpanel_ = controls_.get<QFrame>(kTotal);
+    totalscorelabel_ = controls_.get<QLabel>(QStringLiteral("totalscorelabel"));
+    wordsheadingpanel_ = controls_.get<QLabel>(kWordsHeading);
+    hline1_ = controls_.get<QLabel>(QStringLiteral("hline1"));
+    hline2_ = controls_.get<QLabel>(QStringLiteral("hline2"));
+    puntelabel_ = controls_.get<QLabel>(QStringLiteral("puntelabel"));
+    vertline_ = controls_.get<QFrame>(QStringLiteral("vertline"));
+    timepanel_ = controls_.get<QFrame>(kTime);
+    timelabel_ = controls_.get<QLabel>(QStringLiteral("timelabel"));
+    okbut_ = controls_.get<mm::PictureButton>(kOk);
+    hintbox_ = controls_.get<QLabel>(QStringLiteral("hintbox"));
+    for (QWidget* w : {static_cast<QWidget*>(Src_), static_cast<QWidget*>(klikspin_),
+                       static_cast<QWidget*>(wielinaksie_), static_cast<QWidget*>(hintbox_)})
+        w->hide();
+    for (QLabel* l : {headingpanel_, controls_.get<QLabel>(QStringLiteral("letpuntehead")),
+                      controls_.get<QLabel>(QStringLiteral("bonushead"))})
+        setFittingText(l, l->text());
+    using Aligned = std::pair<QLabel*, Qt::Alignment>;
+    for (auto [label, alignment] :
+         {Aligned{headingpanel_, Qt::AlignCenter}, Aligned{wordsof_, Qt::AlignCenter},
+          Aligned{wordstotal_, Qt::AlignLeft | Qt::AlignVCenter},
+          Aligned{totalscorelabel_, Qt::AlignRight | Qt::AlignVCenter},
+          Aligned{wordsheadingpanel_, Qt::AlignLeft | Qt::AlignVCenter},
+          Aligned{puntelabel_, Qt::AlignCenter}, Aligned{timelabel_, Qt::AlignCenter}})
+        label->setAlignment(alignment);
     const QString plate =
         QStringLiteral("background: #1c7fc4; border: 3px solid #ffffff; border-radius: 12px;");
-    numwordspanel_ = makePanel(this, "numwordspanel", {330, 30, 200, 42}, plate);
-    wordsdone_ = makeLabel(numwordspanel_, "wordsdone", 22, QStringLiteral("#ffe14d"));
-    wordsof_ = makeLabel(numwordspanel_, "wordsof", 18, QStringLiteral("white"));
-    wordsof_->setText(tr("of"));
-    wordsof_->setGeometry(80, 0, 40, 42);
-    wordsof_->setAlignment(Qt::AlignCenter);
-    wordstotal_ = makeLabel(numwordspanel_, "wordstotal", 22, QStringLiteral("#ffe14d"));
-    wordstotal_->setGeometry(124, 0, 70, 42);
-    wordstotal_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    totalpanel_ = makePanel(this, "totalpanel", {540, 30, 252, 42}, plate);
-    QLabel* totalText = makeLabel(totalpanel_, "totaltext", 18, QStringLiteral("white"));
-    totalText->setText(tr("TOTAL"));
-    totalText->setGeometry(12, 0, 100, 42);
-    totalscorelabel_ = makeLabel(totalpanel_, "totalscorelabel", 24, QStringLiteral("#ffe14d"));
-    totalscorelabel_->setGeometry(110, 0, 130, 42);
-    totalscorelabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    totalscorelabel_->setAccessibleName(tr("TOTAL"));
-    totalpanel_->setAccessibleName(tr("TOTAL"));
-    punteinfopanel_->setAccessibleName(tr("Points per letter:"));
-
-    // The heading over the word grid.
-    wordsheadingpanel_ = makeLabel(this, "wordsheadingpanel", 22, QStringLiteral("#0d47a1"));
-    wordsheadingpanel_->setGeometry(330, 78, 462, 76);
-    wordsheadingpanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    wordsheadingpanel_->setIndent(12);
-    wordsheadingpanel_->setStyleSheet(QStringLiteral(
-        "#wordsheadingpanel { color: #0d47a1; background: rgba(255,255,255,215); border: 3px solid #1c7fc4; "
-        "border-radius: 12px; }"));
-    hline1_ = makeLabel(wordsheadingpanel_, "hline1", 20, QStringLiteral("#0d47a1"));
-    hline1_->setGeometry(12, 6, 330, 32);
-    hline2_ = makeLabel(wordsheadingpanel_, "hline2", 14, QStringLiteral("#c85a00"));
-    hline2_->setGeometry(12, 40, 330, 26);
-    puntelabel_ = makeLabel(wordsheadingpanel_, "puntelabel", 18, QStringLiteral("#0d47a1"));
-    puntelabel_->setGeometry(350, 0, 108, 76);
-    puntelabel_->setAlignment(Qt::AlignCenter);
-    vertline_ = new QFrame(wordsheadingpanel_);
-    vertline_->setObjectName(QStringLiteral("vertline"));
-    vertline_->setAccessibleName(tr("SCORE"));
-    vertline_->setGeometry(346, 10, 3, 56);
+    using Styled = std::pair<QWidget*, QString>;
+    for (auto [panel, style] :
+         {Styled{punteinfopanel_,
+                 QStringLiteral("background: rgba(255,255,255,215); border: 3px solid #2e9e4f; "
+                                "border-radius: 14px;")},
+          Styled{numwordspanel_, plate}, Styled{totalpanel_, plate},
+          Styled{wordsheadingpanel_,
+                 QStringLiteral("color: #0d47a1; background: rgba(255,255,255,215); border: 3px "
+                                "solid #1c7fc4; border-radius: 12px;")},
+          Styled{timepanel_,
+                 QStringLiteral("background: #10202c; border: 3px solid #ffffff; border-radius: 12px;")}})
+        panel->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(panel->objectName(), style));
     vertline_->setStyleSheet(QStringLiteral("background: #1c7fc4;"));
+    wordsheadingpanel_->setIndent(12);
+    QFont timeFont(QStringLiteral("Liberation Mono"));
+    timeFont.setPixelSize(30);
+    timeFont.setBold(true);
+    timelabel_->setFont(timeFont);
+    for (int i = 0; i < 3; ++i)
+        option(i)->setText(mm::levelNames()[i]);
+    watchEvents(Dst_);
+    connect(spinbut_, &QAbstractButton::clicked, this, &GameWindow::spinbutClick);
+    connect(okbut_, &QAbstractButton::clicked, this, &GameWindow::okbutClick);
+
+    introPicture_ =
+        instructionCard(picture(QStringLiteral("intro")), tr("Click New game and choose a level"));
+    showInstruction(introPicture_, tr("Click New game and choose a level"));
 
     // The words typed, one per row, and their scores.
-    wordsEdit_ = new QTableWidget(Round::kStartRows, 2, this);
-    wordsEdit_->setObjectName(QStringLiteral("wordsEdit"));
-    wordsEdit_->setAccessibleName(tr("Your words"));
-    wordsEdit_->setGeometry(330, 158, 462, 400);
     wordsEdit_->horizontalHeader()->hide();
     wordsEdit_->verticalHeader()->hide();
     wordsEdit_->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -316,38 +461,9 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     watchEvents(wordsEdit_);
     connect(wordsEdit_, &QTableWidget::currentCellChanged, this,
             [this](int row, int column) { wordsEditSelectCell(row, column); });
-    wordsEdit_->hide();
-
-    // The time.
-    timepanel_ =
-        makePanel(this, "timepanel", {8, 404, 150, 46},
-                  QStringLiteral("background: #10202c; border: 3px solid #ffffff; border-radius: 12px;"));
-    timepanel_->setAccessibleName(mm::FrameTexts::timeLeft());
-    timelabel_ = new QLabel(timepanel_);
-    timelabel_->setObjectName(QStringLiteral("timelabel"));
-    timelabel_->setGeometry(0, 0, 150, 46);
-    timelabel_->setAlignment(Qt::AlignCenter);
-    QFont timeFont(QStringLiteral("Liberation Mono"));
-    timeFont.setPixelSize(30);
-    timeFont.setBold(true);
-    timelabel_->setFont(timeFont);
-
-    okbut_ = new mm::PictureButton(this);
-    okbut_->setObjectName(QStringLiteral("okbut"));
-    mm::dressButton(okbut_, picture("button_green"), tr("Finished"),
-                    tr("End the round and compare your words"), {8, 456});
-    connect(okbut_, &QAbstractButton::clicked, this, &TForm1::okbutClick);
-    mm::dressButton(beginButton(), picture("button_orange"), mm::FrameTexts::newGame(),
-                    mm::FrameTexts::startNewGame(), {8, 504});
-    mm::dressButton(topTenButton(), picture("button_blue"), mm::FrameTexts::topTen(),
-                    mm::FrameTexts::topTenScores(), {8, 552});
 
     // The comparison.
-    comparepanel_ = new QScrollArea(this);
-    comparepanel_->setObjectName(QStringLiteral("comparepanel"));
-    comparepanel_->setAccessibleName(tr("Your words and the computer's words"));
     comparepanel_->viewport()->setAccessibleName(comparepanel_->accessibleName()); // it holds the focus too
-    comparepanel_->setGeometry(166, 158, 628, 436);
     comparepanel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     comparepanel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     comparepanel_->setStyleSheet(
@@ -360,62 +476,38 @@ TForm1::TForm1(const mm::GameParams& params, QWidget* parent)
     compareimg_->setObjectName(QStringLiteral("compareimg"));
     comparepanel_->setWidget(compareimg_);
 
-    hintbox_ = new QLabel(this);
-    hintbox_->setObjectName(QStringLiteral("hintbox"));
-    hintbox_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    hintbox_->hide();
-
-    // The level panel.
-    levelPanel()->setPixmap(mm::withCaption(picture(QStringLiteral("difpanel")),
-                                            mm::FrameTexts::chooseLevel(), 22, Qt::white, {0, 8, 300, 48}));
-    levelPanel()->adjustSize();
-    levelPanel()->move(168, 286);
-    const QStringList levels = mm::levelNames();
-    for (int i = 0; i < 3; ++i) {
-        // The marker stands on the option's left end; the level name beside it.
-        mm::setButtonLooks(option(i), mm::withCaption(picture(QStringLiteral("option%1").arg(i + 1)),
-                                                      levels[i], 24, Qt::white, {50, 0, 174, 52}));
-        option(i)->setText(levels[i]);
-        option(i)->move(36, 66 + 68 * i);
-    }
-    marker()->setPixmap(picture(QStringLiteral("pyl")));
-    marker()->adjustSize();
-    marker()->move(38, 66 + 10);
-    topTenPanel()->move(334, 164);
-    gelukPanel()->move(30, 200);
-
     animatetimer_ = new QTimer(this);
     animatetimer_->setObjectName(QStringLiteral("animatetimer"));
     animatetimer_->setInterval(20);
-    connect(animatetimer_, &QTimer::timeout, this, &TForm1::animatetimerTimer);
+    connect(animatetimer_, &QTimer::timeout, this, &GameWindow::animatetimerTimer);
     timeouttimer_ = new QTimer(this);
     timeouttimer_->setObjectName(QStringLiteral("timeouttimer"));
     timeouttimer_->setInterval(500);
-    connect(timeouttimer_, &QTimer::timeout, this, &TForm1::timeouttimerTimer);
+    connect(timeouttimer_, &QTimer::timeout, this, &GameWindow::timeouttimerTimer);
     flashtimetimer_ = new QTimer(this);
     flashtimetimer_->setObjectName(QStringLiteral("flashtimetimer"));
     flashtimetimer_->setInterval(200);
-    connect(flashtimetimer_, &QTimer::timeout, this, &TForm1::flashtimetimerTimer);
+    connect(flashtimetimer_, &QTimer::timeout, this, &GameWindow::flashtimetimerTimer);
     hidemsgboxtimer_ = new QTimer(this);
     hidemsgboxtimer_->setObjectName(QStringLiteral("hidemsgboxtimer"));
     hidemsgboxtimer_->setInterval(5000);
     hidemsgboxtimer_->setSingleShot(true);
-    connect(hidemsgboxtimer_, &QTimer::timeout, this, &TForm1::hidemsgboxtimerTimer);
+    connect(hidemsgboxtimer_, &QTimer::timeout, this, &GameWindow::hidemsgboxtimerTimer);
     pendingStep_ = new mm::PendingStep(this);
     drawtimer_ = new QTimer(this);
     drawtimer_->setObjectName(QStringLiteral("drawtimer"));
     drawtimer_->setInterval(0);
-    connect(drawtimer_, &QTimer::timeout, this, &TForm1::drawtimerTimer);
+    connect(drawtimer_, &QTimer::timeout, this, &GameWindow::drawtimerTimer);
 
     // F1: how to play. P is a letter of the words typed; the game has no pause of its own.
     setGameKeys({[this] { showHowToPlay(howToPlayText(), ownKeys()); }, {}, true});
 
-    setStage(Stage::Idle);
+    setPhase(Phase::Idle);
 }
 
-TForm1::~TForm1() = default;
+GameWindow::~GameWindow() = default;
 
-QString TForm1::howToPlayText() {
+QString GameWindow::howToPlayText() {
     return tr("<p>Choose New game and a level. Then spin the wheel with Spin!: every spin gives you one "
               "letter.</p>"
               "<p>When all the letters are out, make words of four letters or more with them and type them "
@@ -424,57 +516,44 @@ QString TForm1::howToPlayText() {
               "a word you both found counts double.</p>");
 }
 
-QStringList TForm1::ownKeys() {
+QStringList GameWindow::ownKeys() {
     return {tr("Return or Space: spin the wheel"),
             tr("Type a word, then Return for the next line; Backspace takes a letter away"),
             tr("Tab: on to Finished, New game and Top ten")};
 }
 
-void TForm1::gameHeld(bool held) {
+void GameWindow::gameHeld(bool held) {
     if (held)
         countdown_.hold(now());
     else
         countdown_.resume(now());
 }
 
-QString TForm1::puzzleLetters() const {
-    return stage_ == Stage::Idle || stage_ == Stage::Drawing ? QString() : drawn_.letters;
+QString GameWindow::puzzleLetters() const {
+    return phases_.phase() == Phase::Idle || phases_.phase() == Phase::Drawing ? QString() : drawn_.letters;
 }
 
-// What each stage shows; the level choice, the last letter and the end of the round switch stages.
-void TForm1::setStage(Stage stage) {
-    stage_ = stage;
-    const bool idle = stage == Stage::Idle;
-    const bool spinning = stage == Stage::Drawing || stage == Stage::Spinning;
-    const bool entry = stage == Stage::Entry;
-    const bool comparison = stage == Stage::Comparison;
-    board()->board().setBackground(idle || spinning ? background1_ : background2_);
-    for (QWidget* w : {static_cast<QWidget*>(Dst_), static_cast<QWidget*>(pointer_),
-                       static_cast<QWidget*>(spinbut_), static_cast<QWidget*>(instructImg_)})
-        w->setVisible(idle || spinning);
-    letterpanel_->setVisible(!idle);
-    letterpanel_->setGeometry(idle || spinning ? kLettersSpinning : kLettersEntry);
-    for (QWidget* w : {static_cast<QWidget*>(headingpanel_), static_cast<QWidget*>(punteinfopanel_)})
-        w->setVisible(entry);
-    for (QWidget* w : {static_cast<QWidget*>(numwordspanel_), static_cast<QWidget*>(wordsheadingpanel_),
-                       static_cast<QWidget*>(totalpanel_), static_cast<QWidget*>(wordsEdit_)})
-        w->setVisible(entry || comparison);
-    okbut_->setVisible(entry || comparison);
-    timepanel_->setVisible(entry || comparison);
-    comparepanel_->setVisible(comparison);
-    setPlayFocus(entry        ? static_cast<QWidget*>(wordsEdit_)
-                 : comparison ? static_cast<QWidget*>(comparepanel_)
-                 : spinning   ? static_cast<QWidget*>(Dst_)
-                              : static_cast<QWidget*>(board()));
+// The phase table says what each phase shows and enables; the background, the letters' place and where
+// the keys go follow the phase too. The level choice, the last letter and the end of the round switch
+// phases.
+void GameWindow::setPhase(Phase phase) {
+    phases_.apply(phase);
+    const bool wheel = phase == Phase::Idle || phase == Phase::Drawing || phase == Phase::Spinning;
+    board()->board().setBackground(wheel ? background1_ : background2_);
+    letterpanel_->setGeometry(wheel ? kLettersSpinning : kLettersEntry);
+    setPlayFocus(phase == Phase::Entry        ? static_cast<QWidget*>(wordsEdit_)
+                 : phase == Phase::Comparison ? static_cast<QWidget*>(comparepanel_)
+                 : phase == Phase::Idle       ? static_cast<QWidget*>(board())
+                                              : static_cast<QWidget*>(Dst_));
     DrawLetterCircles();
 }
 
-void TForm1::showInstruction(const QPixmap& picture, const QString& caption) {
+void GameWindow::showInstruction(const QPixmap& picture, const QString& caption) {
     instructImg_->setPixmap(picture);
     instructImg_->setAccessibleName(caption);
 }
 
-void TForm1::option1Click(int levelTag) {
+void GameWindow::option1Click(int levelTag) {
     const Level* level = findLevel(levelTag);
     if (!level) return;
     if (pendingStep_->isPending()) {
@@ -502,8 +581,7 @@ void TForm1::option1Click(int levelTag) {
     playerTotal_ = 0;
     totalscorelabel_->clear();
     timelabel_->setStyleSheet(QStringLiteral("color: lime;"));
-    setStage(Stage::Drawing);
-    spinbut_->setEnabled(false);
+    setPhase(Phase::Drawing);
     showInstruction(klikspin_->pixmap(), klikspin_->accessibleName());
 
     wheelsTried_ = 0;
@@ -511,14 +589,14 @@ void TForm1::option1Click(int levelTag) {
     startDraw();
 }
 
-void TForm1::missingResources() {
+void GameWindow::missingResources() {
     animatetimer_->stop();
     timeouttimer_->stop();
     message_(QMessageBox::Critical, tr("Some resource files are missing. Please re-install this program."));
     close();
 }
 
-bool TForm1::loadWheel(int number) {
+bool GameWindow::loadWheel(int number) {
     const Wheel& w = letterring::wheel(number);
     const ListLanguage language =
         params().language == mm::Language::English ? ListLanguage::English : ListLanguage::Afrikaans;
@@ -548,7 +626,7 @@ bool TForm1::loadWheel(int number) {
     return true;
 }
 
-void TForm1::startDraw() {
+void GameWindow::startDraw() {
     // A wheel without dictionary words could never score a word: its lists cannot serve a level.
     if (dictionary_->size() == 0) {
         lettersUnavailable();
@@ -558,7 +636,7 @@ void TForm1::startDraw() {
     drawtimerTimer();
 }
 
-void TForm1::drawtimerTimer() {
+void GameWindow::drawtimerTimer() {
     if (!draw_) {
         drawtimer_->stop();
         return;
@@ -579,7 +657,7 @@ void TForm1::drawtimerTimer() {
     }
 }
 
-void TForm1::lettersUnavailable() {
+void GameWindow::lettersUnavailable() {
     // The other wheel may serve the level.
     if (wheelsTried_ < 2) {
         if (!loadWheel(wheel_->number == 1 ? 2 : 1)) return;
@@ -587,30 +665,29 @@ void TForm1::lettersUnavailable() {
         return;
     }
     level_ = nullptr;
-    setStage(Stage::Idle);
+    setPhase(Phase::Idle);
     Dst_->setPixmap(QPixmap::fromImage(introWheel_));
     showInstruction(introPicture_, tr("Click New game and choose a level"));
     message_(QMessageBox::Information, tr("The word lists cannot give letters for this level. Please choose "
                                           "another level, or re-install this program."));
 }
 
-void TForm1::drawFinished() {
+void GameWindow::drawFinished() {
     drawn_ = draw_->result();
     draw_.reset();
-    setStage(Stage::Spinning);
-    spinbut_->setEnabled(true);
+    setPhase(Phase::Spinning);
     showInstruction(klikspin_->pixmap(), klikspin_->accessibleName());
     Dst_->setFocus();
 }
 
-void TForm1::DrawLetterCircles() {
+void GameWindow::DrawLetterCircles() {
     const QImage circles = drawLetterCircles(level_ ? level_->tag : 0, revealed_);
     letterpanel_->setPixmap(QPixmap::fromImage(
         circles.scaled(letterpanel_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     letterpanel_->setAccessibleName(tr("Letters: %1").arg(revealed_));
 }
 
-void TForm1::drawWheel(double angle) {
+void GameWindow::drawWheel(double angle) {
     QImage dst(srcImage_.size(), QImage::Format_RGB32);
     dst.fill(kWheelGrey);
     QPainter p(&dst);
@@ -624,8 +701,8 @@ void TForm1::drawWheel(double angle) {
     Dst_->setPixmap(QPixmap::fromImage(dst));
 }
 
-void TForm1::spinbutClick() {
-    if (stage_ != Stage::Spinning || !spinbut_->isEnabled() || animatetimer_->isActive() ||
+void GameWindow::spinbutClick() {
+    if (phases_.phase() != Phase::Spinning || !spinbut_->isEnabled() || animatetimer_->isActive() ||
         revealed_.size() >= drawn_.letters.size())
         return;
     Dst_->setFocus();
@@ -638,7 +715,7 @@ void TForm1::spinbutClick() {
     animatetimer_->start();
 }
 
-void TForm1::animatetimerTimer() {
+void GameWindow::animatetimerTimer() {
     if (!spin_.running()) {
         animatetimer_->stop();
         return;
@@ -653,14 +730,13 @@ void TForm1::animatetimerTimer() {
         showInstruction(klikspin_->pixmap(), klikspin_->accessibleName());
         return;
     }
-    spinbut_->setEnabled(false);
-    setStage(Stage::Entry);
+    setPhase(Phase::Entry);
     totalscorelabel_->show();
     StartEntry();
     wordsEdit_->setFocus();
 }
 
-void TForm1::StartEntry() {
+void GameWindow::StartEntry() {
     round_ = std::make_unique<Round>(drawn_, *level_, dictionary_);
 
     QStringList values;
@@ -698,17 +774,13 @@ void TForm1::StartEntry() {
     countdown_.start(level_->seconds, now());
     timelabel_->setStyleSheet(QStringLiteral("color: lime;"));
     timelabel_->setText(Countdown::text(level_->seconds));
-    timepanel_->show();
     timeouttimer_->start();
-    okbut_->show();
-    okbut_->setEnabled(true);
-    comparepanel_->hide();
     entryRunning_ = true;
     wordsEdit_->setCurrentCell(0, 0);
     wordsEdit_->scrollToTop();
 }
 
-void TForm1::refreshRow(int row) {
+void GameWindow::refreshRow(int row) {
     for (int c = 0; c < 2; ++c) {
         QTableWidgetItem* item = wordsEdit_->item(row, c);
         if (!item) {
@@ -722,7 +794,7 @@ void TForm1::refreshRow(int row) {
     }
 }
 
-bool TForm1::wordsEditKeyPress(QKeyEvent* event) {
+bool GameWindow::wordsEditKeyPress(QKeyEvent* event) {
     const int key = event->key();
     const bool text = !event->text().isEmpty() && event->text().at(0).isPrint();
     if (!round_ || !entryRunning_)
@@ -770,15 +842,15 @@ bool TForm1::wordsEditKeyPress(QKeyEvent* event) {
     return true;
 }
 
-void TForm1::wordsEditKeyUp() {
+void GameWindow::wordsEditKeyUp() {
     if (round_ && entryRunning_) ScoreRow(std::max(0, wordsEdit_->currentRow()));
 }
 
-void TForm1::wordsEditSelectCell(int row, int column) {
+void GameWindow::wordsEditSelectCell(int row, int column) {
     if (row >= 0 && column == 1) wordsEdit_->setCurrentCell(row, 0);
 }
 
-void TForm1::ScoreRow(int row) {
+void GameWindow::ScoreRow(int row) {
     if (!round_ || row < 0 || row >= round_->rowCount()) return;
     const Round::Scored scored = round_->scoreRow(row);
     for (int r = 0; r < round_->rowCount(); ++r)
@@ -791,7 +863,7 @@ void TForm1::ScoreRow(int row) {
     showWordsDone(round_->wordsDone());
 }
 
-void TForm1::showWordsDone(int done) {
+void GameWindow::showWordsDone(int done) {
     const int total = int(drawn_.computerWords.size());
     // "N of M" while the computer has as many words or more; past that the count says so in words.
     const bool more = done > total;
@@ -812,7 +884,7 @@ void TForm1::showWordsDone(int done) {
                                       QLatin1Char(' ') + wordstotal_->text());
 }
 
-void TForm1::showHint(const QString& text, int row) {
+void GameWindow::showHint(const QString& text, int row) {
     const QRect cell = wordsEdit_->visualRect(wordsEdit_->model()->index(row, 0));
     const QPoint centre = wordsEdit_->viewport()->mapTo(this, cell.center());
     QPixmap below = balloon(text, true);
@@ -831,16 +903,16 @@ void TForm1::showHint(const QString& text, int row) {
     hidemsgboxtimer_->start();
 }
 
-void TForm1::hideHint() {
+void GameWindow::hideHint() {
     hidemsgboxtimer_->stop();
     hintbox_->hide();
 }
 
-void TForm1::hidemsgboxtimerTimer() {
+void GameWindow::hidemsgboxtimerTimer() {
     hideHint();
 }
 
-void TForm1::timeouttimerTimer() {
+void GameWindow::timeouttimerTimer() {
     if (!entryRunning_) {
         timeouttimer_->stop();
         return;
@@ -859,21 +931,21 @@ void TForm1::timeouttimerTimer() {
     ShowComparison();
 }
 
-void TForm1::flashtimetimerTimer() {
+void GameWindow::flashtimetimerTimer() {
     timepanel_->setVisible(!timepanel_->isVisible());
     if (++flashes_ < 14) return;
     flashtimetimer_->stop();
     timepanel_->show();
 }
 
-void TForm1::okbutClick() {
+void GameWindow::okbutClick() {
     if (!entryRunning_) return;
     okbut_->setEnabled(false);
     timeouttimer_->stop();
     ShowComparison();
 }
 
-void TForm1::ShowComparison() {
+void GameWindow::ShowComparison() {
     if (!round_ || !entryRunning_) return;
     entryRunning_ = false;
     hideHint();
@@ -890,7 +962,7 @@ void TForm1::ShowComparison() {
     wordsheadingpanel_->setAccessibleName(hline1_->text() + QLatin1Char(' ') + hline2_->text());
     puntelabel_->clear();
     vertline_->hide();
-    setStage(Stage::Comparison);
+    setPhase(Phase::Comparison);
 
     comparisonImage_ =
         drawComparison(comparison_, {tr("Your words"), tr("Computer's words"), tr("TOTAL: "), result});
@@ -898,7 +970,6 @@ void TForm1::ShowComparison() {
     compareimg_->adjustSize();
     compareimg_->setAccessibleName(result);
     comparepanel_->verticalScrollBar()->setValue(0);
-    comparepanel_->show();
     comparepanel_->raise();
     totalscorelabel_->setText(QString::number(playerTotal_));
     totalscorelabel_->show();
@@ -908,12 +979,12 @@ void TForm1::ShowComparison() {
 
 // The table after the comparison. New game stays ready while the score waits to be ranked; a level
 // chosen meanwhile ranks it at once (option1Click), so the result always has its chance in the table.
-void TForm1::endRound() {
+void GameWindow::endRound() {
     topTenButton()->setEnabled(false);
     pendingStep_->start(comparisonWaitMs_, [this] { rankRound(); });
 }
 
-void TForm1::rankRound() {
+void GameWindow::rankRound() {
     if (rankScore(playerTotal_) > 0) {
         gelukPanel()->show();
         showTopTen(true);
@@ -927,7 +998,7 @@ void TForm1::rankRound() {
     }
 }
 
-void TForm1::FormClose() {
+void GameWindow::FormClose() {
     pendingStep_->cancel();
     animatetimer_->stop();
     timeouttimer_->stop();
@@ -937,7 +1008,7 @@ void TForm1::FormClose() {
     draw_.reset();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == wordsEdit_ && event->type() == QEvent::KeyPress) {
         if (wordsEditKeyPress(static_cast<QKeyEvent*>(event))) return true;
     } else if (watched == wordsEdit_ && event->type() == QEvent::KeyRelease) {
@@ -951,3 +1022,5 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     return GameFrame::eventFilter(watched, event);
 }
+
+} // namespace letterring

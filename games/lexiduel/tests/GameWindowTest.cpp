@@ -1,4 +1,4 @@
-#include "games/lexiduel/TForm1.h"
+#include "games/lexiduel/GameWindow.h"
 #include "common/Cp1252.h"
 #include "common/PictureButton.h"
 #include "common/WordListFile.h"
@@ -38,7 +38,7 @@ Supply supplyWith(std::initializer_list<std::tuple<char, int, int, int>> letters
     return s;
 }
 
-template <const char* Deliverable> class DuelForm : public mmtest::GameFormTest<TForm1> {
+template <const char* Deliverable> class DuelForm : public mmtest::GameFormTest<GameWindow> {
 protected:
     DuelForm() : GameFormTest(Deliverable) {
         form.setErrorPresenter([this](const QString& text) { errors << text; });
@@ -745,6 +745,36 @@ TEST_F(LexiduelForm, HowToPlayAndTheTopTenPauseTheGame) {
     EXPECT_TRUE(mmtest::findControl(&form, "woordelysbut")->isEnabled());
     EXPECT_EQ(form.pickedLetter(), inHand);
     EXPECT_EQ(form.focusWidget(), form.boardCursor());
+}
+
+// The computer's answer ends the game while the how-to-play page is open: the page stays, and Back
+// shows the result; the end is shown once.
+TEST_F(LexiduelForm, AGameEndingUnderTheHowToPlayPageShowsItsResultAfterBack) {
+    Board board;
+    put(board, 5, 5, "cat");
+    startOn(board, supplyWith({{'s', 1, 0, 1}, {'q', 0, 1, 1}}), "cats\n");
+    dropOn('s', 5, 8);
+    ASSERT_TRUE(mmtest::click(&form, "hoebut"));
+    form.thinktimerTimer();
+    ASSERT_EQ(form.game().phase(), Phase::Over);
+    EXPECT_TRUE(mmtest::findControl(&form, "howimg")->isVisible()) << "the page stays";
+    form.flashwinnerTimer();
+    form.flashwinnerTimer();
+    form.flashwinnerTimer();
+    const int blinks = form.winnerBlinks();
+    form.EndGame();
+    EXPECT_EQ(form.winnerBlinks(), blinks) << "the end is not shown again";
+
+    ASSERT_TRUE(mmtest::click(&form, "terugbut"));
+    EXPECT_FALSE(mmtest::findControl(&form, "howimg")->isVisible());
+    for (const char* name : {"board", "letleft", "cwords", "gameoverimg"})
+        EXPECT_TRUE(mmtest::findControl(&form, QLatin1StringView(name))->isVisible()) << name;
+    EXPECT_FALSE(form.playing());
+    EXPECT_TRUE(mmtest::findControl(&form, "hoebut")->isEnabled());
+    for (const char* name : {"stopbut", "woordelysbut", "TopPan"})
+        EXPECT_FALSE(mmtest::findControl(&form, QLatin1StringView(name))->isEnabled()) << name;
+    form.EndGame();
+    EXPECT_EQ(form.winnerBlinks(), blinks) << "nor after Back";
 }
 
 TEST_F(LexiduelForm, WholeGamesOnEachLevelEndWithTheResultAndATopTenEntry) {

@@ -6,6 +6,7 @@
 #include "WheelSpin.h"
 #include "common/RandomInt.h"
 #include "gameshell/GameFrame.h"
+#include "gameshell/ScreenTable.h"
 
 #include <QImage>
 #include <QMessageBox>
@@ -19,20 +20,22 @@ class QScrollArea;
 class QTableWidget;
 class QTimer;
 
-namespace letterring {
-class LetterDraw;
-}
 namespace mm {
 class PendingStep;
 }
 
-// The word wheel's main window on the game frame: the wheel spun letter by letter, the words typed
-// against the clock, and the comparison with the computer's words.
-class TForm1 : public mm::GameFrame {
+namespace letterring {
+
+class LetterDraw;
+
+// The word wheel's main window on the game frame (object name `TForm1`): the wheel spun letter by
+// letter, the words typed against the clock, and the comparison with the computer's words. Its controls
+// are laid out by one table, shown and enabled by its phase table.
+class GameWindow : public mm::GameFrame {
     Q_OBJECT
 public:
-    explicit TForm1(const mm::GameParams& params, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit GameWindow(const mm::GameParams& params, QWidget* parent = nullptr);
+    ~GameWindow() override;
 
     // Handlers.
     void option1Click(int levelTag);
@@ -87,10 +90,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Stage { Idle, Drawing, Spinning, Entry, Comparison };
+    // What the window shows: the wheel until its letters are out, then the word grid, then the
+    // comparison over it.
+    enum class Phase {
+        Idle,     // before a level is chosen, or when its letters could not be drawn
+        Drawing,  // the level's letters are being drawn
+        Spinning, // the wheel gives the letters one spin at a time
+        Entry,    // the words are typed against the clock
+        Comparison,
+    };
+    QList<mm::Control> controlTable() const;
     static QString howToPlayText();
     static QStringList ownKeys();
-    void setStage(Stage stage);
+    void setPhase(Phase phase);
     bool loadWheel(int number);
     void startDraw();
     void drawFinished();
@@ -110,7 +122,7 @@ private:
     void rankRound();
     qint64 now() const { return clock_(); }
 
-    // Controls of the design.
+    mm::Controls controls_;
     mm::PictureButton* spinbut_ = nullptr;
     mm::PictureButton* okbut_ = nullptr; // ends the round
     QLabel* instructImg_ = nullptr;
@@ -118,7 +130,6 @@ private:
     QLabel* wielinaksie_ = nullptr; // hidden: the wheel-in-action instruction picture
     QLabel* Src_ = nullptr;         // hidden: the wheel picture
     QLabel* Dst_ = nullptr;         // the wheel as it turns
-    QLabel* pointer_ = nullptr;
     QLabel* letterpanel_ = nullptr;
     QLabel* headingpanel_ = nullptr;
     QFrame* punteinfopanel_ = nullptr;
@@ -155,7 +166,6 @@ private:
     QPixmap introPicture_;
 
     // Game state.
-    Stage stage_ = Stage::Idle;
     const letterring::Level* level_ = nullptr;
     const letterring::Wheel* wheel_ = nullptr;
     std::shared_ptr<const letterring::Dictionary> dictionary_;
@@ -178,4 +188,7 @@ private:
     std::function<qint64()> clock_;
     std::function<void(QMessageBox::Icon, const QString&)> message_;
     int comparisonWaitMs_ = 3000;
+    mm::PhaseTable<Phase> phases_;
 };
+
+} // namespace letterring
