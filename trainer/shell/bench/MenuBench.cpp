@@ -48,9 +48,10 @@ BENCHMARK(BM_ComposeBoardWithAllLayers)->Unit(benchmark::kMillisecond);
 // One cloud step painted and put on the screen: what the idle menu does every 150 ms.
 static void BM_CloudStep(benchmark::State& state) {
     const bool fullScreen = state.range(0) != 0;
-    Tmenuform menu(QDir::tempPath() + "/");
+    Tmenuform menu(QStringLiteral(MM_TABLES_FOLDER "/"));
     menu.show();
-    if (fullScreen) menu.applyFullscreen(true);
+    menu.setLoggedIn(QStringLiteral("Anna"), 1);
+    menu.applyFullscreen(fullScreen);
     QApplication::processEvents();
     for (auto _ : state) {
         menu.movecloudstimerTimer();
