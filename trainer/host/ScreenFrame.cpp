@@ -54,8 +54,11 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
     if (fullScreen_) {
         // Full screen on the main window's screen like the main window: the same size, so the same scene.
         // Scaled by a fraction, a small change (a moving arrow) repainted alone leaves seams at the
-        // rounded edges of its rectangle: the whole view is painted instead.
-        view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+        // rounded edges of its rectangle: the whole view is painted instead, unless the screen draws
+        // in the device's own pixels.
+        view_->setViewportUpdateMode(screen.property(PartialRepaints).toBool()
+                                         ? QGraphicsView::MinimalViewportUpdate
+                                         : QGraphicsView::FullViewportUpdate);
         setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
         setGeometry(main);
         setWindowState(windowState() | Qt::WindowFullScreen);

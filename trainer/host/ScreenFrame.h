@@ -20,6 +20,9 @@ public:
     // Shows `screen` until it finishes and returns its result. The screen keeps its parent and is not
     // deleted.
     static int run(QDialog& screen, QWidget& mainWindow);
+    // A screen whose moving parts all draw in the device's own pixels when scaled (mm::BoardView) sets
+    // this property to true: full screen, only what changed is then painted again, not the whole view.
+    static constexpr const char* PartialRepaints = "screenFramePartialRepaints";
 
     QDialog* screen() const { return screen_; }
     // Where the screen is shown, in this frame's coordinates.
