@@ -274,7 +274,17 @@ const LayeredBoard::Layer* LayeredBoard::find(int tag) const {
 
 void LayeredBoard::setImage(Layer& layer, const QImage& picture) {
     layer.image = toLayerImage(picture);
-    layer.drawn = drawnPart(layer.image);
+    const qint64 key = layer.image.cacheKey();
+    auto& looks = layer.drawnLooks;
+    const auto found =
+        std::find_if(looks.begin(), looks.end(), [key](const auto& look) { return look.first == key; });
+    if (found != looks.end()) {
+        std::rotate(looks.begin(), found, found + 1);
+    } else {
+        if (looks.size() == ScaledLooksPerLayer) looks.removeLast();
+        looks.prepend({key, drawnPart(layer.image)});
+    }
+    layer.drawn = looks.first().second;
 }
 
 void LayeredBoard::markDirty(const QRect& r) {

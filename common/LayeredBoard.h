@@ -89,6 +89,8 @@ private:
         int tag = 0;
         QImage image;
         QRect drawn; // the part of the image with any alpha, in image coordinates
+        // The drawn parts of the layer's last few pictures, by cache key.
+        QVector<QPair<qint64, QRect>> drawnLooks;
         QPoint pos;
         int opacity = 255;
         bool visible = true;
@@ -97,8 +99,8 @@ private:
         QRect drawnRect() const { return drawn.translated(pos); }
     };
 
-    // A layer keeps the scaled forms of its last few pictures, so that a layer going round a few
-    // looks (a pulsing ball) scales each look once.
+    // A layer keeps the scaled forms and drawn parts of its last few pictures, so that a layer going
+    // round a few looks (a pulsing ball) scales and looks over each look once.
     static constexpr int ScaledLooksPerLayer = 6;
     // The scaled pictures of composeScaled, each with the cache key of the picture it was made from.
     struct ScaledPictures {

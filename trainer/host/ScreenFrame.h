@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QRect>
 
 class QGraphicsProxyWidget;
+class QGraphicsRectItem;
 class QGraphicsScene;
 class QGraphicsView;
 
@@ -46,6 +48,7 @@ private:
     QGraphicsScene* scene_ = nullptr;
     QGraphicsView* view_ = nullptr;
     QGraphicsProxyWidget* proxy_ = nullptr;
+    QList<QGraphicsRectItem*> bars_; // black, around the screen when it is scaled
     bool fullScreen_ = false;
 };
 

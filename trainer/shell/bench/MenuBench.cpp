@@ -156,6 +156,33 @@ static void BM_IdleGamesMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleGamesMenu)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// One tick of the games menu and the repaint of what moved, full screen: the window thread's share of
+// what the idle games menu costs.
+static void BM_GamesMenuTick(benchmark::State& state) {
+    Tmenuform menu(programFolder);
+    menu.show();
+    menu.setLoggedIn(QStringLiteral("Anna"), 1);
+    menu.applyFullscreen(true);
+    QTimer::singleShot(0, [&] {
+        Tgameform* games = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<Tgameform*>(w)) games = form;
+        if (!games) {
+            state.SkipWithError("no games menu");
+            return;
+        }
+        games->moveballstimer.stop();
+        QApplication::processEvents();
+        for (auto _ : state) {
+            games->moveballstimerTimer();
+            QApplication::processEvents();
+        }
+        games->closetimerTimer();
+    });
+    menu.spot(shell::GamesHotspot)->click();
+}
+BENCHMARK(BM_GamesMenuTick)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char** argv) {
     // An offscreen screen of an old school laptop, larger than the scene, so that full screen scales it.
     QTemporaryDir screens;
