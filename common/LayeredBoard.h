@@ -89,8 +89,13 @@ private:
         int tag = 0;
         QImage image;
         QRect drawn; // the part of the image with any alpha, in image coordinates
-        // The drawn parts of the layer's last few pictures, by cache key.
-        QVector<QPair<qint64, QRect>> drawnLooks;
+        QRect core;  // a part of the image that is wholly opaque (maybe empty), in image coordinates
+        // The drawn parts and cores of the layer's last few pictures, by cache key.
+        struct Look {
+            qint64 key;
+            QRect drawn, core;
+        };
+        QVector<Look> looks;
         QPoint pos;
         int opacity = 255;
         bool visible = true;
