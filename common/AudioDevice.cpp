@@ -118,7 +118,7 @@ bool AudioDevice::open() {
         if (!soundFont_.isEmpty()) Mix_SetSoundFonts(QFile::encodeName(soundFont_).constData());
     }
     // No changes allowed: SDL converts to whatever the hardware takes, and the format stays ours.
-    if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, channels, BufferFrames, nullptr, 0) != 0) {
         unavailable_ = true;
         reportNoSound();
         return false;

@@ -31,6 +31,9 @@ public:
     static constexpr int channels = 2;
     static constexpr int bytesPerSecond = frequency * channels * 2;
     static constexpr int IdleCloseMs = 5000;
+    // Frames the mixer (and the MIDI synth in it) makes per wake-up of the audio thread: about 46 ms, a
+    // delay a click's sound keeps within while the thread wakes half as often as with 1024.
+    static constexpr int BufferFrames = 2048;
 
     static AudioDevice& instance();
 

@@ -1,5 +1,8 @@
 #include "BoardView.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -68,7 +71,20 @@ QRect BoardView::toWidget(const QRect& boardRect) const {
 }
 
 void BoardView::boardChanged(const QRect& dirty) {
-    update(toWidget(dirty));
+    if (!updateInScene(dirty)) update(toWidget(dirty));
+}
+
+bool BoardView::updateInScene(const QRect& dirty) {
+    const QGraphicsProxyWidget* proxy = window()->graphicsProxyWidget();
+    if (!proxy || !proxy->scene() || !isVisible()) return false;
+    // The scene gathers a widget's changes into one rectangle and maps it with rounding that may fall
+    // short of the scaled pictures: the changed part goes to each view in its own pixels instead, grown
+    // by what the rounded placing and the smooth scaling of the pictures touch around it.
+    const QRectF inScene = proxy->mapRectToScene(QRectF(dirty.translated(mapTo(window(), QPoint(0, 0)))));
+    for (QGraphicsView* view : proxy->scene()->views())
+        view->viewport()->update(view->viewportTransform().mapRect(inScene).toAlignedRect().adjusted(
+            -ScaledReach, -ScaledReach, ScaledReach, ScaledReach));
+    return true;
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {

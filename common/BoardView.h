@@ -58,6 +58,12 @@ protected:
 
 private:
     void boardChanged(const QRect& dirty);
+    // Shown in a graphics scene (a screen in a frame), a change is repainted in the views' own pixels;
+    // false when the board is not shown in one.
+    bool updateInScene(const QRect& dirty);
+    // Device pixels around a changed part that its repaint touches: a picture placed at a rounded
+    // position and its smoothly scaled edge.
+    static constexpr int ScaledReach = 2;
     // The board composed in the device's own pixels, also through a moved or scaling painter (a screen
     // shown in a scene): from pictures scaled once, so no frame scales a picture again, and in parts
     // that each lie in one rectangle of what the device repaints.

@@ -1,6 +1,7 @@
 #include "LayeredBoard.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +36,46 @@ QRect drawnPart(const QImage& image) {
         }
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Whether every pixel of the rectangle is wholly opaque.
+bool opaque(const QImage& image, const QRect& r) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
+
+// A wholly opaque rectangle about the middle of the drawn part, for skipping what lies beneath: for a
+// round ball about the square inside its circle. Empty when the middle is not opaque.
+QRect opaqueCore(const QImage& image, const QRect& drawn) {
+    if (image.isNull() || !image.hasAlphaChannel()) return image.rect();
+    QSizeF half = QSizeF(drawn.size()) * 0.35; // a square inside a circle reaches 0.354 of its width out
+    for (int tries = 0; tries < 4; ++tries, half *= 0.7) {
+        const QPointF centre = QRectF(drawn).center();
+        const QRect core = QRectF(centre - QPointF(half.width(), half.height()), half * 2).toRect() & drawn;
+        if (core.width() < 8 || core.height() < 8) break;
+        if (opaque(image, core)) return core;
+    }
+    return QRect();
+}
+
+// A board rectangle scaled out to the whole scene pixels it touches, and in to those it surely fills.
+QRect scaledOut(const QRect& r, double sx, double sy) {
+    return QRect(QPoint(int(std::floor(r.left() * sx)), int(std::floor(r.top() * sy))),
+                 QPoint(int(std::ceil((r.right() + 1) * sx)), int(std::ceil((r.bottom() + 1) * sy))));
+}
+
+QRect scaledIn(const QRect& r, double sx, double sy) {
+    // Smooth scaling mixes up to a scaled pixel of the outside in, and the scaled picture's own size is
+    // rounded: keep that far and one pixel more away from the edge.
+    const int margin = int(std::ceil(std::max(sx, sy))) + 1;
+    return QRect(
+               QPoint(int(std::ceil(r.left() * sx)), int(std::ceil(r.top() * sy))),
+               QPoint(int(std::floor((r.right() + 1) * sx)) - 1, int(std::floor((r.bottom() + 1) * sy)) - 1))
+        .adjusted(margin, margin, -margin, -margin);
 }
 
 } // namespace
@@ -194,6 +235,29 @@ void LayeredBoard::composeArea(QPainter& painter, const QRect& area, QSize scene
     }
     const bool own = scene == size_;
     const double sx = double(scene.width()) / size_.width(), sy = double(scene.height()) / size_.height();
+    // Where each layer is drawn in the scene and what of the area it hides, from the top down: what a
+    // wholly opaque layer's core covers is not drawn beneath it.
+    struct Drawn {
+        const Layer* layer;
+        QImage image; // a shared copy: the scaled pictures' cache may move its own
+        QPoint pos;
+        QRegion parts;
+    };
+    QVector<Drawn> drawn;
+    QRegion hidden;
+    for (auto l = layers_.crbegin(); l != layers_.crend(); ++l) {
+        if (!l->visible || l->opacity == 0 || l->drawn.isEmpty()) continue;
+        const QImage& image = own ? l->image : scaledLayer(*l, scene);
+        const QPoint pos = own ? l->pos : QPoint(qRound(l->pos.x() * sx), qRound(l->pos.y() * sy));
+        // Only the drawn part: the transparent margins would blend to nothing.
+        const QRect part = (scaledOut(l->drawn, sx, sy) & image.rect()).translated(pos) & area;
+        if (part.isEmpty()) continue;
+        const QRegion parts = QRegion(part) - hidden;
+        if (parts.isEmpty()) continue;
+        drawn.append({&*l, image, pos, parts});
+        if (l->opacity == 255 && !l->core.isEmpty())
+            hidden += (own ? l->core : scaledIn(l->core, sx, sy)).translated(pos) & area;
+    }
     painter.save();
     // Pictures are drawn unscaled: without smoothing and with only the device's own repaint area still
     // clipping, a single rectangle, they blend on this thread, where a smoothing painter or a clip of
@@ -201,23 +265,15 @@ void LayeredBoard::composeArea(QPainter& painter, const QRect& area, QSize scene
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setClipRect(area, Qt::ReplaceClip);
     const QImage& background = own ? background_ : scaledBackground(scene);
-    const QRect bgArea = area & background.rect();
-    if (bgArea != area) painter.fillRect(area, Qt::black);
-    if (!bgArea.isEmpty()) painter.drawImage(bgArea.topLeft(), background, bgArea);
-    for (const Layer& l : layers_) {
-        if (!l.visible || l.opacity == 0 || l.drawn.isEmpty()) continue;
-        const QImage& image = own ? l.image : scaledLayer(l, scene);
-        const QPoint pos = own ? l.pos : QPoint(qRound(l.pos.x() * sx), qRound(l.pos.y() * sy));
-        // Only the drawn part: the transparent margins would blend to nothing.
-        const QRect drawn =
-            own ? l.drawn
-                : QRect(QPoint(int(std::floor(l.drawn.left() * sx)), int(std::floor(l.drawn.top() * sy))),
-                        QPoint(int(std::ceil((l.drawn.right() + 1) * sx)),
-                               int(std::ceil((l.drawn.bottom() + 1) * sy))));
-        const QRect part = (drawn & image.rect()).translated(pos) & area;
-        if (part.isEmpty()) continue;
-        painter.setOpacity(l.opacity / 255.0);
-        painter.drawImage(part.topLeft(), image, part.translated(-pos));
+    for (const QRect& r : QRegion(area) - hidden) {
+        const QRect bgPart = r & background.rect();
+        if (bgPart != r) painter.fillRect(r, Qt::black);
+        if (!bgPart.isEmpty()) painter.drawImage(bgPart.topLeft(), background, bgPart);
+    }
+    for (auto d = drawn.crbegin(); d != drawn.crend(); ++d) {
+        painter.setOpacity(d->layer->opacity / 255.0);
+        for (const QRect& r : d->parts)
+            painter.drawImage(r.topLeft(), d->image, r.translated(-d->pos));
     }
     painter.restore();
 }
@@ -274,7 +330,19 @@ const LayeredBoard::Layer* LayeredBoard::find(int tag) const {
 
 void LayeredBoard::setImage(Layer& layer, const QImage& picture) {
     layer.image = toLayerImage(picture);
-    layer.drawn = drawnPart(layer.image);
+    const qint64 key = layer.image.cacheKey();
+    auto& looks = layer.looks;
+    const auto found =
+        std::find_if(looks.begin(), looks.end(), [key](const Layer::Look& look) { return look.key == key; });
+    if (found != looks.end()) {
+        std::rotate(looks.begin(), found, found + 1);
+    } else {
+        if (looks.size() == ScaledLooksPerLayer) looks.removeLast();
+        const QRect drawn = drawnPart(layer.image);
+        looks.prepend({key, drawn, opaqueCore(layer.image, drawn)});
+    }
+    layer.drawn = looks.first().drawn;
+    layer.core = looks.first().core;
 }
 
 void LayeredBoard::markDirty(const QRect& r) {

@@ -89,6 +89,13 @@ private:
         int tag = 0;
         QImage image;
         QRect drawn; // the part of the image with any alpha, in image coordinates
+        QRect core;  // a part of the image that is wholly opaque (maybe empty), in image coordinates
+        // The drawn parts and cores of the layer's last few pictures, by cache key.
+        struct Look {
+            qint64 key;
+            QRect drawn, core;
+        };
+        QVector<Look> looks;
         QPoint pos;
         int opacity = 255;
         bool visible = true;
@@ -97,8 +104,8 @@ private:
         QRect drawnRect() const { return drawn.translated(pos); }
     };
 
-    // A layer keeps the scaled forms of its last few pictures, so that a layer going round a few
-    // looks (a pulsing ball) scales each look once.
+    // A layer keeps the scaled forms and drawn parts of its last few pictures, so that a layer going
+    // round a few looks (a pulsing ball) scales and looks over each look once.
     static constexpr int ScaledLooksPerLayer = 6;
     // The scaled pictures of composeScaled, each with the cache key of the picture it was made from.
     struct ScaledPictures {

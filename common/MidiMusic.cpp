@@ -4,6 +4,7 @@
 #include "RegularFile.h"
 
 #include <QFile>
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace mm {
@@ -44,24 +45,33 @@ bool MidiMusic::openAndPlayInBackground(const QString& path) {
     if (!playable(path) || !AudioDevice::instance().use()) return false;
     path_ = path;
     playWhenRead_ = true;
-    // The destructor waits for the reading (close), so the call posted here never outlives this object.
-    reading_ = std::async(std::launch::async, [this, file = QFile::encodeName(path)] {
-        Mix_Music* read = Mix_LoadMUS(file.constData());
-        QMetaObject::invokeMethod(
-            this, [this] { readInBackground(); }, Qt::QueuedConnection);
-        return read;
-    });
+    // The destructor waits for the reading (close), so the call posted there never outlives this object.
+    reading_ = std::make_unique<Reading>();
+    reading_->file = QFile::encodeName(path);
+    reading_->owner = this;
+    reading_->thread = SDL_CreateThread(&MidiMusic::read, "midiread", reading_.get());
+    if (!reading_->thread) read(reading_.get()); // no thread to be had: read it here
     return true;
 }
 
+int MidiMusic::read(void* reading) {
+    auto* r = static_cast<Reading*>(reading);
+    r->read = Mix_LoadMUS(r->file.constData());
+    QMetaObject::invokeMethod(
+        r->owner, [owner = r->owner] { owner->readInBackground(); }, Qt::QueuedConnection);
+    return 0;
+}
+
 void MidiMusic::settle() {
-    if (!reading_.valid()) return;
-    music_ = reading_.get();
+    if (!reading_) return;
+    if (reading_->thread) SDL_WaitThread(reading_->thread, nullptr);
+    music_ = reading_->read;
+    reading_.reset();
     if (!music_) path_.clear();
 }
 
 void MidiMusic::readInBackground() {
-    if (!reading_.valid()) return; // taken already by a later call
+    if (!reading_) return; // taken already by a later call
     settle();
     if (playWhenRead_) play();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <future>
+#include <memory>
 
 typedef struct _Mix_Music Mix_Music;
+struct SDL_Thread;
 
 namespace mm {
 
@@ -47,8 +49,16 @@ private:
 
     QString path_; // the tune's file, once it could be played
     Mix_Music* music_ = nullptr;
-    bool held_ = false;               // paused or stopped part-way, so play() goes on
-    std::future<Mix_Music*> reading_; // the tune being read on a worker thread
+    bool held_ = false; // paused or stopped part-way, so play() goes on
+    // The tune being read on a thread SDL makes (SDL frees its own per-thread storage only for those).
+    struct Reading {
+        QByteArray file;
+        MidiMusic* owner = nullptr;
+        Mix_Music* read = nullptr;
+        SDL_Thread* thread = nullptr;
+    };
+    static int read(void* reading);
+    std::unique_ptr<Reading> reading_;
     bool playWhenRead_ = false;
 };
 

@@ -241,3 +241,49 @@ TEST(LayeredBoard, ComposesOnlyTheDirtyPart) {
     expectColour(target.pixel(10, 10), QColor(128, 0, 0), "faded layer");
     expectColour(target.pixel(400, 400), QColor(128, 128, 128), "faded background");
 }
+
+// What lies beneath the opaque middle of a ball is skipped, and nothing else: the board looks the same
+// as with the ball a shade short of opaque (nothing is skipped then), unscaled and scaled either way.
+TEST(LayeredBoard, SkipsOnlyWhatAnOpaqueLayerHides) {
+    QImage ball(90, 90, QImage::Format_ARGB32_Premultiplied);
+    ball.fill(Qt::transparent);
+    {
+        QPainter painter(&ball);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient shade(QPointF(30, 30), 60);
+        shade.setColorAt(0, Qt::yellow);
+        shade.setColorAt(1, Qt::darkBlue);
+        painter.setBrush(shade);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(3, 5, 80, 80));
+    }
+    QImage stripes(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            stripes.setPixel(x, y, qRgb(x % 256, (x + y) % 256, y % 256));
+    mm::LayeredBoard board;
+    board.setBackground(stripes);
+    board.addLayer(1, filled({120, 50}, QColor(0, 200, 0, 128)), {90, 120});
+    board.addLayer(2, ball, {101, 97});
+    board.addLayer(3, ball, {300, 203}, 180); // not wholly opaque: hides nothing
+    auto composed = [&](QSize scene) {
+        QImage target = filled(scene, Qt::magenta, QImage::Format_RGB32);
+        QPainter painter(&target);
+        board.composeScaled(painter, QRect(QPoint(0, 0), scene), scene);
+        return target;
+    };
+    for (const QSize scene : {QSize(800, 600), QSize(1024, 768), QSize(1366, 1025), QSize(560, 420)}) {
+        board.setLayerOpacity(2, 255);
+        const QImage skipping = composed(scene);
+        board.setLayerOpacity(2, 254);
+        const QImage drawingAll = composed(scene);
+        int worst = 0;
+        for (int y = 0; y < scene.height(); ++y)
+            for (int x = 0; x < scene.width(); ++x) {
+                const QRgb a = skipping.pixel(x, y), b = drawingAll.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 2) << scene.width() << "x" << scene.height();
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QVBoxLayout>
@@ -38,7 +39,10 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    view_->setBackgroundBrush(Qt::black);
+    // The screen covers its part of the view: only the bars around it are filled (black), not every
+    // repainted part first.
+    view_->viewport()->setAutoFillBackground(false);
+    view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                           QPainter::SmoothPixmapTransform);
     auto* layout = new QVBoxLayout(this);
@@ -54,8 +58,11 @@ ScreenFrame::ScreenFrame(QDialog& screen, QWidget& mainWindow)
     if (fullScreen_) {
         // Full screen on the main window's screen like the main window: the same size, so the same scene.
         // Scaled by a fraction, a small change (a moving arrow) repainted alone leaves seams at the
-        // rounded edges of its rectangle: the whole view is painted instead.
-        view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+        // rounded edges of its rectangle: the whole view is painted instead, unless the screen draws
+        // in the device's own pixels.
+        view_->setViewportUpdateMode(screen.property(PartialRepaints).toBool()
+                                         ? QGraphicsView::MinimalViewportUpdate
+                                         : QGraphicsView::FullViewportUpdate);
         setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
         setGeometry(main);
         setWindowState(windowState() | Qt::WindowFullScreen);
@@ -105,6 +112,12 @@ void ScreenFrame::placeScreen() {
     scene_->setSceneRect(QRectF(QPointF(0, 0), area));
     proxy_->setScale(double(scene.width()) / screen_->width());
     proxy_->setPos(scene.topLeft());
+    qDeleteAll(bars_);
+    bars_.clear();
+    for (const QRect& bar : QRegion(QRect(QPoint(0, 0), area)) - QRegion(scene)) {
+        bars_.append(scene_->addRect(bar, Qt::NoPen, Qt::black));
+        bars_.last()->setZValue(-1);
+    }
 }
 
 void ScreenFrame::resizeEvent(QResizeEvent* event) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QRect>
 
 class QGraphicsProxyWidget;
+class QGraphicsRectItem;
 class QGraphicsScene;
 class QGraphicsView;
 
@@ -20,6 +22,9 @@ public:
     // Shows `screen` until it finishes and returns its result. The screen keeps its parent and is not
     // deleted.
     static int run(QDialog& screen, QWidget& mainWindow);
+    // A screen whose moving parts all draw in the device's own pixels when scaled (mm::BoardView) sets
+    // this property to true: full screen, only what changed is then painted again, not the whole view.
+    static constexpr const char* PartialRepaints = "screenFramePartialRepaints";
 
     QDialog* screen() const { return screen_; }
     // Where the screen is shown, in this frame's coordinates.
@@ -43,6 +48,7 @@ private:
     QGraphicsScene* scene_ = nullptr;
     QGraphicsView* view_ = nullptr;
     QGraphicsProxyWidget* proxy_ = nullptr;
+    QList<QGraphicsRectItem*> bars_; // black, around the screen when it is scaled
     bool fullScreen_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "common/BoardSpot.h"
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
+#include "trainer/host/ScreenFrame.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/reports/ResultLog.h"
 #include "trainer/store/Settings.h"
@@ -68,6 +69,8 @@ Tgameform::Tgameform(TrainerHost& host, QWidget* parent)
     setObjectName(QStringLiteral("gameform"));
     setWindowTitle(QStringLiteral("Multiply Meadow"));
     setFixedSize(MenuAnimation::Board);
+    // Shown scaled, the board draws in the screen's own pixels: only what moved is painted again.
+    setProperty(host::ScreenFrame::PartialRepaints, true);
 
     board_ = new mm::BoardView(this);
     board_->setObjectName(QStringLiteral("board"));

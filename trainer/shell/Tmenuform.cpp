@@ -433,8 +433,13 @@ void Tmenuform::showFrames() {
         const int frame = hover_.frameOf(hotspot);
         if (layerFrames_[hotspot - 1] == frame) continue;
         layerFrames_[hotspot - 1] = frame;
-        const QByteArray name = shell::framePicture(hotspot, frame).toLatin1();
-        board_->board().setLayerImage(hotspot, picture(name.constData()));
+        const QString name = shell::framePicture(hotspot, frame);
+        auto found = framePictures_.constFind(name);
+        if (found == framePictures_.cend())
+            found = framePictures_.insert(
+                name,
+                picture(name.toLatin1().constData()).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        board_->board().setLayerImage(hotspot, *found);
     }
 }
 

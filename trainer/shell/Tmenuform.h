@@ -9,6 +9,8 @@
 #include "trainer/practice/print/PrinterChoice.h"
 #include "trainer/store/Settings.h"
 
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -206,6 +208,8 @@ private:
     shell::MenuHover hover_;
     shell::CloudDrift clouds_;
     std::array<int, 7> layerFrames_{1, 1, 1, 1, 1, 1, 1};
+    // The hotspots' animation frames, decoded once: the same picture again costs the board no scaling.
+    QHash<QString, QImage> framePictures_;
     std::array<mm::BoardSpot*, 7> spots_{};
     bool leaving_ = false; // the exit was confirmed: the window may close
     std::unique_ptr<shell::LoginAdmin> loginAdmin_;

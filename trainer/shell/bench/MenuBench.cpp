@@ -48,9 +48,10 @@ BENCHMARK(BM_ComposeBoardWithAllLayers)->Unit(benchmark::kMillisecond);
 // One cloud step painted and put on the screen: what the idle menu does every 150 ms.
 static void BM_CloudStep(benchmark::State& state) {
     const bool fullScreen = state.range(0) != 0;
-    Tmenuform menu(QDir::tempPath() + "/");
+    Tmenuform menu(QStringLiteral(MM_TABLES_FOLDER "/"));
     menu.show();
-    if (fullScreen) menu.applyFullscreen(true);
+    menu.setLoggedIn(QStringLiteral("Anna"), 1);
+    menu.applyFullscreen(fullScreen);
     QApplication::processEvents();
     for (auto _ : state) {
         menu.movecloudstimerTimer();
@@ -154,6 +155,33 @@ static void BM_IdleGamesMenu(benchmark::State& state) {
     menu->spot(shell::GamesHotspot)->click();
 }
 BENCHMARK(BM_IdleGamesMenu)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// One tick of the games menu and the repaint of what moved, full screen: the window thread's share of
+// what the idle games menu costs.
+static void BM_GamesMenuTick(benchmark::State& state) {
+    Tmenuform menu(programFolder);
+    menu.show();
+    menu.setLoggedIn(QStringLiteral("Anna"), 1);
+    menu.applyFullscreen(true);
+    QTimer::singleShot(0, [&] {
+        Tgameform* games = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<Tgameform*>(w)) games = form;
+        if (!games) {
+            state.SkipWithError("no games menu");
+            return;
+        }
+        games->moveballstimer.stop();
+        QApplication::processEvents();
+        for (auto _ : state) {
+            games->moveballstimerTimer();
+            QApplication::processEvents();
+        }
+        games->closetimerTimer();
+    });
+    menu.spot(shell::GamesHotspot)->click();
+}
+BENCHMARK(BM_GamesMenuTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     // An offscreen screen of an old school laptop, larger than the scene, so that full screen scales it.

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QGraphicsView>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -66,10 +67,22 @@ int colourDistance(QRgb a, QRgb b) {
         {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
+// Counts the pixels of the paint events a widget gets.
+struct PaintedArea : QObject {
+    long pixels = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += long(r.width()) * r.height();
+        return false;
+    }
+};
+
 } // namespace
 
-// Full screen, the games menu's moving balls leave nothing behind: what the screen shows after the ticks
-// is what a whole repaint shows (no seams, no stale pixels), and it is the board scaled into the scene.
+// Full screen, the games menu paints only what moved and its moving balls leave nothing behind: what the
+// screen shows after the ticks is what a whole repaint shows (no seams, no stale pixels), and it is the
+// board scaled into the scene.
 TEST(FullscreenScreens, TheGamesMenuRepaintsWhatMovedAsAWholeRepaintWould) {
     ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, true}));
     Tmenuform menu(QStringLiteral(MM_TABLES_DIR "/"));
@@ -90,10 +103,19 @@ TEST(FullscreenScreens, TheGamesMenuRepaintsWhatMovedAsAWholeRepaintWould) {
         QScreen* screen = frame->windowHandle()->screen();
         ASSERT_NE(screen, nullptr);
         QApplication::processEvents();
+        QWidget* viewport = frame->findChild<QGraphicsView*>()->viewport();
+        PaintedArea painted;
+        viewport->installEventFilter(&painted);
+        QApplication::processEvents();
+        EXPECT_EQ(painted.pixels, 0); // nothing moves, nothing is painted
         for (int tick = 0; tick < 12; ++tick) {
             games->moveballstimerTimer();
             QApplication::processEvents();
         }
+        viewport->removeEventFilter(&painted);
+        // Only what moved was painted: far less than twelve whole views.
+        EXPECT_GT(painted.pixels, 0);
+        EXPECT_LT(painted.pixels, 12 * viewport->width() * viewport->height() * 3 / 4);
         const QImage partly = screen->grabWindow(frame->winId()).toImage();
         frame->findChild<QGraphicsView*>()->viewport()->repaint();
         const QImage whole = screen->grabWindow(frame->winId()).toImage();
