@@ -27,7 +27,6 @@ public:
     void setDigitSize(QSize size);
 
     void setAlignment(Qt::Alignment alignment);
-    Qt::Alignment alignment() const { return alignment_; }
 
     // The segments a..g (bits 0..6) lit for a character; 0 for blanks and characters it cannot show.
     static int segmentsFor(QChar c);

@@ -37,6 +37,11 @@ QWidget* keyboardControl() {
                                                                       : focused;
 }
 
+bool hasKeyboard(const QWidget* control) {
+    QWidget* keys = keyboardControl();
+    return control && keys && (keys == control || control->isAncestorOf(keys));
+}
+
 void pressKey(QWidget* window, int key, int settleMs) {
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, Qt::Key(key));

@@ -22,6 +22,8 @@ bool click(const QWidget* root, const QString& name);
 // The control that has the keyboard: the application's focus widget or, when that is a view of a
 // graphics scene, the focused control of the widget the scene holds.
 QWidget* keyboardControl();
+// True when the keyboard is on the control or on a widget inside it (a combo box's line edit).
+bool hasKeyboard(const QWidget* control);
 
 // Presses and releases a key where the keyboard sends it: the window's focus widget, or the window.
 // Then lets pending events run for `settleMs` milliseconds (animated clicks take 100 ms).

@@ -1,6 +1,8 @@
 #include "GameArt.h"
 
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
+#include "common/SuiteFont.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -11,23 +13,11 @@
 
 namespace outside {
 
-QFont roundFont(int pixelSize) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
-QPixmap picture(const QString& folder, const QString& name) {
-    return QPixmap(QStringLiteral(":/%1/%2.png").arg(folder, name));
-}
-
 namespace {
 
-// The round font at pixelSize, or smaller (down to 8 pixels) until its letters for a text fit.
+// The suite font at pixelSize, or smaller (down to 8 pixels) until its letters for a text fit.
 QFont fittedFont(int pixelSize, const std::function<bool(const QFontMetrics&)>& fits) {
-    QFont font = roundFont(pixelSize);
+    QFont font = mm::suiteFont(pixelSize);
     while (pixelSize > 8 && !fits(QFontMetrics(font)))
         font.setPixelSize(--pixelSize);
     return font;
@@ -72,7 +62,7 @@ QPixmap titlePicture(const QString& text, QSize size, QColor fill, QColor outlin
     p.setRenderHint(QPainter::Antialiasing);
     // The largest size at which the name fits.
     int pixelSize = size.height() * 3 / 4;
-    QFont font = roundFont(pixelSize);
+    QFont font = mm::suiteFont(pixelSize);
     while (pixelSize > 12 && QFontMetrics(font).horizontalAdvance(text) > size.width() - 24)
         font.setPixelSize(--pixelSize);
     const QFontMetrics metrics(font);
@@ -95,7 +85,7 @@ QLabel* label(QWidget* parent, const char* objectName, int pixelSize, const char
               Qt::Alignment align) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(objectName));
-    l->setFont(roundFont(pixelSize));
+    l->setFont(mm::suiteFont(pixelSize));
     l->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
     l->setAlignment(align);
     l->setGeometry(geometry);
@@ -121,10 +111,10 @@ QLabel* keySign(QWidget* parent, int key, QPoint centre) {
 
 void setButtonText(mm::PictureButton* b, const QString& text) {
     b->setText(text);
-    const QString kit = QStringLiteral("outside");
-    b->setPictures(withText(picture(kit, "button"), text, 26, Qt::white),
-                   withText(picture(kit, "button_hover"), text, 26, Qt::white),
-                   withText(picture(kit, "button_down"), text, 26, QColor(255, 240, 220)));
+    const mm::PictureFolder kit(QStringLiteral("outside"));
+    b->setPictures(withText(kit(QStringLiteral("button")), text, 26, Qt::white),
+                   withText(kit(QStringLiteral("button_hover")), text, 26, Qt::white),
+                   withText(kit(QStringLiteral("button_down")), text, 26, QColor(255, 240, 220)));
     b->resize(b->sizeHint());
 }
 

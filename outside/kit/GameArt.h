@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -14,12 +13,6 @@ class PictureButton;
 }
 
 namespace outside {
-
-// The bold rounded font of the outside games' texts.
-QFont roundFont(int pixelSize);
-
-// A picture compiled into the kit or a game: ":/<folder>/<name>.png".
-QPixmap picture(const QString& folder, const QString& name);
 
 // A picture with a text written across it, centred in area (the whole picture when area is null), at
 // pixelSize or smaller where the text would not fit the area.

@@ -35,7 +35,7 @@ std::vector<mm::RecordWrite> roundRecords(store::ResultStore& store, qint64 user
     return records;
 }
 
-mm::TopTen makeTopTen(const char* program) {
+mm::TopTen makeTopTen(const char* program, const QString& sharedFolder) {
     // A top ten keeps a reference to its parameters: they last as long as the program.
     struct Entry {
         QByteArray name, scoreFile;
@@ -53,7 +53,7 @@ mm::TopTen makeTopTen(const char* program) {
                                   .levelCodes = {1, 2, 3}};
         it = made.end() - 1;
     }
-    return mm::TopTen(it->params, {{mm::sharedFolder(), true}, {mm::tempFolder(), true}});
+    return mm::TopTen(it->params, {{sharedFolder, true}, {mm::tempFolder(), true}});
 }
 
 } // namespace outside

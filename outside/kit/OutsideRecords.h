@@ -24,9 +24,9 @@ QString playerName(store::ResultStore& store, qint64 userKey);
 std::vector<mm::RecordWrite> roundRecords(store::ResultStore& store, qint64 userKey, int kind,
                                           const RoundResult& round);
 
-// The top ten of an outside game: "<program>_highscores.dat" in the shared folder and in the per-user
-// temporary folder (where the trainer's admin option clears it), read from the first that holds scores.
-// The level codes are the difficulties 1..3.
-mm::TopTen makeTopTen(const char* program);
+// The top ten of an outside game: "<program>_highscores.dat" in the shared folder (ending in '/') and
+// in the per-user temporary folder (where the trainer's admin option clears it), read from the first
+// that holds scores. The level codes are the difficulties 1..3.
+mm::TopTen makeTopTen(const char* program, const QString& sharedFolder);
 
 } // namespace outside

@@ -5,6 +5,7 @@
 #include "common/BoardView.h"
 #include "common/PendingRecords.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
 #include "gameshell/FrameTexts.h"
 #include "gameshell/GameParams.h"
 #include "trainer/store/ResultStore.h"
@@ -23,7 +24,7 @@ namespace outside {
 
 OutsideWindow::OutsideWindow(const GameArgs& args, const char* program, QWidget* parent)
     : QWidget(parent), args_(args), program_(program), kind_(outside::activityKind(program)),
-      results_(std::make_unique<store::ResultStore>()),
+      results_(std::make_unique<store::ResultStore>(store::DataFolders::ofThisMachine())),
       writer_(mm::pendingRecordsFile(QString::fromLatin1(program))),
       sounds_(GameSounds::trainerSoundFolder()) {
     setObjectName(QLatin1String(program) + QStringLiteral("form"));
@@ -54,10 +55,10 @@ OutsideWindow::OutsideWindow(const GameArgs& args, const char* program, QWidget*
     });
     connect(&writer_, &mm::RetryingAppender::failed, this,
             [this] { showSaved(mm::RetryingAppender::Outcome::Failed); });
-    const QString kit = QStringLiteral("outside");
+    const mm::PictureFolder kit(QStringLiteral("outside"));
     closebut = button(board, "closebut", QPoint(740, 12));
-    closebut->setPictures(picture(kit, "closebut"), picture(kit, "closebut_hover"),
-                          picture(kit, "closebut_down"));
+    closebut->setPictures(kit(QStringLiteral("closebut")), kit(QStringLiteral("closebut_hover")),
+                          kit(QStringLiteral("closebut_down")));
     closebut->resize(closebut->sizeHint());
     closebut->setFocusPolicy(Qt::NoFocus); // Return and Space never close the game
     connect(closebut, &QAbstractButton::clicked, this, &OutsideWindow::closebutClick);
@@ -93,7 +94,7 @@ void OutsideWindow::buildTitle() {
     }
     auto* panel = new QLabel(titlepanel);
     panel->setObjectName(QStringLiteral("toptenpanel"));
-    panel->setPixmap(picture(QStringLiteral("outside"), "panel"));
+    panel->setPixmap(mm::PictureFolder(QStringLiteral("outside"))(QStringLiteral("panel")));
     panel->setGeometry(300, 212, 460, 340);
     toptenlabel =
         label(panel, "toptenlabel", 18, "#5a2a10", QRect(24, 18, 412, 304), Qt::AlignTop | Qt::AlignHCenter);
@@ -106,7 +107,7 @@ void OutsideWindow::buildEnd() {
     endpanel->setGeometry(0, 0, 800, 600);
     auto* panel = new QLabel(endpanel);
     panel->setObjectName(QStringLiteral("resultpanel"));
-    panel->setPixmap(picture(QStringLiteral("outside"), "panel_wide"));
+    panel->setPixmap(mm::PictureFolder(QStringLiteral("outside"))(QStringLiteral("panel_wide")));
     panel->setGeometry(120, 90, 560, 330);
     resultlabel = label(panel, "resultlabel", 34, "#c0401c", QRect(20, 40, 520, 60));
     endscorelabel = label(panel, "endscorelabel", 30, "#1b5299", QRect(20, 110, 520, 50));
@@ -179,7 +180,7 @@ void OutsideWindow::changeEvent(QEvent* event) {
 }
 
 void OutsideWindow::fillTopTen() {
-    mm::TopTen topTen = makeTopTen(program_);
+    mm::TopTen topTen = makeTopTen(program_, results_->folders().SharedDocumentsFolder());
     topTen.load();
     QString html =
         QStringLiteral("<p style='font-size:26px'>%1</p>").arg(mm::FrameTexts::topTen().toHtmlEscaped());
@@ -227,7 +228,7 @@ void OutsideWindow::finishRound(const RoundResult& round) {
         records = roundRecords(*results_, *args_.userKey, kind_, round);
     int rank = 0;
     if (round.score > 0) {
-        mm::TopTen topTen = makeTopTen(program_);
+        mm::TopTen topTen = makeTopTen(program_, results_->folders().SharedDocumentsFolder());
         topTen.load();
         rank = topTen.rankOfScore(round.score);
         if (rank > 0)

@@ -1,6 +1,6 @@
 #include "TrailArt.h"
 
-#include "outside/kit/GameArt.h"
+#include "common/SuiteFont.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -73,7 +73,7 @@ QPixmap tilePicture(const QString& text, TileLook look) {
         p.drawLine(QPointF(78, 70), QPointF(72, 58));
     }
     if (!text.isEmpty()) {
-        p.setFont(outside::roundFont(text.size() > 2 ? 30 : 36));
+        p.setFont(mm::suiteFont(text.size() > 2 ? 30 : 36));
         p.setPen(look == TileLook::Trap ? Qt::white : QColor(70, 50, 30));
         p.drawText(r, Qt::AlignCenter, text);
     }

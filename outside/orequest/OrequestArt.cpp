@@ -1,6 +1,6 @@
 #include "OrequestArt.h"
 
-#include "outside/kit/GameArt.h"
+#include "common/SuiteFont.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -67,7 +67,7 @@ QPixmap nuggetPicture(int number, NuggetLook look) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 150));
     p.drawEllipse(QRectF(40, 20, 16, 9));
-    p.setFont(outside::roundFont(38));
+    p.setFont(mm::suiteFont(38));
     p.setPen(look == NuggetLook::Rock ? QColor(70, 70, 70) : QColor(110, 60, 0));
     p.drawText(QRectF(14, 12, 108, 80), Qt::AlignCenter, QString::number(number));
     return pixmap;

@@ -1,6 +1,6 @@
 #include "SkyfloatArt.h"
 
-#include "outside/kit/GameArt.h"
+#include "common/SuiteFont.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -88,7 +88,7 @@ QPixmap balloonPicture(int colour, int number, BalloonLook look) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 120));
     p.drawEllipse(QRectF(24, 18, 18, 28));
-    p.setFont(outside::roundFont(number >= 100 ? 30 : 36));
+    p.setFont(mm::suiteFont(number >= 100 ? 30 : 36));
     p.setPen(QColor(0, 0, 0, 80));
     p.drawText(QRectF(10, 36, 94, 50), Qt::AlignCenter, QString::number(number));
     p.setPen(Qt::white);
@@ -136,7 +136,7 @@ QPixmap bannerPicture(const QString& text) {
     p.setPen(QPen(QColor(200, 140, 40), 4));
     p.setBrush(QColor(255, 246, 200));
     p.drawPath(cloth);
-    p.setFont(outside::roundFont(60));
+    p.setFont(mm::suiteFont(60));
     p.setPen(QColor(180, 50, 30));
     p.drawText(QRectF(118, 8, 434, 96), Qt::AlignCenter, text);
     return pixmap;

@@ -3,6 +3,7 @@
 #include "FuseBar.h"
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
+#include "common/PictureFolder.h"
 #include "outside/kit/GameArt.h"
 
 #include <QKeyEvent>
@@ -16,9 +17,7 @@ using outside::withTextInRound;
 
 namespace {
 
-QPixmap picture(const QString& name) {
-    return outside::picture(QStringLiteral("sumfire"), name);
-}
+const mm::PictureFolder picture(QStringLiteral("sumfire"));
 
 } // namespace
 

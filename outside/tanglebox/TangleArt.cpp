@@ -1,6 +1,6 @@
 #include "TangleArt.h"
 
-#include "outside/kit/GameArt.h"
+#include "common/SuiteFont.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -47,7 +47,7 @@ QPixmap cardPicture(const QString& text, CardLook look) {
     p.setPen(QPen(look == CardLook::Chosen ? QColor(230, 140, 0) : QColor(150, 110, 70), 4));
     p.setBrush(paper);
     p.drawRoundedRect(QRectF(3, 3, kCardSize.width() - 6, kCardSize.height() - 6), 14, 14);
-    p.setFont(outside::roundFont(34));
+    p.setFont(mm::suiteFont(34));
     p.setPen(QColor(70, 45, 30));
     p.drawText(QRectF(0, 0, kCardSize.width(), kCardSize.height()), Qt::AlignCenter, text);
     return pixmap;

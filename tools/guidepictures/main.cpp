@@ -2,27 +2,24 @@
 // a class's results made up here: the report's four views and the Settings/Admin panel, in English and
 // (the names ending in ".af.png") in Afrikaans.
 //   guidepictures <the trainer's program folder> <folder for the pictures>
+#include "tools/screenpictures/ScreenPictures.h"
 #include "trainer/reports/Treportform.h"
 #include "trainer/reports/testing/ReportWait.h"
 #include "trainer/shell/LoginAdmin.h"
 #include "trainer/shell/Tmenuform.h"
 #include "trainer/store/ResultStore.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QTemporaryDir>
-#include <cstdio>
 #include <utility>
 
 namespace {
 
 // Three weeks of worksheets and Sumfire rounds of a child who gets better at the 7 table.
-qint64 writeResults(const QDateTime& firstDay) {
+qint64 writeResults(const store::DataFolders& folders, const QDateTime& firstDay) {
     QDateTime now = firstDay;
     int draw = 0;
-    store::ResultStore store([&draw](int lo, int hi) { return lo + ++draw % (hi - lo + 1); },
-                             [&now] { return now; });
+    store::ResultStore store(
+        folders, [&draw](int lo, int hi) { return lo + ++draw % (hi - lo + 1); }, [&now] { return now; });
     QString name = QStringLiteral("Anêl Botha");
     const qint64 key = store.RegisterUser(name);
     for (int day = 0; day < 21; day += (day % 7 == 4 ? 3 : 1)) {
@@ -52,35 +49,20 @@ qint64 writeResults(const QDateTime& firstDay) {
     return key;
 }
 
-bool save(QWidget& screen, const QString& file) {
-    QApplication::processEvents();
-    if (screen.grab().save(file)) return true;
-    std::fprintf(stderr, "guidepictures: cannot write %s\n", qPrintable(file));
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    QTemporaryDir data;
-    qputenv("MM_SHARED_DIR", QFile::encodeName(data.path()));
-    QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: guidepictures <program folder> <folder for the pictures>\n");
-        return 1;
-    }
-    const QString programFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/';
-    const QDir out(QString::fromLocal8Bit(argv[2]));
-    const qint64 key = writeResults(QDateTime(QDate(2026, 11, 16), QTime(9, 0)));
+    const tools::ScreenPictures pictures(argc, argv, "guidepictures");
+    if (!pictures.started()) return 1;
+    const store::DataFolders folders(pictures.dataFolder());
+    const qint64 key = writeResults(folders, QDateTime(QDate(2026, 11, 16), QTime(9, 0)));
 
-    Tmenuform menu(programFolder);
+    Tmenuform menu(pictures.programFolder(), folders);
     bool ok = true;
     // The English pictures, and the Afrikaans ones from the Afrikaans program ("report-log.af.png").
     for (const auto& [language, suffix] : {std::pair{u'E', ""}, std::pair{u'A', ".af"}}) {
-        auto picture = [&out, suffix](const char* name) {
-            return out.filePath(QLatin1String(name) + QLatin1String(suffix) + QStringLiteral(".png"));
+        auto picture = [&pictures, suffix](const char* name) {
+            return pictures.picture(QLatin1String(name) + QLatin1String(suffix) + QStringLiteral(".png"));
         };
         menu.hide();
         menu.setLanguageLetter(language);
@@ -91,20 +73,20 @@ int main(int argc, char** argv) {
             report.show();
             ok &= reporttest::waitForResults(report);
             report.findChild<QComboBox*>(QStringLiteral("datecombo1"))->setCurrentIndex(0);
-            ok &= save(report, picture("report-tables"));
+            ok &= pictures.save(report, picture("report-tables"));
             report.t2xClick(7);
-            ok &= save(report, picture("report-table"));
+            ok &= pictures.save(report, picture("report-table"));
             report.gobackbutClick();
             report.gamelogbutClick();
             report.findChild<QComboBox*>(QStringLiteral("datecombo1"))->setCurrentIndex(0);
-            ok &= save(report, picture("report-log"));
+            ok &= pictures.save(report, picture("report-log"));
             report.icon1Click(4);
-            ok &= save(report, picture("report-game"));
+            ok &= pictures.save(report, picture("report-game"));
         }
         menu.setLoggedIn(QStringLiteral("keeperbox"), key);
         menu.show();
         menu.loginAdmin().ShowSettings();
-        ok &= save(menu, picture("settings"));
+        ok &= pictures.save(menu, picture("settings"));
         menu.loginAdmin().close();
     }
     return ok ? 0 : 1;

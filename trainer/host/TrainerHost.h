@@ -12,8 +12,9 @@ namespace mm {
 class RetryingAppender;
 }
 namespace store {
+class DataFolders;
 struct TablesSettings;
-}
+} // namespace store
 
 // The main window's state and services that every screen of the trainer reads. Screens take a
 // TrainerHost& when they are built; the main menu (Tmenuform) implements it.
@@ -26,6 +27,8 @@ public:
     virtual qint64 userKey() const = 0;
     // The three settings in memory (music intros, game sounds, fullscreen).
     virtual store::TablesSettings& settings() = 0;
+    // The folders of the result store and the settings file, found once at start-up.
+    virtual const store::DataFolders& dataFolders() const = 0;
     // The folder of the program's executable and data files, ending in '/'.
     virtual QString programFolder() const = 0;
     // The window that modal screens belong to.

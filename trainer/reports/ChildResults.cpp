@@ -26,8 +26,8 @@ ChildResults readChildResults(const QString& dataFolder, qint64 userKey, const s
     };
     std::vector<quint8> days(kLastListedDay, 0);
 
-    const QString worksheet = dataFolder + store::UserFileName(userKey, QStringLiteral(".tdw"));
-    note(store::ForEachReal<store::ttableanswer>(
+    const QString worksheet = dataFolder + store::userFileName(userKey, QStringLiteral(".tdw"));
+    note(store::forEachReal<store::ttableanswer>(
              worksheet, store::kResultBlock,
              [&](const char* bytes) {
                  const store::ttableanswer a = store::ttableanswer::decode(bytes);
@@ -40,11 +40,11 @@ ChildResults readChildResults(const QString& dataFolder, qint64 userKey, const s
 
     std::fill(days.begin(), days.end(), 0);
     const QString sessions = dataFolder + store::kSessionFile;
-    note(store::ForEachReal<store::tprogress>(
+    note(store::forEachReal<store::tprogress>(
              sessions, store::kResultBlock,
              [&](const char* bytes) {
                  // The key is checked in place: most records of a school's file are other children's.
-                 if (store::RecordUserKey(bytes) != userKey) return;
+                 if (store::recordUserKey(bytes) != userKey) return;
                  r.sessions.push_back(store::tprogress::decode(bytes));
                  markDay(days, r.sessions.back().timestamp);
              },
@@ -52,8 +52,8 @@ ChildResults readChildResults(const QString& dataFolder, qint64 userKey, const s
          sessions);
     r.sessionDays = listedDays(days);
 
-    const QString answers = dataFolder + store::UserFileName(userKey, QStringLiteral(".tda"));
-    note(store::ForEachReal<store::tanswer>(
+    const QString answers = dataFolder + store::userFileName(userKey, QStringLiteral(".tda"));
+    note(store::forEachReal<store::tanswer>(
              answers, store::kResultBlock,
              [&](const char* bytes) { r.answers.push_back(store::tanswer::decode(bytes)); }, stop),
          answers);

@@ -82,15 +82,16 @@ struct Reader {
 
     template <class Record, class Each> void read(const QString& path, Each&& each) {
         const store::FileRead read =
-            store::ForEachReal<Record>(path, store::kResultBlock, [&](const char* r) {
-                if (inRange(store::RecordTimestamp(r))) each(Record::decode(r));
+            store::forEachReal<Record>(path, store::kResultBlock, [&](const char* r) {
+                if (inRange(store::recordTimestamp(r))) each(Record::decode(r));
             });
         if (read == store::FileRead::TooLarge) damaged.append(path);
     }
 };
 
 // The lines of one child: the answers of the answer files, then the results; sorted by date and time.
-std::vector<Line> childLines(qint64 key, const std::vector<store::tprogress>& sessions, Reader& reader) {
+std::vector<Line> childLines(const QString& dataFolder, qint64 key,
+                             const std::vector<store::tprogress>& sessions, Reader& reader) {
     QHash<qint64, const store::tprogress*> sessionOf;
     for (const store::tprogress& s : sessions)
         if (!sessionOf.contains(s.sessionKey)) sessionOf.insert(s.sessionKey, &s);
@@ -103,7 +104,7 @@ std::vector<Line> childLines(qint64 key, const std::vector<store::tprogress>& se
     // The worksheet writes each question to both answer files: the ".tda" one keeps the factors in the
     // order shown, the ".tdw" one the table and the reaction time.
     QHash<qint64, std::deque<store::tanswer>> shown;
-    reader.read<store::tanswer>(store::DataFolder() + store::UserFileName(key, QStringLiteral(".tda")),
+    reader.read<store::tanswer>(dataFolder + store::userFileName(key, QStringLiteral(".tda")),
                                 [&](const store::tanswer& a) {
                                     if (a.kind == store::kWorksheetKind) {
                                         shown[a.sessionKey].push_back(a);
@@ -120,8 +121,7 @@ std::vector<Line> childLines(qint64 key, const std::vector<store::tprogress>& se
                                     lines.push_back(line);
                                 });
     reader.read<store::ttableanswer>(
-        store::DataFolder() + store::UserFileName(key, QStringLiteral(".tdw")),
-        [&](const store::ttableanswer& a) {
+        dataFolder + store::userFileName(key, QStringLiteral(".tdw")), [&](const store::ttableanswer& a) {
             Line line;
             line.timestamp = a.timestamp;
             line.kind = a.kind;
@@ -162,32 +162,32 @@ std::vector<Line> childLines(qint64 key, const std::vector<store::tprogress>& se
 
 } // namespace
 
-ExportedResults exportResults(const std::vector<ExportChild>& children,
+ExportedResults exportResults(const QString& dataFolder, const std::vector<ExportChild>& children,
                               const std::optional<DayRange>& range) {
     Reader reader{range, {}};
     QHash<qint64, std::vector<store::tprogress>> sessions;
     for (const ExportChild& child : children)
         sessions.insert(child.key, {});
-    reader.read<store::tprogress>(store::DataFolder() + store::kSessionFile, [&](const store::tprogress& s) {
+    reader.read<store::tprogress>(dataFolder + store::kSessionFile, [&](const store::tprogress& s) {
         const auto found = sessions.find(s.userKey);
         if (found != sessions.end() && shownInLog(s)) found->push_back(s);
     });
 
     std::vector<QStringList> rows{heading()};
     for (const ExportChild& child : children)
-        for (const Line& line : childLines(child.key, sessions.value(child.key), reader))
+        for (const Line& line : childLines(dataFolder, child.key, sessions.value(child.key), reader))
             rows.push_back(fields(line, child.name));
     return {mm::csvDocument(rows), reader.damaged};
 }
 
-ExportedResults exportAllResults() {
-    store::ResultStore users;
+ExportedResults exportAllResults(const store::DataFolders& folders) {
+    store::ResultStore users(folders);
     users.LoadUsers();
     std::vector<ExportChild> children;
     for (const store::tstudent& u : users.users())
         if (u.key != store::kNoUser) children.push_back({u.key, u.displayName()});
-    ExportedResults results = exportResults(children);
-    if (users.userFileDamaged()) results.damagedFiles.prepend(store::DataFolder() + store::kUserFile);
+    ExportedResults results = exportResults(folders.DataFolder(), children);
+    if (users.userFileDamaged()) results.damagedFiles.prepend(folders.DataFolder() + store::kUserFile);
     return results;
 }
 
@@ -195,7 +195,7 @@ bool saveExport(const QString& path, const QByteArray& csv) {
     const QFileInfo target(path);
     const QString temporary =
         target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".part");
-    return store::WriteFileAtomically(target.absoluteFilePath(), temporary, csv);
+    return store::writeFileAtomically(target.absoluteFilePath(), temporary, csv);
 }
 
 } // namespace reports

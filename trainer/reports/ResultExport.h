@@ -8,6 +8,10 @@
 #include <optional>
 #include <vector>
 
+namespace store {
+class DataFolders;
+}
+
 namespace reports {
 
 // A child whose results are exported: the user key and the name as the report lists it.
@@ -27,11 +31,11 @@ struct ExportedResults {
 // (its result), in the order of their date and time. Only what lies within the range is exported; all
 // of it without a range. Answers are read from the worksheet's and the games' answer files, results
 // from the session file, each in one pass.
-ExportedResults exportResults(const std::vector<ExportChild>& children,
+ExportedResults exportResults(const QString& dataFolder, const std::vector<ExportChild>& children,
                               const std::optional<DayRange>& range = std::nullopt);
 
 // Every registered child's results, all dates; for the command line.
-ExportedResults exportAllResults();
+ExportedResults exportAllResults(const store::DataFolders& folders);
 
 // Writes the bytes to path through a temporary file beside it, which then takes the file's place in one
 // step. False when it cannot be written; the file is then as it was.

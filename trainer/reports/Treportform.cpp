@@ -80,7 +80,7 @@ void Treportform::readResults() {
     if (stopReading_) stopReading_->store(true); // the child read before is not wanted any more
     stopReading_ = std::make_shared<std::atomic_bool>(false);
     showReading(true);
-    readWatcher_.setFuture(readChildResultsLater(store::DataFolder(), userKey_, stopReading_));
+    readWatcher_.setFuture(readChildResultsLater(store_.folders().DataFolder(), userKey_, stopReading_));
 }
 
 void Treportform::resultsRead() {
@@ -600,7 +600,7 @@ void Treportform::exportbutClick() {
     if (!QDir(folder).exists()) folder = QDir::homePath();
     const QString path = exportChooser_(this, QDir(folder).filePath(suggested + QStringLiteral(".csv")));
     if (path.isEmpty()) return;
-    if (!saveExport(path, exportResults({{userKey_, child}}, range).csv))
+    if (!saveExport(path, exportResults(store_.folders().DataFolder(), {{userKey_, child}}, range).csv))
         QMessageBox::warning(this, windowTitle(),
                              tr("The results could not be saved in %1. Please choose another folder.")
                                  .arg(QDir::toNativeSeparators(path)));

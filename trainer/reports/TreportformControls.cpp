@@ -8,6 +8,7 @@
 #include "common/PictureFolder.h"
 #include "common/SuiteFont.h"
 #include "trainer/host/TeachersGuide.h"
+#include "trainer/host/TrainerHost.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -26,23 +27,9 @@ namespace {
 
 const mm::PictureFolder picture(QStringLiteral("reports"));
 
-// The picture "<base>_<language letter>", or the English one when the language has none.
-QPixmap languagePicture(const QString& base, QChar language) {
-    const QString own = base + "_" + language.toLower();
-    return picture(QFile::exists(picture.path(own)) ? own : base + "_e");
-}
-
 QLabel* label(QWidget* parent, const QString& objectName, QRect geometry, int pixelSize, bool bold,
               QColor colour = QColor(0x1c, 0x3f, 0x66)) {
     return mm::textLabel(parent, objectName, geometry, pixelSize, bold, colour);
-}
-
-QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QPixmap& pixmap, QPoint at) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(objectName);
-    l->setPixmap(pixmap);
-    l->setGeometry(QRect(at, pixmap.size()));
-    return l;
 }
 
 mm::PictureButton* pictureButton(QWidget* parent, const QString& objectName, const QString& base, QPoint at,
@@ -84,7 +71,8 @@ QPixmap tinted(const QPixmap& pixmap, const QColor& tint) {
 
 } // namespace
 
-Treportform::Treportform(TrainerHost& host, QWidget* parent) : QDialog(parent), host_(host) {
+Treportform::Treportform(TrainerHost& host, QWidget* parent)
+    : QDialog(parent), host_(host), store_(host.dataFolders()) {
     setObjectName("reportform");
     setWindowTitle(QStringLiteral("Multiply Meadow"));
     setFixedSize(800, 600);
@@ -229,8 +217,8 @@ void Treportform::buildLogPanel() {
     gamelogpanel_->setGeometry(rect());
     QWidget* p = gamelogpanel_;
 
-    logheaderE_ = pictureLabel(p, "logheader_e", picture("logheader_e"), {LogRect.x(), LogRect.y() - 24});
-    logheaderA_ = pictureLabel(p, "logheader_a", picture("logheader_a"), {LogRect.x(), LogRect.y() - 24});
+    logheaderE_ = mm::pictureLabel(p, "logheader_e", picture("logheader_e"), {LogRect.x(), LogRect.y() - 24});
+    logheaderA_ = mm::pictureLabel(p, "logheader_a", picture("logheader_a"), {LogRect.x(), LogRect.y() - 24});
 
     gamelog_ = new QTableView(p);
     gamelog_->setObjectName("gamelog");
@@ -376,11 +364,11 @@ void Treportform::setWindowTexts() {
     nodata2_->setAccessibleName(tr("No results yet"));
     tablegraph_->setAccessibleName(tr("Tables Graph"));
     tablegrid_->setAccessibleName(tr("Tables Graph"));
-    nodata1_->setPixmap(languagePicture("nodatatables", language_));
-    nodata2_->setPixmap(languagePicture("nodata", language_));
+    nodata1_->setPixmap(picture.inLanguage("nodatatables", language_));
+    nodata2_->setPixmap(picture.inLanguage("nodata", language_));
     // logheader_a is Afrikaans; logheader_e shows every other language, in its own picture when the
     // program has one.
-    if (language_ != u'A') logheaderE_->setPixmap(languagePicture("logheader", language_));
+    if (language_ != u'A') logheaderE_->setPixmap(picture.inLanguage("logheader", language_));
     logheaderE_->setAccessibleName(tr("Result Log"));
     logheaderA_->setAccessibleName(tr("Result Log"));
 }

@@ -2,6 +2,7 @@
 
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/reports/ResultExport.h"
+#include "trainer/store/DataFolders.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -31,7 +32,7 @@ std::optional<int> runExportCommand(int argc, char** argv, QChar language) {
         return fail(QStringLiteral("usage: tables %1 FILE.csv").arg(QLatin1StringView(kOption)));
     language::setTrainerLanguage(language);
 
-    const reports::ExportedResults results = reports::exportAllResults();
+    const reports::ExportedResults results = reports::exportAllResults(store::DataFolders::ofThisMachine());
     if (!reports::saveExport(file, results.csv))
         return fail(QStringLiteral("cannot write %1; nothing was exported.").arg(file));
     if (!results.damagedFiles.isEmpty()) {

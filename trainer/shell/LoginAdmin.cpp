@@ -33,8 +33,8 @@ constexpr QPoint LoginPanelPos{190, 440};
 
 } // namespace
 
-LoginAdmin::LoginAdmin(LoginAdminHost& host, const QString& adminName, store::ResultStore store)
-    : host_(host), adminName_(adminName), store_(std::move(store)),
+LoginAdmin::LoginAdmin(LoginAdminHost& host, const QString& adminName)
+    : host_(host), adminName_(adminName), store_(host.trainer().dataFolders()),
       loginPanel_(new LoginPanel(&host.boardView())), settingsPanel_(new SettingsPanel(host.overlay())),
       removeNamePanel_(new RemoveNamePanel(host.overlay())), fadePanel_(new FadePanel(&host.boardView())) {
     pause_ = [guard = QPointer<QObject>(this)] {
@@ -185,7 +185,7 @@ void LoginAdmin::showSettingsView() {
     settingsPanel_->setItemsVisible(true);
     settingsPanel_->setOptionsEnabled(isAdmin());
     pending_ = host_.trainer().settings();
-    store::LoadSettings(pending_);
+    store::LoadSettings(store_.folders(), pending_);
     settingsPanel_->setChecked(1, pending_.musicIntros);
     settingsPanel_->setChecked(2, pending_.gameSounds);
     settingsPanel_->setChecked(3, pending_.fullscreen);
@@ -213,7 +213,7 @@ void LoginAdmin::okbut1Click() {
     host_.startClouds();
     store::TablesSettings& settings = host_.trainer().settings();
     const bool fullscreenChanged = settings.fullscreen != pending_.fullscreen;
-    store::SaveSettings(pending_);
+    store::SaveSettings(store_.folders(), pending_);
     settings = pending_;
     host_.trainer().PlaySound(Sound::Ok);
     if (fullscreenChanged) host_.applyFullscreen(settings.fullscreen);
@@ -291,13 +291,13 @@ void LoginAdmin::yesbutClick() {
     store::ClearOutcome outcome = store::ClearOutcome::Cleared;
     switch (flow_.yesTask()) {
     case AdminTask::ClearHighscores:
-        outcome = store::ClearGameHighscores();
+        outcome = store::ClearGameHighscores(store_.folders());
         break;
     case AdminTask::ClearResultHistory:
-        outcome = store::ClearResultHistory();
+        outcome = store::ClearResultHistory(store_.folders());
         break;
     case AdminTask::ClearAllUsers:
-        outcome = store::ClearAllUsers();
+        outcome = store::ClearAllUsers(store_.folders());
         break;
     case AdminTask::RepairUsers:
         repairUsers();
@@ -340,7 +340,7 @@ void LoginAdmin::okbutClick() {
     const QPointer<QWidget> focus = QApplication::focusWidget();
     removeNamePanel_->setEnabled(false);
     using Removal = store::ResultStore::Removal;
-    std::future<Removal> removal = store::ResultStore::startRemoveUser(name);
+    std::future<Removal> removal = store_.startRemoveUser(name);
     const Removal removed = mm::waitWithEvents(removal);
     removeNamePanel_->setEnabled(true);
     if (focus) focus->setFocus(Qt::OtherFocusReason);

@@ -23,8 +23,7 @@ class LoginAdmin : public QObject {
     Q_OBJECT
 public:
     // adminName: the reserved name that unlocks the admin options (lower case).
-    LoginAdmin(LoginAdminHost& host, const QString& adminName,
-               store::ResultStore store = store::ResultStore());
+    LoginAdmin(LoginAdminHost& host, const QString& adminName);
 
     LoginPanel& loginPanel() { return *loginPanel_; }
     SettingsPanel& settingsPanel() { return *settingsPanel_; }

@@ -72,13 +72,13 @@ double screenPpi() {
 
 } // namespace
 
-Tmenuform::Tmenuform(const QString& programFolder, QWidget* parent)
-    : QWidget(parent), programFolder_(programFolder), clouds_(222, 222) {
+Tmenuform::Tmenuform(const QString& programFolder, store::DataFolders folders, QWidget* parent)
+    : QWidget(parent), programFolder_(programFolder), folders_(std::move(folders)), clouds_(222, 222) {
     setObjectName(QStringLiteral("menuform"));
     setWindowTitle(QStringLiteral("Multiply Meadow"));
     setFixedSize(800, 600);
 
-    store::LoadSettings(settings_);
+    store::LoadSettings(folders_, settings_);
     if (settings_.gameSounds) sounds_.load(programFolder_ + QStringLiteral("soundfx/"));
 
     board_ = new mm::BoardView(this);

@@ -7,6 +7,7 @@
 #include "common/RetryingAppender.h"
 #include "trainer/host/TrainerHost.h"
 #include "trainer/practice/print/PrinterChoice.h"
+#include "trainer/store/DataFolders.h"
 #include "trainer/store/Settings.h"
 
 #include <QHash>
@@ -37,7 +38,9 @@ class Tmenuform : public QWidget, public TrainerHost, private shell::LoginAdminH
 public:
     // programFolder ends in '/'. Loads the settings and, when game sounds are on, the sound table;
     // a damaged sound file throws mm::WaveError.
-    explicit Tmenuform(const QString& programFolder, QWidget* parent = nullptr);
+    explicit Tmenuform(const QString& programFolder,
+                       store::DataFolders folders = store::DataFolders::ofThisMachine(),
+                       QWidget* parent = nullptr);
     ~Tmenuform() override;
 
     // TrainerHost
@@ -45,6 +48,7 @@ public:
     QString userName() const override { return userName_; }
     qint64 userKey() const override { return userKey_; }
     store::TablesSettings& settings() override { return settings_; }
+    const store::DataFolders& dataFolders() const override { return folders_; }
     QString programFolder() const override { return programFolder_; }
     QWidget* mainWindow() override { return this; }
     int openScreen(QDialog& screen) override;
@@ -192,6 +196,7 @@ private:
     void colourCardLinks(const QColor& colour);
 
     QString programFolder_;
+    store::DataFolders folders_;
     // Results held while the data folder's lock is busy; what still waits at the end is kept for the
     // next start.
     mm::RetryingAppender resultWriter_{mm::pendingRecordsFile(QStringLiteral("tables"))};

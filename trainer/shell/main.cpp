@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Tmenuform> menu;
     try {
-        menu = std::make_unique<Tmenuform>(mm::programFolder());
+        menu = std::make_unique<Tmenuform>(mm::programFolder(), store::DataFolders::ofThisMachine());
     } catch (const SoundLoadError& e) {
         QMessageBox::critical(nullptr, QStringLiteral("Multiply Meadow"), e.message());
         return 1;

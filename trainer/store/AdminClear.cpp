@@ -66,9 +66,9 @@ bool isAnswerFile(const QString& name) {
 
 } // namespace
 
-ClearOutcome ClearGameHighscores() {
+ClearOutcome ClearGameHighscores(const DataFolders& folders) {
     bool found = false, left = false;
-    for (const QString& path : {SharedDocumentsFolder(), mm::tempFolder()}) {
+    for (const QString& path : {folders.SharedDocumentsFolder(), mm::tempFolder()}) {
         const RealFolder folder(path); // never relative to the current directory
         for (const OutsideGame& game : kOutsideGames) {
             const QString name = QLatin1String(game.highscoreFile);
@@ -81,8 +81,8 @@ ClearOutcome ClearGameHighscores() {
     return left ? ClearOutcome::Failed : ClearOutcome::Cleared;
 }
 
-ClearOutcome ClearResultHistory() {
-    const QString data = DataFolder();
+ClearOutcome ClearResultHistory(const DataFolders& folders) {
+    const QString data = folders.DataFolder();
     const RealFolder folder(data);
     if (!folder.has(kSessionFile)) return ClearOutcome::NothingToClear;
     mm::FileLock lock; // no append in flight while the files go; without a lock file they go all the same
@@ -93,11 +93,12 @@ ClearOutcome ClearResultHistory() {
     return gone ? ClearOutcome::Cleared : ClearOutcome::Failed;
 }
 
-ClearOutcome ClearAllUsers() {
-    const RealFolder folder(DataFolder());
+ClearOutcome ClearAllUsers(const DataFolders& folders) {
+    const QString data = folders.DataFolder();
+    const RealFolder folder(data);
     if (!folder.has(kUserFile)) return ClearOutcome::NothingToClear;
     mm::FileLock lock;
-    lock.lock(DataFolder() + kLockFile, mm::FileLock::Exclusive);
+    lock.lock(data + kLockFile, mm::FileLock::Exclusive);
     return folder.remove(kUserFile) ? ClearOutcome::Cleared : ClearOutcome::Failed;
 }
 

@@ -2,6 +2,8 @@
 
 namespace store {
 
+class DataFolders;
+
 // What an admin clear did.
 enum class ClearOutcome {
     Cleared,        // the files were there and are gone
@@ -13,12 +15,12 @@ enum class ClearOutcome {
 // folder; files that are not there are skipped. Every clear works inside the real folder only: a link
 // in place of a folder is not followed (nothing is found there), a link in place of a file is removed
 // itself.
-ClearOutcome ClearGameHighscores();
+ClearOutcome ClearGameHighscores(const DataFolders& folders);
 // Deletes "times_tables.pro" and every answer file ("tables_" + key + ".tda") of the data folder; the
 // ".tdw" files and any other name stay. Without a "times_tables.pro" nothing is deleted; Failed when it
 // is still there afterwards.
-ClearOutcome ClearResultHistory();
+ClearOutcome ClearResultHistory(const DataFolders& folders);
 // Deletes "times_tables.stu"; result files stay.
-ClearOutcome ClearAllUsers();
+ClearOutcome ClearAllUsers(const DataFolders& folders);
 
 } // namespace store

@@ -89,7 +89,7 @@ void AtomicFile::discard() {
     ::unlinkat(folder_, temporaryName().constData(), 0);
 }
 
-bool WriteFileAtomically(const QString& path, const QString& temporary, const QByteArray& bytes) {
+bool writeFileAtomically(const QString& path, const QString& temporary, const QByteArray& bytes) {
     AtomicFile file(path, temporary);
     return file.open() && file.write(bytes) && file.commit();
 }

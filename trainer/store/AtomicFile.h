@@ -39,6 +39,6 @@ private:
 };
 
 // Writes bytes to path through the temporary name; false on failure.
-bool WriteFileAtomically(const QString& path, const QString& temporary, const QByteArray& bytes);
+bool writeFileAtomically(const QString& path, const QString& temporary, const QByteArray& bytes);
 
 } // namespace store

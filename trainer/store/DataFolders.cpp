@@ -4,15 +4,15 @@
 
 namespace store {
 
-QString SharedDocumentsFolder() {
-    return mm::sharedFolder();
+DataFolders::DataFolders(QString shared) : shared_(std::move(shared)) {
+    if (!shared_.isEmpty() && !shared_.endsWith(u'/')) shared_ += u'/';
 }
 
-QString DataFolder() {
-    return SharedDocumentsFolder() + QStringLiteral("TABLESDATA/");
+DataFolders DataFolders::ofThisMachine() {
+    return DataFolders(mm::sharedFolder());
 }
 
-QString WritableDataFolder() {
+QString DataFolders::WritableDataFolder() const {
     const QString data = DataFolder();
     if (mm::isRealFolder(data)) return data;
     // One level only: the shared folder itself must already exist. Another process creating it at the
@@ -22,11 +22,7 @@ QString WritableDataFolder() {
     return SharedDocumentsFolder();
 }
 
-QString AllUsersDocumentsFolder() {
-    return mm::sharedFolder();
-}
-
-QString UserFileName(qint64 key, const QString& extension) {
+QString userFileName(qint64 key, const QString& extension) {
     const QString hex = QStringLiteral("%1").arg(quint64(key), 8, 16, QLatin1Char('0')).toUpper();
     return QStringLiteral("tables_") + hex + extension;
 }

@@ -134,11 +134,11 @@ struct ttableanswer {
 };
 
 // The user key and timestamp of an encoded tprogress, tanswer or ttableanswer, read in place.
-inline qint64 RecordUserKey(const char* bytes) {
+inline qint64 recordUserKey(const char* bytes) {
     return detail::get<qint64>(bytes, 0);
 }
 
-inline double RecordTimestamp(const char* bytes) {
+inline double recordTimestamp(const char* bytes) {
     return detail::getDouble(bytes, 8);
 }
 

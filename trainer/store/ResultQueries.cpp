@@ -28,11 +28,11 @@ void markDay(std::vector<quint8>& flags, double timestamp) {
     flags[size_t(day - 1)] = 1;
 }
 
-QString userFile(qint64 userKey, const char* extension) {
-    return DataFolder() + UserFileName(userKey, QLatin1String(extension));
-}
-
 } // namespace
+
+QString ResultStore::userFile(qint64 userKey, const char* extension) const {
+    return folders_.DataFolder() + userFileName(userKey, QLatin1String(extension));
+}
 
 bool ResultStore::noteRead(FileRead read, const QString& path) {
     if (read == FileRead::TooLarge && !damagedFiles_.contains(path)) damagedFiles_.append(path);
@@ -46,12 +46,12 @@ QStringList ResultStore::takeDamagedFiles() {
 void ResultStore::LoadSessions(qint64 userKey, const QDateTime& from, const QDateTime& to) {
     sessions_.clear();
     const Range r = range(from, to);
-    const QString path = DataFolder() + kSessionFile;
-    noteRead(ForEachReal<tprogress>(path, kResultBlock,
+    const QString path = folders_.DataFolder() + kSessionFile;
+    noteRead(forEachReal<tprogress>(path, kResultBlock,
                                     [&](const char* bytes) {
                                         // Check the key and the time in place before decoding the record.
-                                        if (RecordUserKey(bytes) != userKey ||
-                                            !r.contains(RecordTimestamp(bytes)))
+                                        if (recordUserKey(bytes) != userKey ||
+                                            !r.contains(recordTimestamp(bytes)))
                                             return;
                                         sessions_.push_back(tprogress::decode(bytes));
                                     }),
@@ -60,11 +60,11 @@ void ResultStore::LoadSessions(qint64 userKey, const QDateTime& from, const QDat
 
 void ResultStore::MarkSessionDays(qint64 userKey) {
     std::fill(dayFlags_.begin(), dayFlags_.end(), 0);
-    const QString path = DataFolder() + kSessionFile;
-    noteRead(ForEachReal<tprogress>(path, kResultBlock,
+    const QString path = folders_.DataFolder() + kSessionFile;
+    noteRead(forEachReal<tprogress>(path, kResultBlock,
                                     [&](const char* bytes) {
-                                        if (RecordUserKey(bytes) == userKey)
-                                            markDay(dayFlags_, RecordTimestamp(bytes));
+                                        if (recordUserKey(bytes) == userKey)
+                                            markDay(dayFlags_, recordTimestamp(bytes));
                                     }),
              path);
 }
@@ -72,8 +72,8 @@ void ResultStore::MarkSessionDays(qint64 userKey) {
 void ResultStore::MarkWorksheetDays(qint64 userKey) {
     std::fill(dayFlags_.begin(), dayFlags_.end(), 0);
     const QString path = userFile(userKey, ".tdw");
-    noteRead(ForEachReal<ttableanswer>(
-                 path, kResultBlock, [&](const char* bytes) { markDay(dayFlags_, RecordTimestamp(bytes)); }),
+    noteRead(forEachReal<ttableanswer>(
+                 path, kResultBlock, [&](const char* bytes) { markDay(dayFlags_, recordTimestamp(bytes)); }),
              path);
 }
 
@@ -82,7 +82,7 @@ bool ResultStore::CountTableAnswers(qint64 userKey, const QDateTime& from, const
     tableTally_.fill({});
     const Range r = range(from, to);
     const QString path = userFile(userKey, ".tdw");
-    return noteRead(ForEachReal<ttableanswer>(path, kResultBlock,
+    return noteRead(forEachReal<ttableanswer>(path, kResultBlock,
                                               [&](const char* bytes) {
                                                   const ttableanswer a = ttableanswer::decode(bytes);
                                                   if (!r.contains(a.timestamp)) return;
@@ -97,7 +97,7 @@ bool ResultStore::LoadTableHistory(int table, qint64 userKey, const QDateTime& f
     tableHistory_.clear();
     const Range r = range(from, to);
     const QString path = userFile(userKey, ".tdw");
-    return noteRead(ForEachReal<ttableanswer>(path, kResultBlock,
+    return noteRead(forEachReal<ttableanswer>(path, kResultBlock,
                                               [&](const char* bytes) {
                                                   ttableanswer a = ttableanswer::decode(bytes);
                                                   if (a.table == table && r.contains(a.timestamp))
@@ -110,7 +110,7 @@ bool ResultStore::LoadSessionAnswers(int kind, qint64 userKey, const QDateTime& 
     sessionAnswers_.clear();
     const double wanted = std::trunc(mm::toDelphiDateTime(day));
     const QString path = userFile(userKey, ".tda");
-    return noteRead(ForEachReal<tanswer>(path, kResultBlock,
+    return noteRead(forEachReal<tanswer>(path, kResultBlock,
                                          [&](const char* bytes) {
                                              tanswer a = tanswer::decode(bytes);
                                              if (a.kind == kind && a.sessionKey == sessionKey &&

@@ -23,13 +23,12 @@ constexpr int kMaxKeyDraws = 10000;
 
 enum class UserScan { Missing, Read, Full, Damaged };
 
-// Calls each(const char* record) for every real record of the user file, read as a stream. A file of
-// more than kMaxUserRecords records is damaged and is not read at all; so is one whose read fails. A
-// file of exactly kMaxUserRecords records is read and is full.
-template <class Each> UserScan scanUsers(Each&& each) {
+// Calls each(const char* record) for every real record of the user file in the data folder, read as a
+// stream. A file of more than kMaxUserRecords records is damaged and is not read at all; so is one whose
+// read fails. A file of exactly kMaxUserRecords records is read and is full.
+template <class Each> UserScan scanUsers(const QString& data, Each&& each) {
     RecordReader reader(tstudent::kSize, kUserBlock, tstudent::kMaxRecords);
-    if (!reader.open(DataFolder() + kUserFile))
-        return reader.tooLarge() ? UserScan::Damaged : UserScan::Missing;
+    if (!reader.open(data + kUserFile)) return reader.tooLarge() ? UserScan::Damaged : UserScan::Missing;
     const qint64 records = reader.size() / tstudent::kSize;
     while (const int n = reader.readBlock())
         for (int i = 0; i < n; ++i)
@@ -43,10 +42,10 @@ bool sameName(const tstudent& user, const NormalisedName& name) {
 }
 
 // The key of the first user with that name, or -1; *scan (when given) tells how the file was read.
-qint64 firstKeyOf(const NormalisedName& name, UserScan* scan = nullptr) {
+qint64 firstKeyOf(const QString& data, const NormalisedName& name, UserScan* scan = nullptr) {
     qint64 key = kNoUser;
     bool found = false;
-    const UserScan result = scanUsers([&](const char* r) {
+    const UserScan result = scanUsers(data, [&](const char* r) {
         if (found) return;
         const tstudent user = tstudent::decode(r);
         if (sameName(user, name)) {
@@ -69,22 +68,21 @@ template <class Drop> bool rewriteSessions(const QString& data, Drop&& drop) {
     if (!QFileInfo::exists(data + kSessionFile)) return true;
     return ReplaceFile(data + kSessionFile, data + kSessionTemporary, tprogress::kSize, kResultBlock,
                        tprogress::kMaxRecords,
-                       [&](const char* r) { return tprogress::isReal(r) && !drop(RecordUserKey(r)); });
+                       [&](const char* r) { return tprogress::isReal(r) && !drop(recordUserKey(r)); });
 }
 
-// The key of a ".tda" file name as UserFileName writes it; nullopt for any other name.
+// The key of a ".tda" file name as userFileName writes it; nullopt for any other name.
 std::optional<qint64> answerFileKey(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^tables_([0-9A-F]{8,16})\\.tda$"));
     const QRegularExpressionMatch match = pattern.match(name);
     if (!match.hasMatch()) return std::nullopt;
     const qint64 key = qint64(match.captured(1).toULongLong(nullptr, 16));
-    if (UserFileName(key, QStringLiteral(".tda")) != name) return std::nullopt;
+    if (userFileName(key, QStringLiteral(".tda")) != name) return std::nullopt;
     return key;
 }
 
-ResultStore::Removal removeUserFiles(const QString& displayName) {
+ResultStore::Removal removeUserFiles(const QString& data, const QString& displayName) {
     using Removal = ResultStore::Removal;
-    const QString data = DataFolder();
     mm::FileLock lock;
     if (!QFileInfo::exists(data + kUserFile)) return Removal::Failed;
     if (!lock.lock(data + kLockFile, mm::FileLock::Exclusive))
@@ -92,7 +90,7 @@ ResultStore::Removal removeUserFiles(const QString& displayName) {
     QFile::remove(data + kUserTemporary);
     QFile::remove(data + kSessionTemporary);
     UserScan scan = UserScan::Missing;
-    const qint64 key = firstKeyOf(NormaliseName(displayName), &scan);
+    const qint64 key = firstKeyOf(data, NormaliseName(displayName), &scan);
     if (scan != UserScan::Read && scan != UserScan::Full) return Removal::Failed;
 
     // Under the lock nobody appends, so the users kept are every user there is.
@@ -134,11 +132,11 @@ private:
 } // namespace
 
 ResultStore::Repair ResultStore::repairUserFile() {
-    const QString data = DataFolder();
+    const QString data = folders_.DataFolder();
     mm::FileLock lock;
     if (!lock.lock(data + kLockFile, mm::FileLock::Exclusive))
         return lock.busy() ? Repair::Busy : Repair::Failed;
-    if (scanUsers([](const char*) {}) != UserScan::Damaged) return Repair::NotDamaged;
+    if (scanUsers(data, [](const char*) {}) != UserScan::Damaged) return Repair::NotDamaged;
     // First count what would stay: a file that keeps too many names is not touched.
     RepairRule counting;
     qint64 kept = 0;
@@ -161,8 +159,9 @@ ResultStore::Clock ResultStore::systemClock() {
     return [] { return QDateTime::currentDateTime(); };
 }
 
-ResultStore::ResultStore(mm::RandomInt random, Clock clock)
-    : random_(std::move(random)), clock_(std::move(clock)), dayFlags_(kDayFlags, 0) {}
+ResultStore::ResultStore(DataFolders folders, mm::RandomInt random, Clock clock)
+    : folders_(std::move(folders)), random_(std::move(random)), clock_(std::move(clock)),
+      dayFlags_(kDayFlags, 0) {}
 
 double ResultStore::now() const {
     return mm::toDelphiDateTime(clock_());
@@ -174,7 +173,7 @@ qint64 ResultStore::RegisterUser(QString& name, bool* saved, mm::RetryingAppende
     qint64 key = kNoUser;
     bool found = false;
     std::unordered_set<qint64> taken;
-    const UserScan scan = scanUsers([&](const char* r) {
+    const UserScan scan = scanUsers(folders_.DataFolder(), [&](const char* r) {
         const tstudent user = tstudent::decode(r);
         if (!found && sameName(user, normal)) {
             key = user.key;
@@ -185,7 +184,7 @@ qint64 ResultStore::RegisterUser(QString& name, bool* saved, mm::RetryingAppende
     // A user whose record still waits for the lock (logged out and in again meanwhile) is that user.
     if (!found && later && scan != UserScan::Damaged)
         for (const mm::RecordWrite& w : later->pending())
-            if (w.path == WritableDataFolder() + kUserFile && w.record.size() == tstudent::kSize &&
+            if (w.path == folders_.WritableDataFolder() + kUserFile && w.record.size() == tstudent::kSize &&
                 tstudent::isReal(w.record.constData()) &&
                 sameName(tstudent::decode(w.record.constData()), normal)) {
                 key = tstudent::decode(w.record.constData()).key;
@@ -203,14 +202,14 @@ qint64 ResultStore::RegisterUser(QString& name, bool* saved, mm::RetryingAppende
         candidate = NewUserKey();
     const bool fresh = !taken.count(candidate) && candidate != kNoUser;
     const tstudent user{candidate, normal.firstName, normal.restOfName};
-    const mm::RecordWrite record = RecordFor(WritableDataFolder() + kUserFile, user.encode());
+    const mm::RecordWrite record = recordFor(folders_.WritableDataFolder() + kUserFile, user.encode());
     // With somewhere to wait, the window's thread waits only briefly for the lock.
     const mm::Appended::Outcome outcome = !fresh ? mm::Appended::Failed
                                           : later
                                               ? mm::appendRecord(record.path, record.record, record.lockPath,
                                                                  record.links, mm::RetryingAppender::kTryWait)
                                                     .outcome
-                                              : AppendRecord(record).outcome;
+                                              : appendRecord(record).outcome;
     if ((outcome == mm::Appended::Busy || outcome == mm::Appended::Unreachable) && later) {
         later->submit({record});
         if (saved) *saved = true;
@@ -221,18 +220,18 @@ qint64 ResultStore::RegisterUser(QString& name, bool* saved, mm::RetryingAppende
     if (!written) return fresh ? candidate : kNoUser;
     // Another program registering the same name at the same moment, or a torn record of it completed
     // by the append, may come first: every login takes the first, so this one does too.
-    const qint64 first = firstKeyOf(normal);
+    const qint64 first = firstKeyOf(folders_.DataFolder(), normal);
     return first != kNoUser ? first : candidate;
 }
 
 qint64 ResultStore::FindUserKey(const QString& name) const {
-    return firstKeyOf(NormaliseName(name));
+    return firstKeyOf(folders_.DataFolder(), NormaliseName(name));
 }
 
 int ResultStore::LoadUsers() {
     users_.fill(tstudent{});
     int count = 0;
-    const UserScan scan = scanUsers([&](const char* r) {
+    const UserScan scan = scanUsers(folders_.DataFolder(), [&](const char* r) {
         if (count < kUserSlots) users_[size_t(count)] = tstudent::decode(r);
         ++count;
     });
@@ -256,15 +255,15 @@ int ResultStore::LoadUsers() {
 }
 
 ResultStore::Removal ResultStore::RemoveUser(const QString& displayName) {
-    return removeUserFiles(displayName);
+    return removeUserFiles(folders_.DataFolder(), displayName);
 }
 
-std::future<ResultStore::Removal> ResultStore::startRemoveUser(const QString& displayName) {
-    return std::async(std::launch::async, removeUserFiles, displayName);
+std::future<ResultStore::Removal> ResultStore::startRemoveUser(const QString& displayName) const {
+    return std::async(std::launch::async, removeUserFiles, folders_.DataFolder(), displayName);
 }
 
 bool ResultStore::RemoveUserSessions(qint64 userKey) {
-    const QString data = DataFolder();
+    const QString data = folders_.DataFolder();
     mm::FileLock lock;
     if (!QFileInfo::exists(data + kSessionFile)) return true;
     if (!lock.lock(data + kLockFile, mm::FileLock::Exclusive)) return false;
@@ -300,7 +299,7 @@ mm::RecordWrite ResultStore::sessionRecord(int kind, int correct, int wrong, qin
     r.difficulty = quint8(difficulty);
     r.reactionMs = reactionMs;
     r.score = score;
-    return RecordFor(WritableDataFolder() + kSessionFile, r.encode());
+    return recordFor(folders_.WritableDataFolder() + kSessionFile, r.encode());
 }
 
 mm::RecordWrite ResultStore::timedAnswerRecord(int kind, int table, int multiplier, qint64 userKey,
@@ -314,7 +313,8 @@ mm::RecordWrite ResultStore::timedAnswerRecord(int kind, int table, int multipli
     r.multiplier = quint8(multiplier);
     r.correct = correct;
     r.reactionMs = reactionMs;
-    return RecordFor(WritableDataFolder() + UserFileName(userKey, QStringLiteral(".tdw")), r.encode());
+    return recordFor(folders_.WritableDataFolder() + userFileName(userKey, QStringLiteral(".tdw")),
+                     r.encode());
 }
 
 mm::RecordWrite ResultStore::answerRecord(int kind, int first, int second, qint64 userKey, qint64 sessionKey,
@@ -328,24 +328,25 @@ mm::RecordWrite ResultStore::answerRecord(int kind, int first, int second, qint6
     r.second = quint8(second);
     r.correct = correct;
     r.further = further;
-    return RecordFor(WritableDataFolder() + UserFileName(userKey, QStringLiteral(".tda")), r.encode());
+    return recordFor(folders_.WritableDataFolder() + userFileName(userKey, QStringLiteral(".tda")),
+                     r.encode());
 }
 
 bool ResultStore::AppendSession(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey,
                                 int difficulty, int reactionMs, int score) {
-    return bool(AppendRecord(
+    return bool(appendRecord(
         sessionRecord(kind, correct, wrong, userKey, sessionKey, difficulty, reactionMs, score)));
 }
 
 bool ResultStore::AppendTimedAnswer(int kind, int table, int multiplier, qint64 userKey, qint64 sessionKey,
                                     bool correct, int reactionMs) {
     return bool(
-        AppendRecord(timedAnswerRecord(kind, table, multiplier, userKey, sessionKey, correct, reactionMs)));
+        appendRecord(timedAnswerRecord(kind, table, multiplier, userKey, sessionKey, correct, reactionMs)));
 }
 
 bool ResultStore::AppendAnswer(int kind, int first, int second, qint64 userKey, qint64 sessionKey,
                                bool correct, const std::array<quint8, 5>& further) {
-    return bool(AppendRecord(answerRecord(kind, first, second, userKey, sessionKey, correct, further)));
+    return bool(appendRecord(answerRecord(kind, first, second, userKey, sessionKey, correct, further)));
 }
 
 } // namespace store

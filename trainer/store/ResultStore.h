@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataFolders.h"
 #include "Records.h"
 #include "StoreFiles.h"
 #include "UserNames.h"
@@ -40,7 +41,10 @@ public:
 
     static Clock systemClock();
 
-    explicit ResultStore(mm::RandomInt random = mm::systemRandom(), Clock clock = systemClock());
+    explicit ResultStore(DataFolders folders, mm::RandomInt random = mm::systemRandom(),
+                         Clock clock = systemClock());
+
+    const DataFolders& folders() const { return folders_; }
 
     // Users ("times_tables.stu").
 
@@ -70,7 +74,7 @@ public:
     Removal RemoveUser(const QString& displayName);
     // RemoveUser on a thread of its own, so that a rewrite of large files leaves the window responsive;
     // the result comes through the future. Touches no state of this store.
-    static std::future<Removal> startRemoveUser(const QString& displayName);
+    std::future<Removal> startRemoveUser(const QString& displayName) const;
     // Repairs a damaged user file: every record that can be real is kept, once per name and key (a
     // login only ever finds the first), the rest is dropped; the old file stays as kUserBackup. Repaired
     // when the new file is in place; NotDamaged when the file is not damaged; Busy when someone else
@@ -85,7 +89,7 @@ public:
     qint64 NewSessionKey();
     qint64 NewUserKey();
 
-    // Records stamped with the clock, to append (AppendRecord) or to hand to an mm::RetryingAppender.
+    // Records stamped with the clock, to append (appendRecord) or to hand to an mm::RetryingAppender.
 
     mm::RecordWrite sessionRecord(int kind, int correct, int wrong, qint64 userKey, qint64 sessionKey,
                                   int difficulty, int reactionMs, int score) const;
@@ -134,9 +138,12 @@ public:
 
 private:
     double now() const;
+    // The path of the user's ".tda" or ".tdw" file.
+    QString userFile(qint64 userKey, const char* extension) const;
     // Notes a file too large to read; true when the file was read.
     bool noteRead(FileRead read, const QString& path);
 
+    DataFolders folders_;
     mm::RandomInt random_;
     Clock clock_;
     std::array<tstudent, kUserSlots> users_;

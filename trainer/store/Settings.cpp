@@ -7,14 +7,14 @@
 namespace store {
 namespace {
 
-QString settingsPath() {
-    return AllUsersDocumentsFolder() + QStringLiteral("tables_settings.dat");
+QString settingsPath(const DataFolders& folders) {
+    return folders.AllUsersDocumentsFolder() + QStringLiteral("tables_settings.dat");
 }
 
 } // namespace
 
-void LoadSettings(TablesSettings& settings) {
-    const std::optional<QByteArray> bytes = mm::readRegularFile(settingsPath(), 3);
+void LoadSettings(const DataFolders& folders, TablesSettings& settings) {
+    const std::optional<QByteArray> bytes = mm::readRegularFile(settingsPath(folders), 3);
     if (!bytes) {
         settings = {true, true, true};
         return;
@@ -24,12 +24,13 @@ void LoadSettings(TablesSettings& settings) {
         *flags[i] = bytes->at(i) != 0;
 }
 
-bool SaveSettings(const TablesSettings& settings) {
+bool SaveSettings(const DataFolders& folders, const TablesSettings& settings) {
     QByteArray bytes(3, '\0');
     bytes[0] = char(settings.musicIntros);
     bytes[1] = char(settings.gameSounds);
     bytes[2] = char(settings.fullscreen);
-    return WriteFileAtomically(settingsPath(), settingsPath() + QStringLiteral(".tmp"), bytes);
+    const QString path = settingsPath(folders);
+    return writeFileAtomically(path, path + QStringLiteral(".tmp"), bytes);
 }
 
 } // namespace store

@@ -62,11 +62,11 @@ int RecordReader::readBlock() {
     return int(size / recordSize_);
 }
 
-mm::RecordWrite RecordFor(const QString& path, const QByteArray& record) {
+mm::RecordWrite recordFor(const QString& path, const QByteArray& record) {
     return {path, record, QFileInfo(path).path() + QLatin1Char('/') + kLockFile};
 }
 
-mm::Appended AppendRecord(const mm::RecordWrite& write) {
+mm::Appended appendRecord(const mm::RecordWrite& write) {
     return mm::appendRecord(write.path, write.record, write.lockPath, write.links);
 }
 

@@ -86,7 +86,7 @@ FileRead forEachRecord(const QString& path, int recordSize, int blockRecords, qi
 // forEachRecord over the records of one kind that can be real (Record::isReal), in a file of at most
 // Record::kMaxRecords records; the others are skipped.
 template <class Record, class Each>
-FileRead ForEachReal(const QString& path, int blockRecords, Each&& each,
+FileRead forEachReal(const QString& path, int blockRecords, Each&& each,
                      const std::atomic_bool* stop = nullptr) {
     return forEachRecord(
         path, Record::kSize, blockRecords, Record::kMaxRecords,
@@ -97,11 +97,11 @@ FileRead ForEachReal(const QString& path, int blockRecords, Each&& each,
 }
 
 // One record for the file at path, appended under the shared lock of the file's folder (kLockFile).
-mm::RecordWrite RecordFor(const QString& path, const QByteArray& record);
+mm::RecordWrite recordFor(const QString& path, const QByteArray& record);
 // Appends it with mm::appendRecord: one write to the file opened for appending (created when missing),
 // after restoring the record boundary of a file with a stray tail; a short write takes itself out
 // again. Busy when another holder keeps the lock for the whole wait (mm::kLockWait).
-mm::Appended AppendRecord(const mm::RecordWrite& write);
+mm::Appended appendRecord(const mm::RecordWrite& write);
 
 // Rewrites target through the temporary file (both full paths), keeping the records for which keep()
 // is true; the temporary file then replaces the target atomically. A partial record at the end is not

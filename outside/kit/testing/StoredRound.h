@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ struct StoredRound {
 
 // The one round stored today under the key; a test failure and nothing when there is not exactly one.
 inline std::optional<StoredRound> storedRound(qint64 key) {
-    store::ResultStore results;
+    store::ResultStore results{storetest::testFolders()};
     const QDateTime now = QDateTime::currentDateTime();
     results.LoadSessions(key, now.addDays(-1), now.addDays(1));
     EXPECT_EQ(results.sessions().size(), 1u);

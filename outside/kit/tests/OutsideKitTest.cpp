@@ -4,6 +4,7 @@
 #include "outside/kit/RoundTally.h"
 #include "trainer/store/AdminClear.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST(OutsideKit, TallyAveragesTheRightAnswersOnly) {
 }
 
 TEST(OutsideKit, ARoundIsStoredForTheReportsAndTheNameIsFound) {
-    store::ResultStore results;
+    store::ResultStore results{storetest::testFolders()};
     QString name = QStringLiteral("anna smith");
     const qint64 key = results.RegisterUser(name);
     EXPECT_EQ(playerName(results, key), "Anna Smith");
@@ -76,7 +77,7 @@ TEST(OutsideKit, ARoundIsStoredForTheReportsAndTheNameIsFound) {
     RoundResult round{3, 1, 1, 1234, 250, {{6, 7, true, {42, 1, 0, 0, 0}}, {9, 4, false, {35, 0, 0, 0, 0}}}};
     const QDateTime before = QDateTime::currentDateTime().addSecs(-5);
     for (const mm::RecordWrite& w : roundRecords(results, key, activityKind("orequest"), round))
-        ASSERT_TRUE(store::AppendRecord(w));
+        ASSERT_TRUE(store::appendRecord(w));
 
     results.LoadSessions(key, before, QDateTime::currentDateTime().addSecs(5));
     ASSERT_EQ(results.sessions().size(), 1u);
@@ -105,18 +106,18 @@ TEST(OutsideKit, EveryGameHasItsKindAndATopTenTheAdminClears) {
         EXPECT_EQ(activityKind(program), kind) << program;
 
     for (const char* program : {"skyfloat", "mousetrail"}) {
-        mm::TopTen topTen = makeTopTen(program);
+        mm::TopTen topTen = makeTopTen(program, storetest::testFolders().SharedDocumentsFolder());
         topTen.appendScore(QStringLiteral("Anna"), 250, 2, QDateTime::currentDateTime());
         topTen.load();
         ASSERT_EQ(topTen.count(), 1) << program;
         EXPECT_EQ(topTen.entry(1).nameText(), "ANNA");
     }
-    mm::TopTen other = makeTopTen("orequest");
+    mm::TopTen other = makeTopTen("orequest", storetest::testFolders().SharedDocumentsFolder());
     other.load();
     EXPECT_EQ(other.count(), 0) << "each game keeps its own table";
-    store::ClearGameHighscores();
+    store::ClearGameHighscores(storetest::testFolders());
     for (const char* program : {"skyfloat", "mousetrail"}) {
-        mm::TopTen after = makeTopTen(program);
+        mm::TopTen after = makeTopTen(program, storetest::testFolders().SharedDocumentsFolder());
         after.load();
         EXPECT_EQ(after.count(), 0) << program;
     }

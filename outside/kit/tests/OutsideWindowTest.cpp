@@ -5,6 +5,7 @@
 #include "outside/kit/OutsideRecords.h"
 #include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -102,7 +103,7 @@ private:
 } // namespace
 
 TEST(OutsideWindow, SpeaksTheMenusInterfaceAndGreetsTheChildTheMenuNames) {
-    store::ResultStore results;
+    store::ResultStore results{storetest::testFolders()};
     QString name = QStringLiteral("thabo");
     const qint64 key = results.RegisterUser(name);
     QStringList texts;
@@ -126,7 +127,7 @@ TEST(OutsideWindow, SpeaksTheMenusInterfaceAndGreetsTheChildTheMenuNames) {
 
 TEST(OutsideWindow, AFinishedRoundIsKeptOnlyForAChildOfTheTrainer) {
     const RoundResult round{2, 9, 1, 1500, 1234, std::vector<AnswerRow>(10, AnswerRow{3, 4, true, {12}})};
-    store::ResultStore results;
+    store::ResultStore results{storetest::testFolders()};
     QString name = QStringLiteral("lerato");
     const qint64 key = results.RegisterUser(name);
     const QDateTime from = QDateTime::currentDateTime().addDays(-1), to = from.addDays(2);
@@ -147,7 +148,7 @@ TEST(OutsideWindow, AFinishedRoundIsKeptOnlyForAChildOfTheTrainer) {
     EXPECT_EQ(stored->session.score, 1234);
     results.LoadSessions(store::kNoUser, from, to);
     EXPECT_TRUE(results.sessions().empty());
-    mm::TopTen topTen = makeTopTen("tanglebox");
+    mm::TopTen topTen = makeTopTen("tanglebox", storetest::testFolders().SharedDocumentsFolder());
     topTen.load();
     EXPECT_EQ(topTen.count(), 3);
     EXPECT_EQ(topTen.entry(1).nameText(), "GUEST");

@@ -4,6 +4,7 @@
 #include "outside/kit/OutsideMain.h"
 #include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QLabel>
 #include <QTest>
@@ -23,7 +24,7 @@ Qt::Key arrowTo(QPoint from, QPoint to) {
 TEST(MousetrailWindow, ATrailWalkedByArrowKeysIsInTheReportsQueries) {
     for (const QChar letter : {QChar('E'), QChar('A')}) {
         outside::setGameLanguage(letter, "mousetrail");
-        store::ResultStore results;
+        store::ResultStore results{storetest::testFolders()};
         QString name = letter == 'A' ? QStringLiteral("sipho") : QStringLiteral("anna");
         const qint64 key = results.RegisterUser(name);
         MousetrailWindow w(outside::GameArgs{key, letter, false, false});

@@ -3,6 +3,7 @@
 #include "outside/kit/OutsideMain.h"
 #include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QLabel>
 #include <QTest>
@@ -13,7 +14,7 @@ using namespace orequest;
 TEST(OrequestWindow, ARoundPlayedByKeysIsInTheReportsQueries) {
     for (const QChar letter : {QChar('E'), QChar('A')}) {
         outside::setGameLanguage(letter, "orequest");
-        store::ResultStore results;
+        store::ResultStore results{storetest::testFolders()};
         QString name = letter == QChar('A') ? QStringLiteral("sipho") : QStringLiteral("anna");
         const qint64 key = results.RegisterUser(name);
         OrequestWindow w(outside::GameArgs{key, letter, false, false});

@@ -3,6 +3,7 @@
 #include "outside/kit/OutsideMain.h"
 #include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QLabel>
 #include <QTest>
@@ -13,7 +14,7 @@ using namespace skyfloat;
 TEST(SkyfloatWindow, ARoundPlayedByKeysIsInTheReportsQueries) {
     for (const QChar letter : {QChar('E'), QChar('A')}) {
         outside::setGameLanguage(letter, "skyfloat");
-        store::ResultStore results;
+        store::ResultStore results{storetest::testFolders()};
         QString name = letter == 'A' ? QStringLiteral("sipho") : QStringLiteral("anna");
         const qint64 key = results.RegisterUser(name);
         SkyfloatWindow w(outside::GameArgs{key, letter, false, false});

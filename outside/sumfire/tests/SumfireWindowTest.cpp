@@ -2,6 +2,7 @@
 #include "common/PictureButton.h"
 #include "outside/kit/OutsideMain.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -46,7 +47,7 @@ protected:
 TEST_P(SumfireScreen, ARoundPlayedByKeysIsStoredAndRanked) {
     const Texts& t = GetParam();
     outside::setGameLanguage(t.letter, "sumfire");
-    store::ResultStore results;
+    store::ResultStore results{storetest::testFolders()};
     QString name = QStringLiteral("anna");
     const qint64 key = results.RegisterUser(name);
 
@@ -105,7 +106,7 @@ TEST(SumfireWindow, StartedByHandItPlaysButWritesNothing) {
     for (int i = 0; i < SumfireRound::kQuestions; ++i)
         answer(w, clock, 500, true);
     ASSERT_TRUE(w.endpanel->isVisibleTo(&w));
-    store::ResultStore results;
+    store::ResultStore results{storetest::testFolders()};
     results.LoadSessions(store::kNoUser, QDateTime::currentDateTime().addDays(-1),
                          QDateTime::currentDateTime().addDays(1));
     EXPECT_TRUE(results.sessions().empty());

@@ -4,6 +4,7 @@
 #include "outside/kit/OutsideMain.h"
 #include "outside/kit/testing/StoredRound.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,7 +40,7 @@ void drag(QWidget* from, QWidget* to) {
 TEST(TangleboxWindow, ARoundTiedByKeysAndMouseIsInTheReportsQueries) {
     for (const QChar letter : {QChar('E'), QChar('A')}) {
         outside::setGameLanguage(letter, "tanglebox");
-        store::ResultStore results;
+        store::ResultStore results{storetest::testFolders()};
         QString name = letter == 'A' ? QStringLiteral("sipho") : QStringLiteral("anna");
         const qint64 key = results.RegisterUser(name);
         TangleboxWindow w(outside::GameArgs{key, letter, false, false});

@@ -2,6 +2,7 @@
 
 #include "common/RetryingAppender.h"
 #include "trainer/host/TrainerHost.h"
+#include "trainer/store/DataFolders.h"
 #include "trainer/store/Settings.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ public:
     QString userName() const override { return name; }
     qint64 userKey() const override { return key; }
     store::TablesSettings& settings() override { return tablesSettings; }
+    const store::DataFolders& dataFolders() const override { return storeFolders; }
     QString programFolder() const override { return folder; }
     QWidget* mainWindow() override { return main; }
     int openScreen(QDialog& screen) override;
@@ -34,6 +36,8 @@ public:
     QString name = QStringLiteral("Anna");
     qint64 key = 0;
     store::TablesSettings tablesSettings;
+    // The running test's shared folder (MM_SHARED_DIR) unless a test names another.
+    store::DataFolders storeFolders = store::DataFolders::ofThisMachine();
     // Ends in '/'; empty until a test names the folder the screen reads its files from.
     QString folder;
     // Not owned; null for a screen without a main window.

@@ -35,21 +35,7 @@ constexpr int CheckLayerTag = 100; // + question number
 
 const mm::PictureFolder picture(QStringLiteral("worksheet"));
 
-// The picture "<base>_<language code letter>", or the English one when the language has none.
-QPixmap languagePicture(const QString& base, QChar language) {
-    const QString own = base + "_" + language.toLower();
-    return picture(QFile::exists(picture.path(own)) ? own : base + "_e");
-}
-
-QLabel* pictureLabel(QWidget* parent, const QString& objectName, const QPixmap& pixmap, QPoint pos) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setPixmap(pixmap);
-    label->setGeometry(QRect(pos, pixmap.size()));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
+using mm::pictureLabel;
 using mm::textLabel;
 
 void setTextColour(QLabel* label, QColor colour) {
@@ -119,7 +105,7 @@ void Twbform::setTickSource(TickSource ticks) {
 
 void Twbform::setRandom(mm::RandomInt random) {
     random_ = random;
-    results_ = std::make_unique<store::ResultStore>(std::move(random));
+    results_ = std::make_unique<store::ResultStore>(host_.dataFolders(), std::move(random));
 }
 
 void Twbform::buildControls() {
@@ -235,8 +221,8 @@ void Twbform::setTexts() {
     // pictures when the program has them.
     const bool afrikaans = language_ == 'A';
     if (!afrikaans) {
-        titleE_->setPixmap(languagePicture("title", language_));
-        resultE_->setPixmap(languagePicture("result", language_));
+        titleE_->setPixmap(picture.inLanguage("title", language_));
+        resultE_->setPixmap(picture.inLanguage("result", language_));
     }
     titleE_->setVisible(!afrikaans);
     titleA_->setVisible(afrikaans);

@@ -21,7 +21,7 @@ void write(const QString& path, const QByteArray& bytes) {
 
 HeavyUser::HeavyUser(int years) : dir_(std::make_unique<QTemporaryDir>()) {
     use();
-    const QString data = store::WritableDataFolder();
+    const QString data = store::DataFolders::ofThisMachine().WritableDataFolder();
     const QDate last(2025, 6, 30);
     lastDay_ = int(mm::toDelphiDateTime(QDateTime(last, QTime(0, 0))));
     firstDay_ = lastDay_ - years * 365 + 1;
@@ -104,8 +104,8 @@ HeavyUser::HeavyUser(int years) : dir_(std::make_unique<QTemporaryDir>()) {
             sessions += g.encode();
         }
     }
-    write(data + store::UserFileName(kUser, ".tdw"), timed);
-    write(data + store::UserFileName(kUser, ".tda"), answers);
+    write(data + store::userFileName(kUser, ".tdw"), timed);
+    write(data + store::userFileName(kUser, ".tda"), answers);
     write(data + "times_tables.pro", sessions);
     write(data + "times_tables.stu", store::tstudent{kUser, "Bench", "User"}.encode());
 }

@@ -48,7 +48,7 @@ class SchoolFolder {
 public:
     explicit SchoolFolder(qint64 sessions) {
         use();
-        data_ = store::WritableDataFolder();
+        data_ = store::DataFolders::ofThisMachine().WritableDataFolder();
         const double firstDay = mm::toDelphiDateTime(QDateTime(QDate(2015, 9, 1), QTime(8, 0)));
         QByteArray timed, answers, shared;
         shared.reserve(sessions * store::tprogress::kSize);
@@ -92,8 +92,8 @@ public:
                 answers += a.encode();
             }
         }
-        write(data_ + store::UserFileName(kChild, ".tdw"), timed);
-        write(data_ + store::UserFileName(kChild, ".tda"), answers);
+        write(data_ + store::userFileName(kChild, ".tdw"), timed);
+        write(data_ + store::userFileName(kChild, ".tda"), answers);
         write(data_ + store::kSessionFile, shared);
         write(data_ + store::kUserFile, store::tstudent{kChild, "Anna", ""}.encode());
     }

@@ -24,19 +24,22 @@ DayRange lastDay(const HeavyUser& user) {
 void BM_ReadTheUsersResults(benchmark::State& state) {
     heavyUser(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(readChildResults(store::DataFolder(), HeavyUser::kUser));
+        benchmark::DoNotOptimize(
+            readChildResults(store::DataFolders::ofThisMachine().DataFolder(), HeavyUser::kUser));
 }
 
 void BM_TablesSummaryOfTheLastDay(benchmark::State& state) {
     const HeavyUser& user = heavyUser(int(state.range(0)));
-    const ReportQueries queries(readChildResults(store::DataFolder(), HeavyUser::kUser));
+    const ReportQueries queries(
+        readChildResults(store::DataFolders::ofThisMachine().DataFolder(), HeavyUser::kUser));
     for (auto _ : state)
         benchmark::DoNotOptimize(queries.tablesSummary(lastDay(user)));
 }
 
 void BM_TablesSummaryOfAllDays(benchmark::State& state) {
     const HeavyUser& user = heavyUser(int(state.range(0)));
-    const ReportQueries queries(readChildResults(store::DataFolder(), HeavyUser::kUser));
+    const ReportQueries queries(
+        readChildResults(store::DataFolders::ofThisMachine().DataFolder(), HeavyUser::kUser));
     qint64 answers = 0;
     for (auto _ : state) {
         answers = 0;
@@ -48,7 +51,8 @@ void BM_TablesSummaryOfAllDays(benchmark::State& state) {
 
 void BM_TableProgressOfAllDays(benchmark::State& state) {
     const HeavyUser& user = heavyUser(int(state.range(0)));
-    const ReportQueries queries(readChildResults(store::DataFolder(), HeavyUser::kUser));
+    const ReportQueries queries(
+        readChildResults(store::DataFolders::ofThisMachine().DataFolder(), HeavyUser::kUser));
     size_t points = 0;
     for (auto _ : state)
         points = queries.tableProgress(7, wholeHistory(user)).accuracy.size();
@@ -57,7 +61,8 @@ void BM_TableProgressOfAllDays(benchmark::State& state) {
 
 void BM_ResultLogOfAllDays(benchmark::State& state) {
     const HeavyUser& user = heavyUser(int(state.range(0)));
-    const ReportQueries queries(readChildResults(store::DataFolder(), HeavyUser::kUser));
+    const ReportQueries queries(
+        readChildResults(store::DataFolders::ofThisMachine().DataFolder(), HeavyUser::kUser));
     size_t sessions = 0;
     for (auto _ : state)
         sessions = queries.resultLog(wholeHistory(user)).size();
@@ -66,14 +71,16 @@ void BM_ResultLogOfAllDays(benchmark::State& state) {
 
 void BM_GameProgressOfAllDays(benchmark::State& state) {
     const HeavyUser& user = heavyUser(int(state.range(0)));
-    const ReportQueries queries(readChildResults(store::DataFolder(), HeavyUser::kUser));
+    const ReportQueries queries(
+        readChildResults(store::DataFolders::ofThisMachine().DataFolder(), HeavyUser::kUser));
     for (auto _ : state)
         benchmark::DoNotOptimize(queries.gameProgress(1, wholeHistory(user)));
 }
 
 void BM_QuestionsOfTheLastGame(benchmark::State& state) {
     const HeavyUser& user = heavyUser(int(state.range(0)));
-    const ReportQueries queries(readChildResults(store::DataFolder(), HeavyUser::kUser));
+    const ReportQueries queries(
+        readChildResults(store::DataFolders::ofThisMachine().DataFolder(), HeavyUser::kUser));
     const std::vector<store::tprogress> log = queries.resultLog(lastDay(user));
     size_t questions = 0;
     for (auto _ : state)

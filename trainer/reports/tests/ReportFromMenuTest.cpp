@@ -10,6 +10,7 @@
 #include "trainer/reports/testing/ReportWait.h"
 #include "trainer/shell/Tmenuform.h"
 #include "trainer/store/Settings.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,9 +41,9 @@ void answerWorksheet(Twbform& wbform, qint64& tick) {
 } // namespace
 
 TEST(ReportFromMenu, ShowsAWorksheetAndAnOutsideGameInEveryView) {
-    ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, false}));
+    ASSERT_TRUE(store::SaveSettings(storetest::testFolders(), store::TablesSettings{false, false, false}));
     QString name = "anna";
-    const qint64 anna = store::ResultStore().RegisterUser(name);
+    const qint64 anna = store::ResultStore(storetest::testFolders()).RegisterUser(name);
     Tmenuform menu(mmtest::scratchDir() + "/tables/");
     menu.show();
     menu.setLoggedIn(name, anna);

@@ -7,6 +7,7 @@
 #include "trainer/reports/ReportQueries.h"
 #include "trainer/reports/ResultLog.h"
 #include "trainer/store/DataFolders.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -138,7 +139,7 @@ TEST(ChildResults, OneReadHoldsTheChildsRecordsOfEveryFileAndCanBeStopped) {
     ASSERT_TRUE(appendGameSession(kAnna, at(2024, 5, 4, 10), 4, 77, 1, 1, 2, -1, 120));
     ASSERT_TRUE(appendGameAnswer(kAnna, at(2024, 5, 4, 10), 4, 77, 6, 3, true, {6, 3, 18, 0, 0}));
 
-    const ChildResults r = readChildResults(store::DataFolder(), kAnna);
+    const ChildResults r = readChildResults(storetest::testFolders().DataFolder(), kAnna);
     EXPECT_EQ(r.userKey, kAnna);
     for (int t = 1; t <= 12; ++t)
         EXPECT_EQ(r.tableAnswers[size_t(t - 1)].size(), t == 7 ? 1u : 0u) << t;
@@ -151,7 +152,7 @@ TEST(ChildResults, OneReadHoldsTheChildsRecordsOfEveryFileAndCanBeStopped) {
 
     // A read stopped before it begins has read nothing.
     const std::atomic_bool stop{true};
-    const ChildResults stopped = readChildResults(store::DataFolder(), kAnna, &stop);
+    const ChildResults stopped = readChildResults(storetest::testFolders().DataFolder(), kAnna, &stop);
     EXPECT_TRUE(stopped.tableAnswers[6].empty());
     EXPECT_TRUE(stopped.sessions.empty());
     EXPECT_TRUE(stopped.answers.empty());
@@ -167,7 +168,7 @@ TEST(ReportQueries, SummaryCountsEachTableWithinTheDaysOnly) {
     w.answer(kAnna, at(2024, 5, 4, 0, 0), 12, false, 0);            // the day after
     w.answer(kBen, at(2024, 5, 2, 9, 0), 7, false, 0);
 
-    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
+    const ReportQueries queries(readChildResults(storetest::testFolders().DataFolder(), kAnna));
     EXPECT_EQ(queries.worksheetDays(),
               days({at(2024, 5, 1), at(2024, 5, 2), at(2024, 5, 3), at(2024, 5, 4)}));
     const TablesSummary s = queries.tablesSummary(orderedDays(dayOf(at(2024, 5, 3)), dayOf(at(2024, 5, 2))));
@@ -180,7 +181,7 @@ TEST(ReportQueries, SummaryCountsEachTableWithinTheDaysOnly) {
         EXPECT_EQ(s[size_t(t - 1)].total(), 0) << t;
 
     // A user without an answer file: no days, every table empty.
-    const ReportQueries nobody(readChildResults(store::DataFolder(), 0x9999));
+    const ReportQueries nobody(readChildResults(storetest::testFolders().DataFolder(), 0x9999));
     EXPECT_TRUE(nobody.worksheetDays().empty());
     for (const TableStats& t : nobody.tablesSummary(orderedDays(1, 99999)))
         EXPECT_EQ(t.total(), 0);
@@ -189,7 +190,7 @@ TEST(ReportQueries, SummaryCountsEachTableWithinTheDaysOnly) {
 TEST(ReportQueries, DamagedAnswerFilesGiveWhatIsWhole) {
     WorksheetWriter w;
     w.answer(kAnna, at(2024, 5, 2, 9, 0), 3, true, 800);
-    const QString tdw = store::DataFolder() + store::UserFileName(kAnna, ".tdw");
+    const QString tdw = storetest::testFolders().DataFolder() + store::userFileName(kAnna, ".tdw");
     store::ttableanswer nan;
     nan.userKey = kAnna;
     nan.timestamp = std::numeric_limits<double>::quiet_NaN();
@@ -198,11 +199,11 @@ TEST(ReportQueries, DamagedAnswerFilesGiveWhatIsWhole) {
     nan.correct = true;
     store::ttableanswer future = nan;
     future.timestamp = 3.0e6;
-    ASSERT_TRUE(appendToData(store::UserFileName(kAnna, ".tdw"), nan.encode() + future.encode()));
+    ASSERT_TRUE(appendToData(store::userFileName(kAnna, ".tdw"), nan.encode() + future.encode()));
     // A torn last record.
-    ASSERT_TRUE(appendToData(store::UserFileName(kAnna, ".tdw"), future.encode().left(23)));
+    ASSERT_TRUE(appendToData(store::userFileName(kAnna, ".tdw"), future.encode().left(23)));
 
-    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
+    const ReportQueries queries(readChildResults(storetest::testFolders().DataFolder(), kAnna));
     EXPECT_EQ(queries.worksheetDays(), days({at(2024, 5, 2)}));
     const DayRange all = orderedDays(1, 99999);
     EXPECT_EQ(queries.tablesSummary(all)[2].total(), 1);
@@ -221,7 +222,7 @@ TEST(ProgressSeries, TableProgressGivesOnePointPerDayWithAnswers) {
     w.answer(kAnna, at(2024, 6, 12, 8, 0), 7, false, 0);
     w.answer(kAnna, at(2024, 6, 11, 8, 0), 8, true, 500); // another table
 
-    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
+    const ReportQueries queries(readChildResults(storetest::testFolders().DataFolder(), kAnna));
     const DayRange range = orderedDays(dayOf(at(2024, 6, 9)), dayOf(at(2024, 6, 12)));
     const TableProgress p = queries.tableProgress(7, range);
     const int d10 = dayOf(at(2024, 6, 10)), d12 = dayOf(at(2024, 6, 12));
@@ -244,7 +245,7 @@ TEST(ProgressSeries, GameProgressSumsTheDaysGamesPerDifficulty) {
     ASSERT_TRUE(appendGameSession(kAnna, day, 1, 16, 9, 1, 7, 100, 1));
     ASSERT_TRUE(appendGameSession(kBen, day, 1, 17, 9, 1, 1, 100, 1));
 
-    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
+    const ReportQueries queries(readChildResults(storetest::testFolders().DataFolder(), kAnna));
     const int d1 = dayOf(day);
     const GameProgress g = queries.gameProgress(1, orderedDays(d1, d1 + 1));
     EXPECT_EQ(g.accuracy[0], (std::vector<DayPoint>{{d1, 50.0}}));
@@ -265,7 +266,7 @@ TEST(ResultLog, LinesOfWorksheetsAndGamesInFileOrderWithoutDamagedRecords) {
     ASSERT_TRUE(appendGameSession(kAnna, day.addSecs(240), 3, 24, -8, 2, 1, 10, 1)); // negative count
     ASSERT_TRUE(appendGameSession(kAnna, day.addSecs(300), 3, 25, 0, 0, 3, 0, 0));
 
-    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
+    const ReportQueries queries(readChildResults(storetest::testFolders().DataFolder(), kAnna));
     const std::vector<store::tprogress> log = queries.resultLog(orderedDays(dayOf(day), dayOf(day)));
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(logLine(log[0]), "March 5, 2009|Workbook|N/A|17|20|85|1834 ms|0");
@@ -285,7 +286,7 @@ TEST(ResultLog, DetailsListTheQuestionsOfTheEntry) {
     ASSERT_TRUE(appendGameAnswer(kAnna, day, 4, 7, 3, 0, true, {3, 6, 9, 0, 12})); // same key, other kind
     ASSERT_TRUE(appendGameAnswer(kAnna, day.addSecs(1), 6, 7, 9, 9, true));        // same key, next day
 
-    const ReportQueries queries(readChildResults(store::DataFolder(), kAnna));
+    const ReportQueries queries(readChildResults(storetest::testFolders().DataFolder(), kAnna));
     const auto log = queries.resultLog(orderedDays(dayOf(day), dayOf(day)));
     ASSERT_EQ(log.size(), 1u);
     const std::vector<DetailLine> d = answerDetails(log[0].kind, queries.sessionAnswers(log[0]));

@@ -3,6 +3,7 @@
 #include "common/DelphiDateTime.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -32,7 +33,9 @@ inline int dayOf(const QDateTime& t) {
 // The store's appends, stamped with a clock the test sets.
 class WorksheetWriter {
 public:
-    WorksheetWriter() : store_([](int, int) { return 0; }, [this] { return now_; }) {}
+    WorksheetWriter()
+        : store_(
+              storetest::testFolders(), [](int, int) { return 0; }, [this] { return now_; }) {}
 
     void answer(qint64 user, const QDateTime& when, int table, bool correct, int reactionMs,
                 qint64 session = 1, int multiplier = 3) {
@@ -96,7 +99,7 @@ inline QByteArray gameAnswer(qint64 user, double timestamp, int kind, qint64 ses
 
 // Appends bytes to a file of the data folder with one write to a file opened for appending.
 inline bool appendToData(const QString& name, const QByteArray& bytes) {
-    const QByteArray path = QFile::encodeName(store::WritableDataFolder() + name);
+    const QByteArray path = QFile::encodeName(storetest::testFolders().WritableDataFolder() + name);
     const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
@@ -113,7 +116,7 @@ inline bool appendGameSession(qint64 user, const QDateTime& when, int kind, qint
 
 inline bool appendGameAnswer(qint64 user, const QDateTime& when, int kind, qint64 session, int first,
                              int second, bool correct, const std::array<quint8, 5>& further = {}) {
-    return appendToData(store::UserFileName(user, QStringLiteral(".tda")),
+    return appendToData(store::userFileName(user, QStringLiteral(".tda")),
                         gameAnswer(user, stamp(when), kind, session, first, second, correct, further));
 }
 

@@ -2,6 +2,7 @@
 #include "ReportRecords.h"
 #include "common/Cp1252.h"
 #include "trainer/language/TrainerLanguage.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -43,7 +44,8 @@ protected:
         ASSERT_TRUE(appendGameSession(kAnel, at(2026, 12, 9, 9, 0, 30), 4, 12, 1, 0, 2, 2400, 90));
 
         QDateTime now = at(2026, 12, 9, 11, 0, 0);
-        store::ResultStore timedOnly([](int, int) { return 0; }, [&now] { return now; });
+        store::ResultStore timedOnly(
+            storetest::testFolders(), [](int, int) { return 0; }, [&now] { return now; });
         timedOnly.AppendTimedAnswer(6, 9, 6, kDoc, 13, true, 2100);
         now = at(2026, 12, 9, 11, 0, 4);
         timedOnly.AppendSession(6, 1, 0, kDoc, 13, 0, 2100, 0);
@@ -65,7 +67,7 @@ const QByteArray kAnelLines =
 } // namespace
 
 TEST_F(ResultExportTest, EveryChildOneLinePerAnswerAndPerResult) {
-    const ExportedResults all = exportAllResults();
+    const ExportedResults all = exportAllResults(storetest::testFolders());
     EXPECT_TRUE(all.damagedFiles.isEmpty());
     // Sorted as the report lists the names: Bob (no rest of name), Botha, Smith.
     const QByteArray expected =
@@ -79,15 +81,18 @@ TEST_F(ResultExportTest, EveryChildOneLinePerAnswerAndPerResult) {
 TEST_F(ResultExportTest, OneChildWithinTheRangeOfDays) {
     const int dec9 = dayOf(at(2026, 12, 9));
     const ExportedResults one =
-        exportResults({{kAnel, QStringLiteral("Anêl Botha")}}, orderedDays(dec9, dec9));
+        exportResults(storetest::testFolders().DataFolder(), {{kAnel, QStringLiteral("Anêl Botha")}},
+                      orderedDays(dec9, dec9));
     EXPECT_EQ(one.csv, "\xEF\xBB\xBF" + kHeading + kAnelLines.mid(kAnelLines.indexOf("Question,2026-12-09")));
-    const ExportedResults nobody = exportResults({{-1, QStringLiteral("Nobody")}});
+    const ExportedResults nobody =
+        exportResults(storetest::testFolders().DataFolder(), {{-1, QStringLiteral("Nobody")}});
     EXPECT_EQ(nobody.csv, "\xEF\xBB\xBF" + kHeading);
 }
 
 TEST_F(ResultExportTest, AfrikaansTexts) {
     ASSERT_TRUE(language::setTrainerLanguage(u'A'));
-    const QByteArray csv = exportResults({{kAnel, QStringLiteral("Anêl Botha")}}).csv;
+    const QByteArray csv =
+        exportResults(storetest::testFolders().DataFolder(), {{kAnel, QStringLiteral("Anêl Botha")}}).csv;
     language::setTrainerLanguage(u'E');
     const QList<QByteArray> lines = csv.split('\n');
     ASSERT_GE(lines.size(), 3);

@@ -1,4 +1,5 @@
 #include "trainer/reports/Treportform.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include "ReportRecords.h"
 #include "common/PictureButton.h"
@@ -40,7 +41,7 @@ namespace {
 // A report window offscreen over the test's own data folder, for Anna unless told otherwise.
 struct ReportScreen : testing::Test {
     ReportScreen() {
-        store::ResultStore users;
+        store::ResultStore users{storetest::testFolders()};
         QString anna = "anna", ben = "ben";
         annaKey = users.RegisterUser(anna);
         benKey = users.RegisterUser(ben);
@@ -204,8 +205,8 @@ TEST_F(ReportScreen, ANameNoLongerFoundShowsNoData) {
     ASSERT_EQ(combo("rnamecombo")->itemText(1), "Ben");
     // Ben is removed from the user file behind the window's back.
     QString anna = "anna";
-    store::ResultStore().RegisterUser(anna);
-    const QString users = store::DataFolder() + "times_tables.stu";
+    store::ResultStore(storetest::testFolders()).RegisterUser(anna);
+    const QString users = storetest::testFolders().DataFolder() + "times_tables.stu";
     ASSERT_TRUE(mmtest::writeFile(users, mmtest::readFile(users).left(store::tstudent::kSize)));
     combo("rnamecombo")->setCurrentIndex(1);
     ASSERT_TRUE(waitForResults(*form));
@@ -582,8 +583,8 @@ TEST_F(ReportScreen, ShowsThatItReadsThenEveryViewAndDayUsesWhatWasRead) {
 
     // The files go; the days and views still show what was read.
     for (const QString& name :
-         {store::kSessionFile, store::UserFileName(annaKey, ".tdw"), store::UserFileName(annaKey, ".tda")})
-        ASSERT_TRUE(QFile::remove(store::DataFolder() + name)) << name.toStdString();
+         {store::kSessionFile, store::userFileName(annaKey, ".tdw"), store::userFileName(annaKey, ".tda")})
+        ASSERT_TRUE(QFile::remove(storetest::testFolders().DataFolder() + name)) << name.toStdString();
     combo("datecombo1")->setCurrentIndex(0);
     EXPECT_EQ(form->TableTally()[6].total(), 2);
     form->t2xClick(7);
@@ -603,7 +604,7 @@ TEST_F(ReportScreen, LeavingOrPickingAnotherChildWhileReadingNeitherWaitsNorMixe
     w.answer(benKey, at(2024, 5, 4, 9), 8, true, 1000);
     {
         // A session file as large as a real one may be: it takes a while to read.
-        QFile sessions(store::DataFolder() + store::kSessionFile);
+        QFile sessions(storetest::testFolders().DataFolder() + store::kSessionFile);
         ASSERT_TRUE(sessions.open(QIODevice::WriteOnly));
         ASSERT_TRUE(sessions.resize(store::kMaxSessionRecords * store::tprogress::kSize));
     }
@@ -633,7 +634,7 @@ TEST_F(ReportScreen, AFileTooLargeToBeRealIsToldOnceAndTheRestIsShown) {
     WorksheetWriter w;
     w.answer(annaKey, at(2024, 5, 3, 9), 7, true, 1000);
     {
-        QFile sessions(store::WritableDataFolder() + store::kSessionFile);
+        QFile sessions(storetest::testFolders().WritableDataFolder() + store::kSessionFile);
         ASSERT_TRUE(sessions.open(QIODevice::WriteOnly));
         ASSERT_TRUE(sessions.resize(qint64(15) << 40));
     }

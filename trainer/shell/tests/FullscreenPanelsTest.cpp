@@ -7,6 +7,7 @@
 #include "trainer/shell/MenuBoard.h"
 #include "trainer/shell/Tmenuform.h"
 #include "trainer/store/Settings.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include "common/BoardView.h"
 #include "common/PictureButton.h"
@@ -27,7 +28,7 @@ const QPoint SceneCorner(320, 0);
 
 std::unique_ptr<Tmenuform> fullScreenMenu() {
     EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 2560, 1440));
-    EXPECT_TRUE(store::SaveSettings(store::TablesSettings{false, false, true}));
+    EXPECT_TRUE(store::SaveSettings(storetest::testFolders(), store::TablesSettings{false, false, true}));
     auto menu = std::make_unique<Tmenuform>(mmtest::scratchDir() + "/");
     menu->show();
     menu->FormActivate([] { return QChar('E'); });
@@ -123,7 +124,7 @@ TEST(FullscreenPanels, ScaledControlsTakeTheMouseAndTheKeyboard) {
     clickAt(menu.get(), shownRect(okbut, menu.get()).center());
     EXPECT_TRUE(named(*menu, "loginhint")->isVisible());
     auto* nameEdit = named(*menu, "nameEdit");
-    EXPECT_TRUE(mmtest::keyboardControl() == nameEdit || nameEdit->isAncestorOf(mmtest::keyboardControl()));
+    EXPECT_TRUE(mmtest::hasKeyboard(nameEdit));
 
     // A name typed where the keyboard goes, and Return, log in.
     menu->loginAdmin().setFadePause([] { return true; });

@@ -6,6 +6,7 @@
 #include "trainer/shell/MenuBoard.h"
 #include "trainer/shell/Tmenuform.h"
 #include "trainer/store/Settings.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include "common/BoardSpot.h"
 #include "common/BoardView.h"
@@ -22,7 +23,7 @@
 // no window of another size shows through.
 TEST(FullscreenScreens, TheWorksheetFillsTheScaledSceneOfTheMenu) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
-    ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, true}));
+    ASSERT_TRUE(store::SaveSettings(storetest::testFolders(), store::TablesSettings{false, false, true}));
     Tmenuform menu(mmtest::scratchDir() + "/");
     menu.show();
     menu.FormActivate([] { return QChar('E'); });
@@ -84,7 +85,7 @@ struct PaintedArea : QObject {
 // screen shows after the ticks is what a whole repaint shows (no seams, no stale pixels), and it is the
 // board scaled into the scene.
 TEST(FullscreenScreens, TheGamesMenuRepaintsWhatMovedAsAWholeRepaintWould) {
-    ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, true}));
+    ASSERT_TRUE(store::SaveSettings(storetest::testFolders(), store::TablesSettings{false, false, true}));
     Tmenuform menu(QStringLiteral(MM_TABLES_DIR "/"));
     menu.show();
     menu.FormActivate([] { return QChar('E'); });

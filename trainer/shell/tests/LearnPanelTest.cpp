@@ -1,6 +1,7 @@
 // The "Learn your Tables" panel's links: lt1x opens the chart, lt2x .. lt12x print the table's flash
 // cards.
 #include "trainer/shell/Tmenuform.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include "common/Language.h"
 #include "testsupport/Controls.h"
@@ -41,7 +42,7 @@ void clickWhereShown(QWidget* control) {
 } // namespace
 
 TEST(LearnPanel, FlashCardLinksPrintTheirTableAndGreyOutMeanwhile) {
-    ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, false}));
+    ASSERT_TRUE(store::SaveSettings(storetest::testFolders(), store::TablesSettings{false, false, false}));
     Tmenuform menu(QStringLiteral(MM_TABLES_DIR) + "/");
     menu.show();
     menu.setLoggedIn("Anna", 42);
@@ -81,7 +82,7 @@ TEST(LearnPanel, FlashCardLinksPrintTheirTableAndGreyOutMeanwhile) {
 }
 
 TEST(LearnPanel, ChartLinkOpensTheChartInTheMenuLanguage) {
-    ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, false}));
+    ASSERT_TRUE(store::SaveSettings(storetest::testFolders(), store::TablesSettings{false, false, false}));
     Tmenuform menu(QStringLiteral(MM_TABLES_DIR) + "/");
     menu.show();
     menu.setLanguageLetter(u'A');

@@ -14,6 +14,7 @@
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
 #include "trainer/store/StoreFiles.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -141,10 +142,11 @@ struct LoginAdminScreen : testing::Test {
         return w;
     }
     void click(const char* name) { QTest::mouseClick(child(name), Qt::LeftButton); }
-    static QString dataFile(const QString& name) { return store::DataFolder() + name; }
+    static QString dataFile(const QString& name) { return storetest::testFolders().DataFolder() + name; }
     static void writeSettings(const char bytes[3]) {
-        ASSERT_TRUE(mmtest::writeFile(store::AllUsersDocumentsFolder() + "tables_settings.dat",
-                                      QByteArray(bytes, 3)));
+        ASSERT_TRUE(
+            mmtest::writeFile(storetest::testFolders().AllUsersDocumentsFolder() + "tables_settings.dat",
+                              QByteArray(bytes, 3)));
     }
 
     mutable Host host;
@@ -160,7 +162,7 @@ TEST_F(LoginAdminScreen, LogsInByNormalisedNameWithTheCrossFadeAndOutAgain) {
 
     login("  anna   smith  ");
     EXPECT_EQ(host.userName(), "Anna Smith");
-    EXPECT_EQ(host.userKey(), store::ResultStore().FindUserKey("Anna Smith"));
+    EXPECT_EQ(host.userKey(), store::ResultStore(storetest::testFolders()).FindUserKey("Anna Smith"));
     EXPECT_NE(host.userKey(), -1);
     EXPECT_EQ(host.sounds, std::vector{Sound::Ok});
     EXPECT_TRUE(host.loggedIn);
@@ -195,7 +197,7 @@ TEST_F(LoginAdminScreen, SameUserInAnyCaseAndEnterActsAsOk) {
     EXPECT_TRUE(host.loggedIn);
     EXPECT_EQ(host.userName(), "Anna");
     EXPECT_EQ(host.userKey(), key);
-    EXPECT_EQ(store::ResultStore().LoadUsers(), 1);
+    EXPECT_EQ(store::ResultStore(storetest::testFolders()).LoadUsers(), 1);
 }
 
 TEST_F(LoginAdminScreen, PastedPunctuationIsDeleted) {
@@ -286,7 +288,7 @@ TEST_F(LoginAdminScreen, AdminNameLogsInWithoutAUserAndKeepsThePreviousKey) {
     login("KeeperBox");
     EXPECT_EQ(host.userName(), "KeeperBox");
     EXPECT_EQ(host.userKey(), anna);
-    EXPECT_EQ(store::ResultStore().LoadUsers(), 1);
+    EXPECT_EQ(store::ResultStore(storetest::testFolders()).LoadUsers(), 1);
 
     admin.ShowSettings();
     for (int tag = 1; tag <= 4; ++tag)
@@ -316,7 +318,7 @@ TEST_F(LoginAdminScreen, SettingsShowTheFileAndOkSavesAndApplies) {
     click("okbut1");
     EXPECT_FALSE(host.overlayShown());
     EXPECT_TRUE(host.cloudsRunning);
-    EXPECT_EQ(mmtest::readFile(store::AllUsersDocumentsFolder() + "tables_settings.dat"),
+    EXPECT_EQ(mmtest::readFile(storetest::testFolders().AllUsersDocumentsFolder() + "tables_settings.dat"),
               QByteArray("\1\1\1", 3));
     EXPECT_TRUE(host.settings().gameSounds);
     EXPECT_EQ(host.fullscreenCalls, std::vector<bool>{true});
@@ -475,7 +477,7 @@ TEST_F(LoginAdminScreen, RemovingNamesOneAfterAnother) {
     EXPECT_EQ(host.messages[0].second, shell::MessageKind::Warning);
     EXPECT_EQ(admin.flow().view(), AdminView::RemoveName);
     EXPECT_TRUE(child("removenamepanel")->isVisible());
-    EXPECT_NE(store::ResultStore().FindUserKey("Bob"), -1);
+    EXPECT_NE(store::ResultStore(storetest::testFolders()).FindUserKey("Bob"), -1);
     ASSERT_TRUE(QDir(dataFile(store::kUserTemporary)).removeRecursively());
 
     child<QComboBox>("rnamecombo")->setCurrentIndex(1);
@@ -483,7 +485,7 @@ TEST_F(LoginAdminScreen, RemovingNamesOneAfterAnother) {
     EXPECT_EQ(host.question(), "Bob has been removed from the database. Do you want to remove another?");
     EXPECT_EQ(host.confirmMode, 4);
     EXPECT_FALSE(child("removenamepanel")->isVisible());
-    EXPECT_EQ(store::ResultStore().FindUserKey("Bob"), -1);
+    EXPECT_EQ(store::ResultStore(storetest::testFolders()).FindUserKey("Bob"), -1);
 
     admin.yesbutClick(); // yes: another
     EXPECT_TRUE(child("removenamepanel")->isVisible());
@@ -502,7 +504,7 @@ TEST_F(LoginAdminScreen, RemovingNamesOneAfterAnother) {
 TEST_F(LoginAdminScreen, RemovingTheLoggedInUserLogsOut) {
     // A user whose name is the admin name with other letters, from before the name was reserved.
     QString stored = "keeperbox";
-    store::ResultStore().RegisterUser(stored);
+    store::ResultStore(storetest::testFolders()).RegisterUser(stored);
     ASSERT_EQ(stored, "Keeperbox");
     admin.FillUserLists();
 
@@ -530,7 +532,7 @@ TEST_F(LoginAdminScreen, LongAndNonLatinNamesShowWhatWasStored) {
     admin.Logout();
     // A user stored before such names were refused: no Windows-1252 bytes for these letters.
     QString greek = QString::fromUtf8("Ζωή 小明");
-    const qint64 greekKey = store::ResultStore().RegisterUser(greek);
+    const qint64 greekKey = store::ResultStore(storetest::testFolders()).RegisterUser(greek);
     EXPECT_EQ(greek, "??? ??");
     admin.FillUserLists();
     EXPECT_EQ(loginList().size(), 2);
@@ -558,7 +560,7 @@ TEST_F(LoginAdminScreen, TheWindowStaysLiveWhileANameIsRemoved) {
     child<QComboBox>("rnamecombo")->setCurrentText("Bob");
     // An outside game's append in flight holds the removal back until a timer of the window ends it.
     auto held = std::make_unique<mm::FileLock>();
-    ASSERT_TRUE(held->lock(store::DataFolder() + store::kLockFile, mm::FileLock::Shared));
+    ASSERT_TRUE(held->lock(storetest::testFolders().DataFolder() + store::kLockFile, mm::FileLock::Shared));
     bool panelDisabledMeanwhile = false;
     QTimer::singleShot(100, [&] {
         panelDisabledMeanwhile = !child("removenamepanel")->isEnabled();
@@ -567,7 +569,7 @@ TEST_F(LoginAdminScreen, TheWindowStaysLiveWhileANameIsRemoved) {
     click("okbut");
     EXPECT_EQ(held, nullptr); // the timer ran during the removal
     EXPECT_TRUE(panelDisabledMeanwhile);
-    EXPECT_EQ(store::ResultStore().FindUserKey("Bob"), -1);
+    EXPECT_EQ(store::ResultStore(storetest::testFolders()).FindUserKey("Bob"), -1);
     EXPECT_EQ(host.question(), "Bob has been removed from the database. Do you want to remove another?");
     EXPECT_TRUE(child("removenamepanel")->isEnabled());
 }
@@ -578,14 +580,15 @@ TEST_F(LoginAdminScreen, AHeldLockNeitherFreezesRegisteringNorLosesTheNewName) {
     login("zoe");
     admin.Logout();
     auto held = std::make_unique<mm::FileLock>();
-    ASSERT_TRUE(held->lock(store::WritableDataFolder() + store::kLockFile, mm::FileLock::Exclusive));
+    ASSERT_TRUE(held->lock(storetest::testFolders().WritableDataFolder() + store::kLockFile,
+                           mm::FileLock::Exclusive));
     login("bob");
     EXPECT_EQ(host.userName(), "Bob");
     const qint64 bob = host.userKey();
     EXPECT_NE(bob, store::kNoUser);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(host.resultWriter().waiting());
-    EXPECT_EQ(store::ResultStore().FindUserKey("bob"), store::kNoUser);
+    EXPECT_EQ(store::ResultStore(storetest::testFolders()).FindUserKey("bob"), store::kNoUser);
 
     login("keeperbox");
     admin.ShowSettings();
@@ -595,12 +598,12 @@ TEST_F(LoginAdminScreen, AHeldLockNeitherFreezesRegisteringNorLosesTheNewName) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].first,
               "Someone else is saving, so Zoe could not be removed yet. Please try again in a moment.");
-    EXPECT_NE(store::ResultStore().FindUserKey("zoe"), store::kNoUser);
+    EXPECT_NE(store::ResultStore(storetest::testFolders()).FindUserKey("zoe"), store::kNoUser);
 
     held.reset();
     host.resultWriter().retryTimer();
     EXPECT_FALSE(host.resultWriter().waiting());
-    EXPECT_EQ(store::ResultStore().FindUserKey("bob"), bob);
+    EXPECT_EQ(store::ResultStore(storetest::testFolders()).FindUserKey("bob"), bob);
 }
 
 TEST_F(LoginAdminScreen, TheAdminIsOfferedTheRepairOfADamagedListOfNames) {

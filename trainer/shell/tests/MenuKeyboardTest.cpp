@@ -2,6 +2,7 @@
 // are reached with Tab and the arrows and started with Return or Space; Escape goes back one level;
 // every focusable control is named for screen readers.
 #include "trainer/shell/Tmenuform.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include "common/BoardSpot.h"
 #include "common/PictureButton.h"
@@ -71,7 +72,8 @@ QStringList unnamedControls(const QWidget* root) {
 class MenuKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, false}));
+        ASSERT_TRUE(
+            store::SaveSettings(storetest::testFolders(), store::TablesSettings{false, false, false}));
         menu = std::make_unique<Tmenuform>(QStringLiteral(MM_TABLES_DIR) + "/");
         menu->show();
         activate(menu.get());

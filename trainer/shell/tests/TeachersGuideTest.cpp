@@ -1,6 +1,7 @@
 // The guide for teachers from the settings panel, read from the built program folder in the
 // program's language.
 #include "trainer/shell/Tmenuform.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include "testsupport/Controls.h"
 #include "trainer/shell/LoginAdmin.h"
@@ -15,7 +16,7 @@
 #include <gtest/gtest.h>
 
 TEST(TeachersGuide, OpensFromTheSettingsPanelWithItsPicturesInBothLanguages) {
-    ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, false}));
+    ASSERT_TRUE(store::SaveSettings(storetest::testFolders(), store::TablesSettings{false, false, false}));
     Tmenuform menu(QStringLiteral(MM_TABLES_DIR) + "/");
     menu.show();
     menu.setLoggedIn("Anna", 42);

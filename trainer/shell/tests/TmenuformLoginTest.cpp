@@ -14,6 +14,7 @@
 #include "trainer/store/ResultStore.h"
 #include "trainer/store/Settings.h"
 #include "trainer/store/StoreFiles.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,7 +32,8 @@ const QPoint settingsBox{300, 470}, userBox{700, 330}, exitBall{120, 370};
 class MenuLoginTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(store::SaveSettings(store::TablesSettings{false, false, false}));
+        ASSERT_TRUE(
+            store::SaveSettings(storetest::testFolders(), store::TablesSettings{false, false, false}));
         menu = std::make_unique<Tmenuform>(mmtest::scratchDir() + "/tables/");
         menu->show();
         QApplication::setActiveWindow(menu.get());
@@ -63,15 +65,14 @@ protected:
 TEST_F(MenuLoginTest, LogInByTypingThenOutThroughHotspotSeven) {
     EXPECT_TRUE(shows("loginpanel"));
     // The login panel is held in a scaled scene: the keyboard is with the name box inside it.
-    QWidget* keys = mmtest::keyboardControl();
-    EXPECT_TRUE(keys == child<QComboBox>("nameEdit") || child<QComboBox>("nameEdit")->isAncestorOf(keys));
+    EXPECT_TRUE(mmtest::hasKeyboard(child<QComboBox>("nameEdit")));
     clickBoard(settingsBox); // logged out: nothing opens
     EXPECT_FALSE(shows("darkpanel"));
 
     typeAndEnter("  zoe  ");
     EXPECT_TRUE(menu->loggedIn());
     EXPECT_EQ(menu->userName(), "Zoe");
-    EXPECT_EQ(menu->userKey(), store::ResultStore().FindUserKey("zoe"));
+    EXPECT_EQ(menu->userKey(), store::ResultStore(storetest::testFolders()).FindUserKey("zoe"));
     EXPECT_FALSE(shows("loginpanel"));
     EXPECT_FALSE(shows("fadepanel"));
     EXPECT_EQ(menu->board()->board().layerOpacity(shell::HeadLayer), 0);
@@ -81,8 +82,7 @@ TEST_F(MenuLoginTest, LogInByTypingThenOutThroughHotspotSeven) {
     EXPECT_FALSE(menu->loggedIn());
     EXPECT_EQ(menu->board()->board().layerOpacity(shell::HeadLayer), 255);
     EXPECT_TRUE(shows("loginpanel"));
-    keys = mmtest::keyboardControl();
-    EXPECT_TRUE(keys == child<QComboBox>("nameEdit") || child<QComboBox>("nameEdit")->isAncestorOf(keys));
+    EXPECT_TRUE(mmtest::hasKeyboard(child<QComboBox>("nameEdit")));
     EXPECT_EQ(child<QComboBox>("nameEdit")->itemText(0), "Zoe");
     EXPECT_TRUE(menu->movecloudstimer.isActive());
 }
@@ -111,10 +111,11 @@ TEST_F(MenuLoginTest, AdminQuestionsShareTheExitPanelAndExitStillWorks) {
     EXPECT_TRUE(shows("exitpanel"));
     EXPECT_EQ(child<QLabel>("exittext")->text(), "Is jy seker jy wil die top-10 lys wis?");
     EXPECT_EQ(menu->confirmMode, 1);
-    ASSERT_TRUE(mmtest::writeFile(store::SharedDocumentsFolder() + "skyfloat_highscores.dat", "x"));
+    ASSERT_TRUE(
+        mmtest::writeFile(storetest::testFolders().SharedDocumentsFolder() + "skyfloat_highscores.dat", "x"));
     click("yesbut");
     EXPECT_FALSE(shows("darkpanel"));
-    EXPECT_FALSE(QFile::exists(store::SharedDocumentsFolder() + "skyfloat_highscores.dat"));
+    EXPECT_FALSE(QFile::exists(storetest::testFolders().SharedDocumentsFolder() + "skyfloat_highscores.dat"));
     EXPECT_FALSE(menu->closetimer.isActive());
 
     clickBoard(exitBall);
@@ -141,13 +142,14 @@ TEST_F(MenuLoginTest, FullscreenFromTheSettingsAndBack) {
     EXPECT_FALSE(menu->board()->isScaledToFit());
     EXPECT_FALSE(menu->windowState() & Qt::WindowFullScreen);
     EXPECT_EQ(menu->size(), QSize(800, 600));
-    EXPECT_EQ(mmtest::readFile(store::AllUsersDocumentsFolder() + "tables_settings.dat"),
+    EXPECT_EQ(mmtest::readFile(storetest::testFolders().AllUsersDocumentsFolder() + "tables_settings.dat"),
               QByteArray(3, '\0'));
 }
 
 TEST_F(MenuLoginTest, ANameWaitingForAHeldLockIsShownKeptOverARestartAndWrittenAfterIt) {
     auto held = std::make_unique<mm::FileLock>();
-    ASSERT_TRUE(held->lock(store::WritableDataFolder() + store::kLockFile, mm::FileLock::Exclusive));
+    ASSERT_TRUE(held->lock(storetest::testFolders().WritableDataFolder() + store::kLockFile,
+                           mm::FileLock::Exclusive));
     typeAndEnter("Nomsa");
     EXPECT_EQ(menu->userName(), "Nomsa");
     EXPECT_TRUE(shows("savinglabel"));
@@ -160,10 +162,10 @@ TEST_F(MenuLoginTest, ANameWaitingForAHeldLockIsShownKeptOverARestartAndWrittenA
 
     // The trainer is closed while the lock is still held: the name waits in the pending file.
     menu.reset();
-    EXPECT_EQ(store::ResultStore().FindUserKey("nomsa"), store::kNoUser);
+    EXPECT_EQ(store::ResultStore(storetest::testFolders()).FindUserKey("nomsa"), store::kNoUser);
     held.reset();
     menu = std::make_unique<Tmenuform>(mmtest::scratchDir() + "/tables/");
     EXPECT_FALSE(shows("savinglabel"));
-    EXPECT_EQ(store::ResultStore().FindUserKey("nomsa"), key);
+    EXPECT_EQ(store::ResultStore(storetest::testFolders()).FindUserKey("nomsa"), key);
     EXPECT_FALSE(QFile::exists(mm::pendingRecordsFile("tables")));
 }

@@ -12,6 +12,7 @@
 #include "trainer/shell/SoundFiles.h"
 #include "trainer/shell/Tsplashform.h"
 #include "trainer/store/Settings.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,7 +40,8 @@ protected:
     void TearDown() override { mm::setLanguage('E', "tables"); }
 
     void saveSettings(bool music, bool sounds, bool fullscreen) {
-        ASSERT_TRUE(store::SaveSettings(store::TablesSettings{music, sounds, fullscreen}));
+        ASSERT_TRUE(
+            store::SaveSettings(storetest::testFolders(), store::TablesSettings{music, sounds, fullscreen}));
     }
     void writeSounds(const QStringList& leaveOut = {}) {
         for (const QString& name : shell::soundEffectNames()) {

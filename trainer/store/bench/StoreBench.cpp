@@ -21,7 +21,7 @@ class Fixture {
 public:
     Fixture() {
         qputenv("MM_SHARED_DIR", QFile::encodeName(dir_.path()));
-        const QString data = WritableDataFolder();
+        const QString data = DataFolders::ofThisMachine().WritableDataFolder();
         QRandomGenerator random(1);
         QByteArray timed;
         timed.reserve(qsizetype(kRecords) * ttableanswer::kSize);
@@ -37,7 +37,7 @@ public:
             t.reactionMs = int(random.bounded(5000));
             timed += t.encode();
         }
-        write(data + UserFileName(kUser, ".tdw"), timed);
+        write(data + userFileName(kUser, ".tdw"), timed);
         QByteArray sessions;
         sessions.reserve(qsizetype(kRecords) * tprogress::kSize);
         for (int i = 0; i < kRecords; ++i) {
@@ -63,7 +63,7 @@ public:
         write(data + "times_tables.stu", users);
     }
 
-    QString file(const QString& name) const { return DataFolder() + name; }
+    QString file(const QString& name) const { return DataFolders::ofThisMachine().DataFolder() + name; }
 
 private:
     static void write(const QString& path, const QByteArray& bytes) {
@@ -96,7 +96,7 @@ qint64 readSequentially(const QString& path) {
 }
 
 void BM_ReadTimedAnswersSequentially(benchmark::State& state) {
-    const QString path = fixture().file(UserFileName(kUser, ".tdw"));
+    const QString path = fixture().file(userFileName(kUser, ".tdw"));
     for (auto _ : state)
         benchmark::DoNotOptimize(readSequentially(path));
 }
@@ -109,7 +109,7 @@ void BM_ReadSessionsSequentially(benchmark::State& state) {
 
 // CountTableAnswers reads both files, so its yardstick is reading both.
 void BM_ReadBothSequentially(benchmark::State& state) {
-    const QString timed = fixture().file(UserFileName(kUser, ".tdw"));
+    const QString timed = fixture().file(userFileName(kUser, ".tdw"));
     const QString sessions = fixture().file("times_tables.pro");
     for (auto _ : state)
         benchmark::DoNotOptimize(readSequentially(timed) + readSequentially(sessions));
@@ -117,7 +117,7 @@ void BM_ReadBothSequentially(benchmark::State& state) {
 
 void BM_LoadSessions(benchmark::State& state) {
     fixture();
-    ResultStore store;
+    ResultStore store(DataFolders::ofThisMachine());
     for (auto _ : state) {
         store.LoadSessions(kUser, kFrom, kTo);
         benchmark::DoNotOptimize(store.sessions().size());
@@ -127,7 +127,7 @@ void BM_LoadSessions(benchmark::State& state) {
 
 void BM_CountTableAnswers(benchmark::State& state) {
     fixture();
-    ResultStore store;
+    ResultStore store(DataFolders::ofThisMachine());
     for (auto _ : state)
         benchmark::DoNotOptimize(store.CountTableAnswers(kUser, kFrom, kTo));
     state.counters["answers"] = store.tableTally()[0].correct + store.tableTally()[0].wrong;
@@ -135,7 +135,7 @@ void BM_CountTableAnswers(benchmark::State& state) {
 
 void BM_LoadUsers(benchmark::State& state) {
     fixture();
-    ResultStore store;
+    ResultStore store(DataFolders::ofThisMachine());
     for (auto _ : state)
         benchmark::DoNotOptimize(store.LoadUsers());
 }

@@ -13,7 +13,7 @@ constexpr qint64 kUser = 0x0123456789ABCDEF;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString file = folder().path(store::UserFileName(kUser, QStringLiteral(".tda")));
+    const QString file = folder().path(store::userFileName(kUser, QStringLiteral(".tda")));
     if (!folder().holdOnly(file, data, size)) return 0;
     store::ResultStore store = fixedStore();
     // The kind, day and session of the first record, so that the query finds something.

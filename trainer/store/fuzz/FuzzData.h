@@ -1,7 +1,7 @@
 #pragma once
 
-// What the store's fuzz targets share: a data folder of their own under $TMPDIR (made the shared
-// folder of the process, removed at exit), the bytes under test written as one of its files, a store
+// What the store's fuzz targets share: a data folder of their own under $TMPDIR (the shared folder of
+// their store, removed at exit), the bytes under test written as one of its files, a store
 // with a fixed clock and generator, and a check that stops the fuzzer on a broken promise.
 #include "trainer/store/ResultStore.h"
 
@@ -17,11 +17,11 @@ class DataFolder {
 public:
     DataFolder() : root_(QDir::tempPath() + QStringLiteral("/store-fuzz-%1").arg(::getpid())) {
         QDir().mkpath(root_ + QStringLiteral("/TABLESDATA"));
-        qputenv("MM_SHARED_DIR", QFile::encodeName(root_));
     }
     ~DataFolder() { QDir(root_).removeRecursively(); }
     QString path(const QString& name) const { return root_ + QStringLiteral("/TABLESDATA/") + name; }
     QString settings() const { return root_ + QStringLiteral("/tables_settings.dat"); }
+    store::DataFolders folders() const { return store::DataFolders(root_); }
 
     // Makes the data folder hold only the given file with the given bytes.
     bool holdOnly(const QString& file, const std::uint8_t* data, std::size_t size) const {
@@ -47,6 +47,7 @@ inline const DataFolder& folder() {
 inline store::ResultStore fixedStore() {
     std::uint32_t state = 12345;
     return store::ResultStore(
+        folder().folders(),
         [state](int lo, int hi) mutable {
             state = state * 1103515245u + 12345u;
             return lo + int((state >> 8) % std::uint32_t(hi - lo + 1));

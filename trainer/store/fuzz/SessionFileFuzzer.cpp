@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!folder().holdOnly(file, data, size)) return 0;
     store::ResultStore store = fixedStore();
     // The user of the first record, so that the queries find something.
-    const qint64 user = size >= 8 ? store::RecordUserKey(reinterpret_cast<const char*>(data)) : 1;
+    const qint64 user = size >= 8 ? store::recordUserKey(reinterpret_cast<const char*>(data)) : 1;
     const QDateTime from(QDate(1900, 1, 1), QTime(0, 0)), to(QDate(2200, 1, 1), QTime(0, 0));
     store.LoadSessions(user, from, to);
     const size_t before = store.sessions().size();

@@ -8,7 +8,7 @@ using namespace storefuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (!folder().holdOnly(folder().settings(), data, size)) return 0;
     store::TablesSettings settings{false, true, false};
-    store::LoadSettings(settings);
+    store::LoadSettings(folder().folders(), settings);
     const bool expected[] = {size > 0 ? data[0] != 0 : false, size > 1 ? data[1] != 0 : true,
                              size > 2 ? data[2] != 0 : false};
     require(settings.musicIntros == expected[0] && settings.gameSounds == expected[1] &&

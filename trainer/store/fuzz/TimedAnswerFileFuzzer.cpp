@@ -13,7 +13,7 @@ constexpr qint64 kUser = -2;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString file = folder().path(store::UserFileName(kUser, QStringLiteral(".tdw")));
+    const QString file = folder().path(store::userFileName(kUser, QStringLiteral(".tdw")));
     if (!folder().holdOnly(file, data, size)) return 0;
     store::ResultStore store = fixedStore();
     const QDateTime from(QDate(1900, 1, 1), QTime(0, 0)), to(QDate(2200, 1, 1), QTime(0, 0));

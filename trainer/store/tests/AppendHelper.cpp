@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     if (argc != 3) return 2;
     const qint64 key = QByteArray(argv[1]).toLongLong();
     const int count = QByteArray(argv[2]).toInt();
-    store::ResultStore store;
+    store::ResultStore store(store::DataFolders::ofThisMachine());
     for (int i = 0; i < count; ++i) {
         const int correct = i % 21;
         // Like the programs' RetryingAppender: a record whose lock stays busy is tried again.
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
             store.sessionRecord(1, correct, 20 - correct, key, i, 2, 1000 + i, i * 3);
         mm::Appended done{mm::Appended::Busy};
         while (done.outcome == mm::Appended::Busy)
-            done = store::AppendRecord(record);
+            done = store::appendRecord(record);
         if (!done) {
             std::fprintf(stderr, "append %d failed\n", i);
             return 1;

@@ -6,6 +6,7 @@
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
 #include "trainer/store/StoreFiles.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +29,7 @@ QString data(const QString& name) {
 const QDateTime kNow = storetest::at(2023, 3, 15, 9, 30, 15, 250);
 
 ResultStore fixedClockStore() {
-    return ResultStore(mm::systemRandom(), [] { return kNow; });
+    return ResultStore(storetest::testFolders(), mm::systemRandom(), [] { return kNow; });
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "trainer/store/AdminClear.h"
 #include "trainer/store/AtomicFile.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/Settings.h"
 #include "trainer/store/StoreFiles.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,29 +32,57 @@ TEST(DataFolders, UserFileNamesUseAtLeastEightUpperCaseHexDigits) {
         {std::numeric_limits<qint64>::min(), ".tda", "tables_8000000000000000.tda"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(UserFileName(c.key, c.extension), QString::fromLatin1(c.name)) << c.key;
+        EXPECT_EQ(userFileName(c.key, c.extension), QString::fromLatin1(c.name)) << c.key;
 }
 
 TEST(DataFolders, DataFolderIsCreatedOneLevelOnlyWhenWriting) {
     const QString shared = mmtest::sharedDir() + "/";
-    EXPECT_EQ(SharedDocumentsFolder(), shared);
-    EXPECT_EQ(AllUsersDocumentsFolder(), shared);
-    EXPECT_EQ(DataFolder(), shared + "TABLESDATA/");
-    EXPECT_FALSE(QFileInfo::exists(DataFolder())); // readers never create it
-    EXPECT_EQ(WritableDataFolder(), shared + "TABLESDATA/");
-    EXPECT_TRUE(QFileInfo(DataFolder()).isDir());
+    const DataFolders folders(mmtest::sharedDir()); // the closing '/' is added
+    EXPECT_EQ(folders.SharedDocumentsFolder(), shared);
+    EXPECT_EQ(folders.AllUsersDocumentsFolder(), shared);
+    EXPECT_EQ(folders.DataFolder(), shared + "TABLESDATA/");
+    EXPECT_EQ(DataFolders::ofThisMachine().DataFolder(), shared + "TABLESDATA/"); // MM_SHARED_DIR
+    EXPECT_FALSE(QFileInfo::exists(folders.DataFolder()));                        // readers never create it
+    EXPECT_EQ(folders.WritableDataFolder(), shared + "TABLESDATA/");
+    EXPECT_TRUE(QFileInfo(folders.DataFolder()).isDir());
 }
 
 TEST(DataFolders, WritersFallBackToTheSharedFolderWhenTheDataFolderCannotBeMade) {
     // A plain file in the way stops the folder from being made, even for root.
     ASSERT_TRUE(mmtest::writeFile(mmtest::sharedDir() + "/TABLESDATA", "x"));
-    EXPECT_EQ(WritableDataFolder(), mmtest::sharedDir() + "/");
-    EXPECT_EQ(DataFolder(), mmtest::sharedDir() + "/TABLESDATA/");
+    EXPECT_EQ(storetest::testFolders().WritableDataFolder(), mmtest::sharedDir() + "/");
+    EXPECT_EQ(storetest::testFolders().DataFolder(), mmtest::sharedDir() + "/TABLESDATA/");
 
     // A shared folder that does not exist: the data folder is not made below it.
-    qputenv("MM_SHARED_DIR", QFile::encodeName(mmtest::scratchDir() + "/missing"));
-    EXPECT_EQ(WritableDataFolder(), mmtest::scratchDir() + "/missing/");
+    EXPECT_EQ(DataFolders(mmtest::scratchDir() + "/missing").WritableDataFolder(),
+              mmtest::scratchDir() + "/missing/");
     EXPECT_FALSE(QFileInfo::exists(mmtest::scratchDir() + "/missing"));
+}
+
+// Everything the store reads, writes and clears lies in the folder it was given, wherever the
+// environment points.
+TEST(DataFolders, TheStoreKeepsToTheFolderItWasGiven) {
+    const QString given = mmtest::scratchDir() + "/given/";
+    ASSERT_TRUE(QDir().mkpath(given));
+    ResultStore store{DataFolders(given)};
+    QString name = "Anna";
+    const qint64 key = store.RegisterUser(name);
+    ASSERT_NE(key, kNoUser);
+    ASSERT_TRUE(store.AppendSession(6, 1, 0, key, 1, 0, 900, 0));
+    ASSERT_TRUE(store.AppendAnswer(6, 3, 4, key, 1, true));
+    ASSERT_TRUE(store.AppendTimedAnswer(6, 3, 4, key, 1, true, 900));
+    ASSERT_TRUE(SaveSettings(store.folders(), {true, false, true}));
+    EXPECT_EQ(QDir(mmtest::sharedDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    EXPECT_EQ(DataFolders(given).DataFolder(), given + "TABLESDATA/");
+    EXPECT_EQ(store.FindUserKey("anna"), key);
+    store.LoadSessions(key, QDateTime::fromSecsSinceEpoch(0), QDateTime::currentDateTime().addDays(1));
+    EXPECT_EQ(store.sessions().size(), 1u);
+    EXPECT_EQ(ClearResultHistory(store.folders()), ClearOutcome::Cleared);
+    EXPECT_EQ(ClearAllUsers(store.folders()), ClearOutcome::Cleared);
+    EXPECT_EQ(QDir(given + "TABLESDATA").entryList(QDir::Files),
+              (QStringList{userFileName(key, ".tdw"), "times_tables.lock"}));
+    EXPECT_TRUE(QFileInfo::exists(given + "tables_settings.dat"));
 }
 
 TEST(DataFolders, WritersRacingToMakeTheDataFolderAllGetIt) {
@@ -60,7 +90,7 @@ TEST(DataFolders, WritersRacingToMakeTheDataFolderAllGetIt) {
     constexpr int kWriters = 6;
     int fellBack = 0;
     for (int round = 0; round < kRounds; ++round) {
-        QDir(DataFolder()).removeRecursively();
+        QDir(storetest::testFolders().DataFolder()).removeRecursively();
         std::vector<std::future<QString>> writers;
         std::atomic<int> ready{0};
         for (int i = 0; i < kWriters; ++i)
@@ -68,10 +98,10 @@ TEST(DataFolders, WritersRacingToMakeTheDataFolderAllGetIt) {
                 ++ready;
                 while (ready < kWriters) // start together
                     std::this_thread::yield();
-                return WritableDataFolder();
+                return storetest::testFolders().WritableDataFolder();
             }));
         for (auto& w : writers)
-            fellBack += w.get() != DataFolder() ? 1 : 0;
+            fellBack += w.get() != storetest::testFolders().DataFolder() ? 1 : 0;
     }
     EXPECT_EQ(fellBack, 0) << "of " << kRounds * kWriters;
 }
@@ -85,10 +115,10 @@ TEST(DataFolders, WhatTheStoreCreatesInAGroupSharedFolderIsGroupWritable) {
     } umask;
     const QString shared = mmtest::sharedDir();
     ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 02770), 0);
-    const QString data = WritableDataFolder();
+    const QString data = storetest::testFolders().WritableDataFolder();
     ASSERT_EQ(data, shared + "/TABLESDATA/");
-    ASSERT_TRUE(AppendRecord(RecordFor(data + "times_tables.pro", QByteArray(56, 'r'))));
-    ASSERT_TRUE(WriteFileAtomically(shared + "/tables_settings.dat", shared + "/tables_settings.tmp", "abc"));
+    ASSERT_TRUE(appendRecord(recordFor(data + "times_tables.pro", QByteArray(56, 'r'))));
+    ASSERT_TRUE(writeFileAtomically(shared + "/tables_settings.dat", shared + "/tables_settings.tmp", "abc"));
     const auto mode = [](const QString& path) {
         struct stat st {};
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
@@ -123,16 +153,16 @@ TEST(DataFolders, ALinkInPlaceOfTheDataFolderIsNotFollowed) {
     const auto before = snapshot(own);
     ASSERT_TRUE(QFile::link(own, mmtest::sharedDir() + "/TABLESDATA"));
 
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     EXPECT_EQ(store.LoadUsers(), 0);
     store.LoadSessions(1, QDateTime::fromSecsSinceEpoch(0), QDateTime::currentDateTime().addYears(1));
     EXPECT_TRUE(store.sessions().empty());
-    EXPECT_EQ(WritableDataFolder(), mmtest::sharedDir() + "/");
+    EXPECT_EQ(storetest::testFolders().WritableDataFolder(), mmtest::sharedDir() + "/");
     EXPECT_TRUE(store.AppendAnswer(1, 2, 3, 1, 5, true));
     EXPECT_TRUE(QFileInfo::exists(mmtest::sharedDir() + "/tables_00000001.tda"));
     EXPECT_EQ(store.RemoveUser("anyone"), ResultStore::Removal::Failed);
-    EXPECT_EQ(ClearResultHistory(), ClearOutcome::NothingToClear);
-    EXPECT_EQ(ClearAllUsers(), ClearOutcome::NothingToClear);
+    EXPECT_EQ(ClearResultHistory(storetest::testFolders()), ClearOutcome::NothingToClear);
+    EXPECT_EQ(ClearAllUsers(storetest::testFolders()), ClearOutcome::NothingToClear);
     EXPECT_EQ(snapshot(own), before);
 }
 
@@ -141,11 +171,11 @@ TEST(DataFolders, ALinkInPlaceOfTheDataFolderIsNotFollowed) {
 TEST(DataFolders, ClearingRemovesOnlyTheSuitesOwnNames) {
     const QString own = mmtest::scratchDir() + "/own.tda";
     ASSERT_TRUE(mmtest::writeFile(own, "child's own"));
-    const QString data = WritableDataFolder();
+    const QString data = storetest::testFolders().WritableDataFolder();
     for (const char* name : {"times_tables.pro", "tables_00000002.tda", "notes.tda", "tables_x.tda"})
         ASSERT_TRUE(mmtest::writeFile(data + name, "x"));
     ASSERT_TRUE(QFile::link(own, data + "tables_00000001.tda"));
-    EXPECT_EQ(ClearResultHistory(), ClearOutcome::Cleared);
+    EXPECT_EQ(ClearResultHistory(storetest::testFolders()), ClearOutcome::Cleared);
     EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::System, QDir::Name),
               (QStringList{"notes.tda", "tables_x.tda", "times_tables.lock"}));
     EXPECT_EQ(mmtest::readFile(own), "child's own");

@@ -4,6 +4,7 @@
 #include "testsupport/TestFolders.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,7 +18,7 @@ using namespace store;
 namespace {
 
 QString data(const QString& name) {
-    return WritableDataFolder() + name;
+    return storetest::testFolders().WritableDataFolder() + name;
 }
 
 // A sparse file of the given size: nothing on the disk, all of it to a reader.
@@ -52,18 +53,19 @@ TEST(OversizedFiles, AreReportedAndNeitherReadNorRewritten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString() + " " + std::to_string(c.size));
         QDir(data("")).removeRecursively();
-        ResultStore store(mm::systemRandom(), [] { return storetest::at(2023, 3, 15); });
+        ResultStore store(storetest::testFolders(), mm::systemRandom(),
+                          [] { return storetest::at(2023, 3, 15); });
         QString anna = "anna", ben = "ben";
         const qint64 annaKey = store.RegisterUser(anna);
         const qint64 benKey = store.RegisterUser(ben);
         ASSERT_TRUE(store.AppendTimedAnswer(6, 3, 4, benKey, 1, true, 900));
-        const QString file = c.file.startsWith('.') ? UserFileName(annaKey, c.file) : c.file;
+        const QString file = c.file.startsWith('.') ? userFileName(annaKey, c.file) : c.file;
         makeSparse(data(file), c.size);
 
         QElapsedTimer clock;
         clock.start();
         c.query(store, annaKey);
-        EXPECT_EQ(store.takeDamagedFiles(), QStringList{DataFolder() + file});
+        EXPECT_EQ(store.takeDamagedFiles(), QStringList{storetest::testFolders().DataFolder() + file});
         EXPECT_TRUE(store.takeDamagedFiles().isEmpty()); // told once
         // The rest works: another child's file is read, a removal goes through without rewriting.
         EXPECT_TRUE(store.CountTableAnswers(benKey, from, to));

@@ -3,6 +3,7 @@
 #include "testsupport/TestFolders.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST(Queries, LoadSessionsTakesTheUsersRecordsInRangeInFileOrder) {
                              session(kAnna, stamp(noon.addDays(-1)), 4),
                              session(kAnna, stamp(noon.addMSecs(-1)), 5), session(kAnna, stamp(noon), 6)},
                             "partial record");
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     store.LoadSessions(kAnna, noon, noon); // from = to: only that very instant
     EXPECT_EQ(sessionKeys(store), (std::vector<qint64>{1, 6}));
     store.LoadSessions(kAnna, at(2023, 3, 15, 0), at(2023, 3, 15, 23, 59, 59, 999));
@@ -97,8 +98,8 @@ TEST(Queries, DayFlagsMarkTheDaysOfTheUsersRecords) {
                              session(kAnna, 0.5, 4), session(kAnna, 99999.9, 5), session(kAnna, 100000.0, 6),
                              session(kAnna, -3.0, 7),
                              session(kAnna, std::numeric_limits<double>::quiet_NaN(), 8)});
-    writeRecords<ttableanswer>(UserFileName(kAnna, ".tdw"), {timed(45010.2, 3, true)});
-    ResultStore store;
+    writeRecords<ttableanswer>(userFileName(kAnna, ".tdw"), {timed(45010.2, 3, true)});
+    ResultStore store{storetest::testFolders()};
     const auto setDays = [&] {
         std::vector<int> days;
         for (size_t i = 0; i < store.dayFlags().size(); ++i)
@@ -116,13 +117,13 @@ TEST(Queries, DayFlagsMarkTheDaysOfTheUsersRecords) {
 TEST(Queries, CountTableAnswersTalliesEachTableInRange) {
     const double day = stamp(at(2023, 3, 15, 0));
     writeRecords<tprogress>("times_tables.pro", {session(kAnna, day + 0.5, 1)});
-    writeRecords<ttableanswer>(UserFileName(kAnna, ".tdw"),
+    writeRecords<ttableanswer>(userFileName(kAnna, ".tdw"),
                                {timed(day + 0.1, 7, true), timed(day + 0.2, 7, false),
                                 timed(day + 0.3, 7, true), timed(day + 0.4, 12, false),
                                 timed(day + 1.5, 7, true), timed(day + 0.5, 0, true),
                                 timed(day + 0.5, 13, true), timed(day + 0.6, 1, true)},
                                "tail");
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     ASSERT_TRUE(store.CountTableAnswers(kAnna, at(2023, 3, 15, 0), at(2023, 3, 15, 23, 59, 59, 999)));
     const auto& tally = store.tableTally();
     EXPECT_EQ(tally[6].correct, 2);
@@ -144,10 +145,10 @@ TEST(Queries, CountTableAnswersTalliesEachTableInRange) {
 
 TEST(Queries, LoadTableHistoryKeepsOneTableInRange) {
     const double day = stamp(at(2023, 3, 15, 0));
-    writeRecords<ttableanswer>(UserFileName(kAnna, ".tdw"),
+    writeRecords<ttableanswer>(userFileName(kAnna, ".tdw"),
                                {timed(day + 0.1, 7, true, 1500), timed(day + 0.2, 8, true),
                                 timed(day + 0.3, 7, false, 0), timed(day - 0.1, 7, true)});
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     ASSERT_TRUE(store.LoadTableHistory(7, kAnna, at(2023, 3, 15, 0), at(2023, 3, 16, 0)));
     ASSERT_EQ(store.tableHistory().size(), 2u);
     EXPECT_EQ(store.tableHistory()[0].reactionMs, 1500);
@@ -159,12 +160,12 @@ TEST(Queries, LoadTableHistoryKeepsOneTableInRange) {
 
 TEST(Queries, LoadSessionAnswersKeepsTheSessionsAnswersOfThatCalendarDay) {
     const QDateTime lastMs = at(2023, 3, 15, 23, 59, 59, 999);
-    writeRecords<tanswer>(UserFileName(kAnna, ".tda"),
+    writeRecords<tanswer>(userFileName(kAnna, ".tda"),
                           {answer(stamp(at(2023, 3, 15, 0)), 1, 42, 1), answer(stamp(lastMs), 1, 42, 2),
                            answer(stamp(at(2023, 3, 16, 0)), 1, 42, 3),
                            answer(stamp(at(2023, 3, 15, 8)), 2, 42, 4),
                            answer(stamp(at(2023, 3, 15, 9)), 1, 43, 5)});
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     ASSERT_TRUE(store.LoadSessionAnswers(1, kAnna, at(2023, 3, 15, 17), 42));
     std::vector<int> firsts;
     for (const tanswer& a : store.sessionAnswers())
@@ -176,14 +177,14 @@ TEST(Queries, LoadSessionAnswersKeepsTheSessionsAnswersOfThatCalendarDay) {
 
 TEST(Queries, DamagedFilesNeverBreakTheQueries) {
     QRandomGenerator random(42);
-    for (const QString& name : {QStringLiteral("times_tables.pro"), UserFileName(kAnna, ".tdw"),
-                                UserFileName(kAnna, ".tda"), QStringLiteral("times_tables.stu")}) {
+    for (const QString& name : {QStringLiteral("times_tables.pro"), userFileName(kAnna, ".tdw"),
+                                userFileName(kAnna, ".tda"), QStringLiteral("times_tables.stu")}) {
         QByteArray noise(40 * 1001 + 13, '\0');
         for (char& c : noise)
             c = char(random.bounded(256));
         ASSERT_TRUE(mmtest::writeFile(data(name), noise));
     }
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     const QDateTime from = at(1899, 12, 30, 0), to = at(2200, 1, 1);
     store.LoadSessions(kAnna, from, to);
     store.MarkSessionDays(kAnna);

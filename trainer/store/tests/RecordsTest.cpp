@@ -75,8 +75,8 @@ TEST(Records, ProgressBytes) {
     EXPECT_EQ(p.encode().toHex(), golden.toHex());
     const tprogress back = tprogress::decode(withJunk(golden, {{17, 7}, {41, 3}, {52, 4}}).constData());
     EXPECT_EQ(back.encode().toHex(), golden.toHex());
-    EXPECT_EQ(RecordUserKey(golden.constData()), -2);
-    EXPECT_EQ(RecordTimestamp(golden.constData()), 45000.5);
+    EXPECT_EQ(recordUserKey(golden.constData()), -2);
+    EXPECT_EQ(recordTimestamp(golden.constData()), 45000.5);
 }
 
 TEST(Records, AnswerBytes) {

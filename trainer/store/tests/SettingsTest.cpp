@@ -1,5 +1,6 @@
 #include "trainer/store/Settings.h"
 #include "testsupport/TestFolders.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -16,12 +17,12 @@ QString settingsFile() {
 
 TEST(Settings, NoFileTurnsEverythingOn) {
     TablesSettings s;
-    LoadSettings(s);
+    LoadSettings(storetest::testFolders(), s);
     EXPECT_TRUE(s.musicIntros && s.gameSounds && s.fullscreen);
     // A folder of that name cannot be read: the same as no file.
     ASSERT_TRUE(QDir().mkpath(settingsFile()));
     TablesSettings t;
-    LoadSettings(t);
+    LoadSettings(storetest::testFolders(), t);
     EXPECT_TRUE(t.musicIntros && t.gameSounds && t.fullscreen);
 }
 
@@ -39,7 +40,7 @@ TEST(Settings, EachByteSetsOnlyItsOwnSetting) {
     for (const auto& c : cases) {
         ASSERT_TRUE(mmtest::writeFile(settingsFile(), c.file));
         TablesSettings s; // all off, as at start-up
-        LoadSettings(s);
+        LoadSettings(storetest::testFolders(), s);
         EXPECT_EQ(s.musicIntros, c.music) << c.file.size() << " bytes";
         EXPECT_EQ(s.gameSounds, c.sounds) << c.file.size() << " bytes";
         EXPECT_EQ(s.fullscreen, c.fullscreen) << c.file.size() << " bytes";
@@ -47,22 +48,21 @@ TEST(Settings, EachByteSetsOnlyItsOwnSetting) {
     // A short file leaves the settings it does not hold as they were.
     ASSERT_TRUE(mmtest::writeFile(settingsFile(), QByteArray("\x00", 1)));
     TablesSettings on{true, true, true};
-    LoadSettings(on);
+    LoadSettings(storetest::testFolders(), on);
     EXPECT_FALSE(on.musicIntros);
     EXPECT_TRUE(on.gameSounds && on.fullscreen);
 }
 
 TEST(Settings, SaveWritesExactlyThreeBytesOverALongerFile) {
     ASSERT_TRUE(mmtest::writeFile(settingsFile(), QByteArray(100, '\x05')));
-    ASSERT_TRUE(SaveSettings({true, false, true}));
+    ASSERT_TRUE(SaveSettings(storetest::testFolders(), {true, false, true}));
     EXPECT_EQ(mmtest::readFile(settingsFile()), QByteArray("\x01\x00\x01", 3));
     EXPECT_EQ(QDir(mmtest::sharedDir()).entryList(QDir::Files), QStringList{"tables_settings.dat"});
     TablesSettings s;
-    LoadSettings(s);
+    LoadSettings(storetest::testFolders(), s);
     EXPECT_TRUE(s.musicIntros && !s.gameSounds && s.fullscreen);
 }
 
 TEST(Settings, SaveReportsAFolderThatCannotBeWritten) {
-    qputenv("MM_SHARED_DIR", QFile::encodeName(mmtest::scratchDir() + "/missing"));
-    EXPECT_FALSE(SaveSettings({true, true, true}));
+    EXPECT_FALSE(SaveSettings(DataFolders(mmtest::scratchDir() + "/missing"), {true, true, true}));
 }

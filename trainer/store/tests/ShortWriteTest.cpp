@@ -6,6 +6,7 @@
 #include "trainer/store/AtomicFile.h"
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/StoreFiles.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -24,15 +25,15 @@ TEST(ShortWrite, AFailedWriteLeavesNothingBehind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString data = WritableDataFolder();
+        const QString data = storetest::testFolders().WritableDataFolder();
         const QString path = data + kSessionFile;
         ASSERT_TRUE(mmtest::writeFile(path, before));
         ASSERT_TRUE(mmtest::writeFile(data + "tables_settings.dat", "old"));
         bool appended = true, rewritten = true;
         {
             const mmtest::FileSizeLimit limit(c.limit);
-            appended = bool(AppendRecord(RecordFor(path, QByteArray(56, 'n'))));
-            rewritten = WriteFileAtomically(data + "tables_settings.dat", data + "tables_settings.tmp",
+            appended = bool(appendRecord(recordFor(path, QByteArray(56, 'n'))));
+            rewritten = writeFileAtomically(data + "tables_settings.dat", data + "tables_settings.tmp",
                                             QByteArray(int(c.limit) + 1, 'n'));
         }
         EXPECT_FALSE(appended);
@@ -41,7 +42,7 @@ TEST(ShortWrite, AFailedWriteLeavesNothingBehind) {
         EXPECT_EQ(mmtest::readFile(data + "tables_settings.dat"), "old");
         EXPECT_FALSE(QFileInfo::exists(data + "tables_settings.tmp"));
         // Once there is room again the next record follows the old ones directly.
-        EXPECT_TRUE(AppendRecord(RecordFor(path, QByteArray(56, 'n'))));
+        EXPECT_TRUE(appendRecord(recordFor(path, QByteArray(56, 'n'))));
         EXPECT_EQ(mmtest::readFile(path), before + QByteArray(56, 'n'));
     }
 }

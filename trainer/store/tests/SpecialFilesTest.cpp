@@ -7,6 +7,7 @@
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
 #include "trainer/store/Settings.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDir>
 #include <functional>
@@ -34,11 +35,12 @@ TEST(SpecialFiles, AFifoInPlaceOfAnyFileCountsAsMissing) {
         {mmtest::sharedDir() + "/tables_settings.dat",
          [](ResultStore&) {
              TablesSettings s;
-             LoadSettings(s);
+             LoadSettings(storetest::testFolders(), s);
              EXPECT_TRUE(s.musicIntros && s.gameSounds && s.fullscreen);
-             EXPECT_TRUE(SaveSettings({true, false, true})); // takes the FIFO's place
+             EXPECT_TRUE(
+                 SaveSettings(storetest::testFolders(), {true, false, true})); // takes the FIFO's place
              TablesSettings saved;
-             LoadSettings(saved);
+             LoadSettings(storetest::testFolders(), saved);
              EXPECT_FALSE(saved.gameSounds);
          }},
         {data("times_tables.stu"),
@@ -59,12 +61,12 @@ TEST(SpecialFiles, AFifoInPlaceOfAnyFileCountsAsMissing) {
              EXPECT_FALSE(store.AppendSession(6, 20, 0, kKid, 1, 0, 500, 0));
              EXPECT_FALSE(store.RemoveUserSessions(kKid));
          }},
-        {data(UserFileName(kKid, ".tda")),
+        {data(userFileName(kKid, ".tda")),
          [&](ResultStore& store) {
              EXPECT_FALSE(store.LoadSessionAnswers(6, kKid, from, 1));
              EXPECT_FALSE(store.AppendAnswer(6, 2, 3, kKid, 1, true));
          }},
-        {data(UserFileName(kKid, ".tdw")),
+        {data(userFileName(kKid, ".tdw")),
          [&](ResultStore& store) {
              store.MarkWorksheetDays(kKid);
              EXPECT_FALSE(store.CountTableAnswers(kKid, from, to));
@@ -94,7 +96,8 @@ TEST(SpecialFiles, AFifoInPlaceOfAnyFileCountsAsMissing) {
         QDir().mkpath(data(""));
         QFile::remove(mmtest::sharedDir() + "/tables_settings.dat");
         ASSERT_TRUE(mmtest::makeFifo(c.fifo));
-        ResultStore store(mm::systemRandom(), [] { return storetest::at(2023, 3, 15); });
+        ResultStore store(storetest::testFolders(), mm::systemRandom(),
+                          [] { return storetest::at(2023, 3, 15); });
         EXPECT_TRUE(mmtest::finishesDespiteFifos({c.fifo}, [&] { c.use(store); })) << "blocked";
     }
 }

@@ -70,10 +70,10 @@ TEST(StoreFiles, ReplaceLeavesTheTargetAloneWhenItCannotBeDone) {
 
 TEST(StoreFiles, AppendAddsOneRecordAndReportsFailure) {
     const QString path = mmtest::scratchDir() + "/log.dat";
-    ASSERT_TRUE(AppendRecord(RecordFor(path, "r0..")));
-    ASSERT_TRUE(AppendRecord(RecordFor(path, "r1..")));
+    ASSERT_TRUE(appendRecord(recordFor(path, "r0..")));
+    ASSERT_TRUE(appendRecord(recordFor(path, "r1..")));
     EXPECT_EQ(mmtest::readFile(path), "r0..r1..");
     ASSERT_TRUE(QDir(mmtest::scratchDir()).mkdir("folder.dat"));
-    EXPECT_FALSE(AppendRecord(RecordFor(mmtest::scratchDir() + "/folder.dat", "r0..")));
-    EXPECT_FALSE(AppendRecord(RecordFor(mmtest::scratchDir() + "/no/such/folder.dat", "r0..")));
+    EXPECT_FALSE(appendRecord(recordFor(mmtest::scratchDir() + "/folder.dat", "r0..")));
+    EXPECT_FALSE(appendRecord(recordFor(mmtest::scratchDir() + "/no/such/folder.dat", "r0..")));
 }

@@ -5,6 +5,7 @@
 #include "trainer/store/DataFolders.h"
 #include "trainer/store/ResultStore.h"
 #include "trainer/store/StoreFiles.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ qint64 registered(ResultStore& store, const QString& typed, QString* shown = nul
 } // namespace
 
 TEST(Users, SameNameSameUser) {
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     QString shown;
     const qint64 anna = registered(store, "anna", &shown);
     EXPECT_EQ(shown, "Anna");
@@ -61,7 +62,7 @@ TEST(Users, SameNameSameUser) {
 }
 
 TEST(Users, ALongNameFindsItsUserAgain) {
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     const QString longName = "bartholomew-maximilian-fitzgerald-wellington the-third-of-that-name-and-more";
     const qint64 key = registered(store, longName);
     EXPECT_EQ(registered(store, longName), key);
@@ -70,7 +71,7 @@ TEST(Users, ALongNameFindsItsUserAgain) {
 }
 
 TEST(Users, ANameRegisteredWhileTheShareIsFullWaitsAndGoesInOnce) {
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     const qint64 anna = registered(store, "anna");
     mm::RetryingAppender later(mmtest::scratchDir() + "/tables.pending");
     QString bob = "bob";
@@ -102,11 +103,11 @@ TEST(Users, NewKeysAvoidTakenKeysAndMinusOne) {
     for (int b : {1, 255, 2})
         for (int i : storetest::keyBytes(b))
             draws.push_back(i);
-    ResultStore store(scripted(draws));
+    ResultStore store(storetest::testFolders(), scripted(draws));
     EXPECT_EQ(registered(store, "anna"), 0x0101010101010101);
     EXPECT_EQ(registered(store, "ben"), 0x0202020202020202);
     // A generator that only repeats a taken key gives up instead of looping.
-    ResultStore stuck([](int, int) { return 1; });
+    ResultStore stuck(storetest::testFolders(), [](int, int) { return 1; });
     bool saved = true;
     QString carl = "carl";
     EXPECT_EQ(stuck.RegisterUser(carl, &saved), kNoUser);
@@ -116,12 +117,12 @@ TEST(Users, NewKeysAvoidTakenKeysAndMinusOne) {
 
 TEST(Users, KeysStayInTheirRanges) {
     // Highest draws give the top of each range.
-    ResultStore high([](int, int hi) { return hi; });
+    ResultStore high(storetest::testFolders(), [](int, int hi) { return hi; });
     EXPECT_EQ(high.NewSessionKey(), 122199976);
     EXPECT_EQ(high.NewUserKey(), -1);
-    ResultStore low([](int, int) { return 0; });
+    ResultStore low(storetest::testFolders(), [](int, int) { return 0; });
     EXPECT_EQ(low.NewSessionKey(), 0);
-    ResultStore bytes(scripted({1, 2, 3, 4, 5, 6, 7, 0x80}));
+    ResultStore bytes(storetest::testFolders(), scripted({1, 2, 3, 4, 5, 6, 7, 0x80}));
     EXPECT_EQ(bytes.NewUserKey(), qint64(0x8007060504030201));
 }
 
@@ -132,7 +133,7 @@ TEST(Users, LoadUsersSortsByRestOfNameThenFirstName) {
                 {4, "Ben", "Adams"},
                 {5, "Zed", ""},
                 {6, "Ann", "Zulu"}});
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     EXPECT_EQ(store.LoadUsers(), 6);
     QStringList names;
     for (int i = 0; i < 6; ++i)
@@ -144,7 +145,7 @@ TEST(Users, LoadUsersSortsByRestOfNameThenFirstName) {
 }
 
 TEST(Users, LoadUsersFromOddFiles) {
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     EXPECT_EQ(store.LoadUsers(), 0); // no file
     writeUsers({});
     EXPECT_EQ(store.LoadUsers(), 0);
@@ -177,7 +178,8 @@ TEST(Users, LoadUsersFromOddFiles) {
 }
 
 TEST(Users, RemoveUserTakesTheirSessionsAndAnswersButKeepsTimedAnswers) {
-    ResultStore store(mm::systemRandom(), [] { return storetest::at(2023, 3, 15); });
+    ResultStore store(storetest::testFolders(), mm::systemRandom(),
+                      [] { return storetest::at(2023, 3, 15); });
     const qint64 anna = registered(store, "anna");
     const qint64 ben = registered(store, "ben");
     for (const qint64 key : {anna, ben, anna}) {
@@ -192,19 +194,20 @@ TEST(Users, RemoveUserTakesTheirSessionsAndAnswersButKeepsTimedAnswers) {
     store.LoadSessions(ben, storetest::at(2023, 3, 15, 0), storetest::at(2023, 3, 16, 0));
     EXPECT_EQ(store.sessions().size(), 1u);
     EXPECT_EQ(QFileInfo(data("times_tables.pro")).size(), tprogress::kSize);
-    EXPECT_FALSE(QFileInfo::exists(data(UserFileName(anna, ".tda"))));
-    EXPECT_TRUE(QFileInfo::exists(data(UserFileName(ben, ".tda"))));
-    EXPECT_TRUE(QFileInfo::exists(data(UserFileName(anna, ".tdw"))));
+    EXPECT_FALSE(QFileInfo::exists(data(userFileName(anna, ".tda"))));
+    EXPECT_TRUE(QFileInfo::exists(data(userFileName(ben, ".tda"))));
+    EXPECT_TRUE(QFileInfo::exists(data(userFileName(anna, ".tdw"))));
     EXPECT_EQ(QDir(data("")).entryList({"*.tmp"}, QDir::Files), QStringList());
 }
 
 TEST(Users, RemoveUserWithoutUserFileFails) {
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     EXPECT_EQ(store.RemoveUser("Anna"), ResultStore::Removal::Failed);
 }
 
 TEST(Users, ARemovalClearsWhatAnInterruptedOneLeftBehind) {
-    ResultStore store(mm::systemRandom(), [] { return storetest::at(2023, 3, 15); });
+    ResultStore store(storetest::testFolders(), mm::systemRandom(),
+                      [] { return storetest::at(2023, 3, 15); });
     const qint64 anna = registered(store, "anna");
     const qint64 ben = registered(store, "ben");
     const qint64 cara = registered(store, "cara");
@@ -220,16 +223,16 @@ TEST(Users, ARemovalClearsWhatAnInterruptedOneLeftBehind) {
     ASSERT_TRUE(mmtest::writeFile(data("tempresults.tmp"), "half"));
     ASSERT_TRUE(mmtest::writeFile(data("tables_dead.tda"), "not a name the store writes"));
 
-    std::future<ResultStore::Removal> removal = ResultStore::startRemoveUser("Ben");
+    std::future<ResultStore::Removal> removal = store.startRemoveUser("Ben");
     ASSERT_EQ(removal.get(), ResultStore::Removal::Removed);
     EXPECT_EQ(store.LoadUsers(), 1);
     EXPECT_EQ(store.users()[0].key, anna);
     std::set<qint64> sessionKeys;
     forEachRecord(data("times_tables.pro"), tprogress::kSize, kResultBlock, tprogress::kMaxRecords,
-                  [&](const char* r) { sessionKeys.insert(RecordUserKey(r)); });
+                  [&](const char* r) { sessionKeys.insert(recordUserKey(r)); });
     EXPECT_EQ(sessionKeys, std::set<qint64>{anna});
     const QStringList left = QDir(data("")).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(left.filter(".tda"), QStringList({UserFileName(anna, ".tda"), "tables_dead.tda"}));
+    EXPECT_EQ(left.filter(".tda"), QStringList({userFileName(anna, ".tda"), "tables_dead.tda"}));
     EXPECT_EQ(left.filter(".tdw").size(), 4); // timed answers stay, as with every removal
     EXPECT_EQ(left.filter(".tmp"), QStringList());
 }
@@ -242,7 +245,7 @@ TEST(Users, AnAbsurdlyLargeUserFileIsReportedAndNeverLoaded) {
         SCOPED_TRACE(records);
         ASSERT_TRUE(mmtest::writeFile(path, ""));
         ASSERT_TRUE(QFile(path).resize(records * tstudent::kSize));
-        ResultStore store;
+        ResultStore store{storetest::testFolders()};
         const bool damaged = records > full;
         EXPECT_EQ(store.LoadUsers(), 0);
         EXPECT_EQ(store.userFileDamaged(), damaged);
@@ -263,7 +266,7 @@ TEST(Users, ADamagedUserFileIsRepairedKeepingEveryReadableNameAndABackup) {
     const QByteArray junk(int((ResultStore::kMaxUserRecords + 5) * tstudent::kSize), '\0');
     writeUsers({{11, "Anna", ""}, {12, "Anna", ""}}, junk + tstudent{13, "Ben", "Botha"}.encode());
     const qint64 damagedSize = QFileInfo(data("times_tables.stu")).size();
-    ResultStore store;
+    ResultStore store{storetest::testFolders()};
     EXPECT_EQ(store.LoadUsers(), 0);
     EXPECT_TRUE(store.userFileDamaged());
 

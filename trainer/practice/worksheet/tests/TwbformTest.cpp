@@ -1,4 +1,5 @@
 #include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/store/testing/TestDataFolders.h"
 
 #include "common/BoardView.h"
 #include "common/DelphiDateTime.h"
@@ -155,7 +156,7 @@ TEST_F(Worksheet, FullRunIsMarkedAndStoredFieldByField) {
     const qint64 session = form.run().sessionKey();
     EXPECT_GE(session, 0);
     EXPECT_LE(session, 122199976);
-    store::ResultStore results;
+    store::ResultStore results{storetest::testFolders()};
     const QDateTime from = mm::fromDelphiDateTime(before), to = mm::fromDelphiDateTime(after);
     results.LoadSessions(host.key, from, to);
     ASSERT_EQ(results.sessions().size(), 1u);
@@ -226,7 +227,7 @@ TEST_F(Worksheet, TwentyCorrectApplaudsAndNoneCorrectAveragesZero) {
     EXPECT_EQ(text("percentlabel"), "0%");
     EXPECT_EQ(text("rtimelabel"), "0 ms");
 
-    store::ResultStore results;
+    store::ResultStore results{storetest::testFolders()};
     results.LoadSessions(host.key, QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime());
     ASSERT_EQ(results.sessions().size(), 2u);
     EXPECT_EQ(results.sessions()[0].sessionKey, first);
@@ -325,7 +326,7 @@ TEST_F(Worksheet, ThirtySecondLimitRunsOut) {
     type("7");
     EXPECT_TRUE(form.run().questions()[2].answer.isEmpty());
 
-    store::ResultStore results;
+    store::ResultStore results{storetest::testFolders()};
     ASSERT_TRUE(results.LoadTableHistory(4, host.key, QDateTime::currentDateTime().addDays(-1),
                                          QDateTime::currentDateTime()));
     ASSERT_EQ(results.tableHistory().size(), 20u);
@@ -353,7 +354,7 @@ TEST_F(Worksheet, LeavingDuringARunStoresNothing) {
     form.closetimerTimer();
     EXPECT_FALSE(child<QTimer>("closetimer")->isActive());
     EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_TRUE(QDir(store::DataFolder()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(storetest::testFolders().DataFolder()).entryList(QDir::Files).isEmpty());
 
     // Closing the window by its frame leaves the same way.
     Twbform other(host);
@@ -460,7 +461,7 @@ TEST_F(Worksheet, EveryControlHasAnAccessibleName) {
 
 TEST_F(Worksheet, ResultsThatCannotBeStoredAreReported) {
     // A folder where the session file belongs makes its append fail.
-    ASSERT_TRUE(QDir().mkpath(store::WritableDataFolder() + store::kSessionFile));
+    ASSERT_TRUE(QDir().mkpath(storetest::testFolders().WritableDataFolder() + store::kSessionFile));
     QString message;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -480,7 +481,8 @@ TEST_F(Worksheet, ResultsThatCannotBeStoredAreReported) {
 TEST_F(Worksheet, AHeldLockKeepsTheWindowLiveAndTheResultsArriveAfterIt) {
     // A classmate holds the data folder's lock as long as they like.
     auto held = std::make_unique<mm::FileLock>();
-    ASSERT_TRUE(held->lock(store::WritableDataFolder() + store::kLockFile, mm::FileLock::Exclusive));
+    ASSERT_TRUE(held->lock(storetest::testFolders().WritableDataFolder() + store::kLockFile,
+                           mm::FileLock::Exclusive));
     tickTables({9});
     click("beginbut");
     QElapsedTimer saving;
@@ -491,19 +493,19 @@ TEST_F(Worksheet, AHeldLockKeepsTheWindowLiveAndTheResultsArriveAfterIt) {
     EXPECT_TRUE(child<QWidget>("resultpanel")->isVisibleTo(&form));
     EXPECT_TRUE(child<QWidget>("savinglabel")->isVisibleTo(&form));
     EXPECT_EQ(text("savinglabel"), "Someone else is saving — trying again…");
-    EXPECT_FALSE(QFileInfo::exists(store::DataFolder() + store::kSessionFile));
+    EXPECT_FALSE(QFileInfo::exists(storetest::testFolders().DataFolder() + store::kSessionFile));
     click("okbut"); // the child goes on meanwhile
     EXPECT_TRUE(child<QWidget>("beginbut")->isEnabled());
 
     held.reset();
     host.resultWriter().retryTimer();
     EXPECT_FALSE(child<QWidget>("savinglabel")->isVisibleTo(&form));
-    store::ResultStore results;
+    store::ResultStore results{storetest::testFolders()};
     results.LoadSessions(host.key, QDateTime::currentDateTime().addDays(-1),
                          QDateTime::currentDateTime().addDays(1));
     ASSERT_EQ(results.sessions().size(), 1u);
     EXPECT_EQ(results.sessions()[0].correct, 20);
-    EXPECT_EQ(QFileInfo(store::DataFolder() + store::UserFileName(host.key, ".tdw")).size(),
+    EXPECT_EQ(QFileInfo(storetest::testFolders().DataFolder() + store::userFileName(host.key, ".tdw")).size(),
               20 * store::ttableanswer::kSize);
 }
 
@@ -523,6 +525,7 @@ TEST_F(Worksheet, WithoutAUserNothingIsWrittenUnderAKeyOthersShare) {
     }
     EXPECT_TRUE(other.findChild<QWidget*>("resultpanel")->isVisibleTo(&other));
     EXPECT_EQ(other.findChild<QLabel*>("qcorrectlabel")->text(), "20");
-    EXPECT_TRUE(QDir(store::DataFolder()).entryList(QDir::Files).filter("tables_").isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(store::DataFolder() + store::kSessionFile));
+    EXPECT_TRUE(
+        QDir(storetest::testFolders().DataFolder()).entryList(QDir::Files).filter("tables_").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(storetest::testFolders().DataFolder() + store::kSessionFile));
 }
