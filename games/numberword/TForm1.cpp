@@ -435,6 +435,7 @@ void TForm1::puzzleReady() {
     pointstimer_->start();
     started_ = true;
     typing_ = false;
+    keycursor_->refresh(); // the cells hold the puzzle's letters now
     cursor_->hide();
     cursortimer_->start();
     if (!panelOpen()) mousetracker_->setFocus();
