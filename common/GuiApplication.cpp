@@ -1,5 +1,6 @@
 #include "GuiApplication.h"
 
+#include "ContainerNames.h"
 #include "DialogLooks.h"
 
 #include <QTimer>
@@ -33,6 +34,7 @@ std::unique_ptr<QApplication> startGuiApplication(int& argc, char** argv, const 
     // Names the menu entry, so that a desktop shows the window with its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MM_APP_ID ".") + QLatin1StringView(program));
     installDialogLooks();
+    installContainerNames();
     // The check of an installed suite starts each program and lets it end by itself, as if its windows
     // were closed: no key or click can do this by accident.
     const int endAfterMs = qEnvironmentVariableIntValue("MM_END_AFTER_MS");

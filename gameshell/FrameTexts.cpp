@@ -66,4 +66,8 @@ QString FrameTexts::place(int row, int column) {
     return tr("row %1, column %2").arg(row).arg(column);
 }
 
+QString FrameTexts::emptyPlace() {
+    return tr("empty");
+}
+
 } // namespace mm

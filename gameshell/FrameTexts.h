@@ -28,6 +28,8 @@ public:
     static QString savingWait();
     // A square of a board for screen readers: "row 2, column 5" (both counted from 1).
     static QString place(int row, int column);
+    // An empty place of a table or board for screen readers.
+    static QString emptyPlace();
 };
 
 } // namespace mm

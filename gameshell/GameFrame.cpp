@@ -729,11 +729,18 @@ void GameFrame::FillTopTenGrid() {
     nameGrid_->clearContents();
     nameGrid_->setHorizontalHeaderLabels(topTen_.headings());
     const auto rows = topTen_.rows();
-    for (size_t r = 0; r < rows.size(); ++r)
+    for (int r = 0; r < TopTen::kRanks; ++r)
         for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem(rows[r][c]);
+            auto* item = new QTableWidgetItem;
+            if (size_t(r) < rows.size()) {
+                item->setText(rows[size_t(r)][c]);
+            } else {
+                // An empty place shows nothing; a screen reader hears its rank and that it is empty.
+                item->setData(Qt::AccessibleTextRole,
+                              c == 0 ? QString::number(r + 1) : FrameTexts::emptyPlace());
+            }
             item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            nameGrid_->setItem(int(r), c, item);
+            nameGrid_->setItem(r, c, item);
         }
 }
 

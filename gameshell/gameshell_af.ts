@@ -133,6 +133,10 @@
         <source>row %1, column %2</source>
         <translation>ry %1, kolom %2</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
 </context>
 <context>
     <name>mm::GameFrame</name>

@@ -791,6 +791,9 @@ void GameWindow::refreshRow(int row) {
             wordsEdit_->setItem(row, c, item);
         }
         item->setText(c == 0 ? round_->text(row) : round_->score(row));
+        // Screen readers hear an empty place as one, not as nothing.
+        item->setData(Qt::AccessibleTextRole,
+                      item->text().isEmpty() ? mm::FrameTexts::emptyPlace() : QString());
     }
 }
 

@@ -670,7 +670,7 @@ QString GameWindow::cellDescription(int row, int column) const {
         what = (game_.board().isComputerPlaced(row, column) ? tr("%1, the computer's") : tr("%1, yours"))
                    .arg(letterText(letter).toUpper());
     else
-        what = game_.board().isBlocked(row, column) ? tr("blocked") : tr("empty");
+        what = game_.board().isBlocked(row, column) ? tr("blocked") : mm::FrameTexts::emptyPlace();
     QString text = where + QStringLiteral(": ") + what;
     if (const int picked = pickedLetter())
         text = tr("%1; placing %2").arg(text, letterText(letterByte(picked)).toUpper());

@@ -159,10 +159,6 @@ Klik op &apos;STOP speletjie&apos; om die spel te staak.</translation>
         <translation>geblokkeer</translation>
     </message>
     <message>
-        <source>empty</source>
-        <translation>leeg</translation>
-    </message>
-    <message>
         <source>%1; placing %2</source>
         <translation>%1; plaas %2</translation>
     </message>

@@ -445,6 +445,7 @@ void GameWindow::puzzleReady() {
     showPoints(game_.points());
     pointstimer_->start();
     typing_ = false;
+    keycursor_->refresh(); // the cells hold the puzzle's letters now
     cursor_->hide();
     cursortimer_->start();
     if (!panelOpen()) mousetracker_->setFocus();

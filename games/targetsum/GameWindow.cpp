@@ -563,14 +563,14 @@ QString GameWindow::cellText(const CellRef& cell) const {
         case '/':
             return tr("divided by");
         default:
-            return tr("empty");
+            return mm::FrameTexts::emptyPlace();
         }
     };
     switch (cell.kind) {
     case CellKind::Number: {
         const int n = grid.number(cell.row, cell.column);
         return mm::FrameTexts::place(cell.row, cell.column) + QStringLiteral(": ") +
-               (n == kBlankNumber ? tr("empty") : QString::number(n));
+               (n == kBlankNumber ? mm::FrameTexts::emptyPlace() : QString::number(n));
     }
     case CellKind::RowOperator:
         return tr("row %1, sign %2: %3")

@@ -84,10 +84,6 @@
         <translation>gedeel deur</translation>
     </message>
     <message>
-        <source>empty</source>
-        <translation>leeg</translation>
-    </message>
-    <message>
         <source>row %1, sign %2: %3</source>
         <translation>ry %1, teken %2: %3</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,7 +185,7 @@ TEST(GameFrameTopTen, NameEntryStoresOnceInCapitals) {
     EXPECT_EQ(grid->item(0, 1)->text(), QString::fromUtf8("ZOË VAN WYK"));
     EXPECT_EQ(grid->item(0, 2)->text(), "Hard");
     EXPECT_EQ(grid->item(0, 3)->text(), "4321");
-    EXPECT_EQ(grid->item(1, 0), nullptr);
+    EXPECT_TRUE(grid->item(1, 1)->text().isEmpty());
 
     game.okbutClick(); // only closes the table
     EXPECT_FALSE(game.topTenPanel()->isVisible());
@@ -257,6 +258,40 @@ TEST(GameFrameTopTen, EmptyNamesPerGame) {
         const mm::GameParams& p = game.params();
         EXPECT_EQ(QFile::exists(mmtest::sharedDir() + "/" + p.scoreFile), accepted);
         EXPECT_EQ(game.okButton()->objectName(), QString::fromLatin1(p.frame.okButton));
+    }
+}
+
+// A screen reader walking the table hears every place: an empty one by its rank and "empty", in the
+// game's language.
+TEST(GameFrameTopTen, EmptyPlacesAreHeardInTheGamesLanguage) {
+    const struct {
+        const char* deliverable;
+        const char* empty;
+    } cases[] = {{"discstack", "empty"}, {"teikensom", "leeg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deliverable);
+        mmtest::GameLanguage language(c.deliverable);
+        FakeGame game(c.deliverable);
+        game.topTen().appendScore("ann", 99, game.params().levelCodes[0], QDateTime::currentDateTime());
+        game.show();
+        game.FormActivate();
+        QTest::mouseClick(game.topTenButton(), Qt::LeftButton);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(game.nameGrid());
+        ASSERT_NE(grid, nullptr);
+        QAccessibleTableInterface* table = grid->tableInterface();
+        ASSERT_NE(table, nullptr);
+        const auto heard = [table](int row, int column) {
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
+        };
+        EXPECT_EQ(heard(0, 0), "1");
+        EXPECT_EQ(heard(0, 1), "ANN");
+        for (int row : {1, mm::TopTen::kRanks - 1}) {
+            EXPECT_EQ(heard(row, 0), QString::number(row + 1));
+            for (int column : {1, 2, 3})
+                EXPECT_EQ(heard(row, column), QString::fromLatin1(c.empty)) << row << "," << column;
+            EXPECT_TRUE(game.nameGrid()->item(row, 1)->text().isEmpty()) << "shown empty";
+        }
     }
 }
 

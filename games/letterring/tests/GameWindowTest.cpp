@@ -8,6 +8,7 @@
 #include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -571,6 +572,15 @@ TEST_F(LetterringForm, PlayedToTheTableByKeysAlone) {
             form.animatetimerTimer();
     }
     ASSERT_EQ(form.focusWidget(), grid());
+    const auto heardCell = [this] {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+        return table->tableInterface()->cellAt(grid()->currentRow(), 0)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(heardCell(), "empty");
+    QTest::keyClicks(form.focusWidget(), "tr");
+    EXPECT_EQ(heardCell(), "TR");
+    mmtest::pressKey(&form, Qt::Key_Backspace, 0);
+    mmtest::pressKey(&form, Qt::Key_Backspace, 0);
     for (const QString& word : {QStringLiteral("traced"), QStringLiteral("trade")}) {
         QTest::keyClicks(form.focusWidget(), word);
         mmtest::pressKey(&form, Qt::Key_Return, 0);

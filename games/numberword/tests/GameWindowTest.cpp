@@ -272,6 +272,11 @@ TEST_F(NumberwordForm, PlayedToTheTableByKeysAlone) {
     mmtest::chooseLevelByKeys(form, 0);
     finishLoading();
     ASSERT_EQ(form.focusWidget(), form.keyCursor());
+    // From the start the cursor tells what its cell holds, a given letter too.
+    const Cell first{form.keyCursor()->cell().y() + 1, form.keyCursor()->cell().x() + 1};
+    const char held = form.game().player().at(first);
+    EXPECT_EQ(form.keyCursor()->accessibleName().endsWith(": empty"), held == ' ')
+        << form.keyCursor()->accessibleName().toStdString();
     const auto goTo = [this](Cell c) {
         // Up or down along a column of letters (an odd place), else along the row.
         mmtest::walkCursor(&form, form.keyCursor(), {c.column - 1, c.row - 1},

@@ -536,7 +536,7 @@ TEST_F(SwaptileForm, EveryLevelEndsInTheTable) {
         EXPECT_EQ(form.nameGrid()->item(0, 1)->text(), name);
         EXPECT_EQ(form.nameGrid()->item(0, 2)->text(), levelName);
         EXPECT_EQ(form.nameGrid()->item(0, 3)->text(), QString::number(40 * level));
-        EXPECT_NE(form.nameGrid()->item(level - 1, 1), nullptr); // one entry per game so far
+        EXPECT_FALSE(form.nameGrid()->item(level - 1, 1)->text().isEmpty()); // one entry per game so far
         ASSERT_TRUE(mmtest::click(&form, "okbut2"));
     }
 }

@@ -159,7 +159,6 @@ void Twbform::buildControls() {
     Stopwatch_->setObjectName("Stopwatch");
     Stopwatch_->setGeometry(166, 520, 138, 40);
     Stopwatch_->setText("000.0");
-    Stopwatch_->setAccessibleName("Stopwatch");
 
     beginbut_ = pictureButton(this, "beginbut", "begin", {372, 496}, true);
     connect(beginbut_, &QAbstractButton::clicked, this, &Twbform::beginbutClick);
