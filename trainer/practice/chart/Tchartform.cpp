@@ -548,13 +548,16 @@ bool Tchartform::FormKeyDown(int key) {
 void Tchartform::nameQuestion() {
     const Cell& cell = drill_.current();
     QString name = tr("%1 x %2 = %3").arg(cell.table).arg(cell.multiplier).arg(drill_.text());
-    if (mark_ != None) name += ' ' + (mark_ == Right ? tr("right") : tr("wrong"));
+    if (mark_ == Right) name += ' ' + tr("right");
+    if (mark_ == Wrong) name += ' ' + tr("wrong");
+    // The product shown after a wrong answer must not sound like praise.
+    if (mark_ == Corrected) name = tr("Your answer was wrong. %1").arg(name);
     cursor_->setAccessibleName(name);
 }
 
 void Tchartform::showMark(Mark mark) {
     mark_ = mark;
-    answermark_->setText(mark == Right ? QStringLiteral("✓") : QStringLiteral("✗"));
+    answermark_->setText(mark == Wrong ? QStringLiteral("✗") : QStringLiteral("✓"));
     answermark_->move(cursor_->x() + BoxSize - MarkSize / 2, cursor_->y() - MarkSize / 2);
     answermark_->setVisible(mark != None);
     answermark_->raise();
@@ -581,7 +584,7 @@ void Tchartform::showcorrecttimerTimer() {
     drill_.showProduct();
     cursor_->setText(drill_.text());
     colourBox(BoxColour::Green, true);
-    showMark(Right); // the right answer
+    showMark(Corrected);
     glowtimer_->setInterval(150);
     setArrowOpacity(255);
     nexttimer_->start(1500);

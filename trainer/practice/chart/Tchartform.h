@@ -111,8 +111,9 @@ private:
     void hideCursor();
     void colourBox(BoxColour colour, bool bright);
     void showAnswerMark(chart::ChartDrill::KeyResult result);
-    // The sign on the answer box's corner: none, a tick or a cross.
-    enum Mark { None, Right, Wrong };
+    // The sign on the answer box's corner: none, a tick or a cross; Corrected is the right product shown
+    // after a wrong answer (a tick, named as following a wrong answer).
+    enum Mark { None, Right, Wrong, Corrected };
     void showMark(Mark mark);
     // The answer box is named after the question, the answer typed so far and its mark.
     void nameQuestion();

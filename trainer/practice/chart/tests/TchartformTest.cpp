@@ -325,6 +325,8 @@ TEST_F(Chart, TypedAnswersAreMarkedAndTheRightOneShown) {
     EXPECT_EQ(box()->text(), "56");
     EXPECT_EQ(form->boxColour(), Colour::Green);
     EXPECT_EQ(mark(), "✓");
+    // Heard as the answer to a wrong try, never as "right".
+    EXPECT_EQ(box()->accessibleName(), "Your answer was wrong. " + question + "56");
     EXPECT_EQ(timer("nexttimer")->interval(), 1500);
     form->nexttimerTimer();
     EXPECT_EQ(form->boxColour(), Colour::Black);
