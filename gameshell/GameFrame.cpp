@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +25,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QValidator>
@@ -36,11 +34,6 @@ namespace {
 
 // Where a how-to-play page lists the keys every game shares.
 const QString kSharedKeysMark = QStringLiteral("<!-- shared keys -->");
-
-bool pageHasNoMark(const QString& page) {
-    QFile file(page);
-    return !file.open(QIODevice::ReadOnly) || !file.readAll().contains(kSharedKeysMark.toUtf8());
-}
 
 // Turns every typed or pasted letter into a capital; any length is accepted.
 class CapitalsValidator : public QValidator {
@@ -676,24 +669,21 @@ QString GameFrame::howToPlayHtml(const QString& page) const {
         .replace(kSharedKeysMark, QStringLiteral("<p>%1</p>").arg(keys.join(QStringLiteral(" &middot; "))));
 }
 
-void GameFrame::openHowToPlayPage(const QString& fileName) {
-    const QString page = howToPlayPage(fileName);
-    if (page.isEmpty()) return;
-    QString html = howToPlayHtml(page);
-    const qsizetype head = html.indexOf(QStringLiteral("<head>"));
-    if (head < 0 || pageHasNoMark(page)) {
-        openUrl_(QUrl::fromLocalFile(page));
-        return;
+void GameFrame::showHowToPlayPage(const QString& fileName) {
+    QFile page(howToPlayPage(fileName));
+    QString html = page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
+    // The page's own words: what its <main> holds (else its <body>), the keys left to the box.
+    for (const QLatin1StringView tag : {QLatin1StringView("main"), QLatin1StringView("body")}) {
+        const QString open = u'<' + tag + u'>';
+        const qsizetype from = html.indexOf(open), to = html.indexOf(QStringLiteral("</%1>").arg(tag));
+        if (from < 0 || to < from) continue;
+        html = html.mid(from + open.size(), to - from - open.size());
+        break;
     }
-    // The filled copy finds its style sheet and pictures in the page's own folder.
-    if (!pageCopies_) pageCopies_ = std::make_unique<QTemporaryDir>();
-    QFile copy(pageCopies_->filePath(QFileInfo(page).fileName()));
-    if (!pageCopies_->isValid() || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    const QString folder = QUrl::fromLocalFile(QFileInfo(page).absolutePath() + u'/').toString();
-    html.insert(head + 6, QStringLiteral("\n<base href=\"%1\">").arg(folder.toHtmlEscaped()));
-    if (copy.write(html.toUtf8()) < 0) return;
-    copy.close();
-    openUrl_(QUrl::fromLocalFile(copy.fileName()));
+    html.remove(kSharedKeysMark);
+    if (html.trimmed().isEmpty())
+        html = tr("The page on how to play this game could not be found.").toHtmlEscaped();
+    showHowToPlay(html, {});
 }
 
 void GameFrame::closebutClick() {

@@ -22,7 +22,6 @@
 class QLabel;
 class QLineEdit;
 class QTableWidget;
-class QTemporaryDir;
 class QTimer;
 class QUrl;
 
@@ -150,10 +149,9 @@ public:
     // The text of a how-to-play page with keysHelp() in place of its mark "<!-- shared keys -->";
     // empty when the file cannot be read.
     QString howToPlayHtml(const QString& page) const;
-    // Hands the how-to-play page to the desktop to open in the default browser (a page with the shared
-    // keys' mark as a filled copy in a folder of this window's own); a missing page or a failure does
-    // nothing.
-    void openHowToPlayPage(const QString& fileName);
+    // Shows a how-to-play page of the program folder in showHowToPlay's box: the words of its <main>
+    // (else its <body>), with the shared keys listed by the box; a missing or empty page says so there.
+    void showHowToPlayPage(const QString& fileName);
 
     // LoadTopTen, then RankOfScore.
     int rankScore(int score);
@@ -270,7 +268,6 @@ private:
     std::function<void(const QString&)> warn_;
     std::function<bool(const QUrl&)> openUrl_;
     QString pageFolder_;
-    std::unique_ptr<QTemporaryDir> pageCopies_;
 };
 
 } // namespace mm

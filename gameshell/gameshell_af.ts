@@ -141,6 +141,10 @@
 <context>
     <name>mm::GameFrame</name>
     <message>
+        <source>The page on how to play this game could not be found.</source>
+        <translation>Die bladsy oor hoe om hierdie speletjie te speel, is nie gevind nie.</translation>
+    </message>
+    <message>
         <source>Minimise</source>
         <translation>Minimeer</translation>
     </message>

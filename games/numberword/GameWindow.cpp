@@ -169,7 +169,6 @@ GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
                    {kBoard, kConsonants, kVowels, kPoints, kInfo},
                    {kBegin, kSolve, kHow, kCalculator, kTopTen}},
                   {ScreenPhase::Paused, {kIntro, kPause}, {kBegin, kHow, kTopTen}},
-                  {ScreenPhase::HowToPlayPause, {kIntro, kPause, kPoints, kInfo}, {kBegin, kHow, kTopTen}},
                   {ScreenPhase::Won, {kBoard, kConsonants, kVowels, kPoints}, {kBegin, kHow, kTopTen}},
                   {ScreenPhase::TimedOut,
                    {kBoard, kConsonants, kVowels, kPoints},
@@ -358,7 +357,7 @@ bool GameWindow::started() const {
 }
 
 bool GameWindow::paused() const {
-    return phases_.phase() == ScreenPhase::Paused || phases_.phase() == ScreenPhase::HowToPlayPause;
+    return phases_.phase() == ScreenPhase::Paused;
 }
 
 void GameWindow::showPhase(ScreenPhase phase) {
@@ -725,18 +724,17 @@ void GameWindow::OPLOSBUTClick() {
 void GameWindow::FormKeyDown(int key) {
     if (key != Qt::Key_F12) return;
     if (running())
-        pause(false);
+        pause();
     else if (paused())
         resume();
 }
 
-void GameWindow::pause(bool showHint) {
+void GameWindow::pause() {
     typing_ = false;
     cursor_->hide();
     pointstimer_->stop();
-    showPhase(showHint ? ScreenPhase::HowToPlayPause : ScreenPhase::Paused);
+    showPhase(ScreenPhase::Paused);
     pause_img_->raise();
-    if (showHint) showLine(tr(" *****  Press <F12> to resume the game *****"));
 }
 
 void GameWindow::resume() {
@@ -746,8 +744,7 @@ void GameWindow::resume() {
 }
 
 void GameWindow::HOEBUTClick() {
-    openHowToPlayPage(howToPlayName());
-    if (running()) pause(true);
+    showHowToPlayPage(howToPlayName());
 }
 
 void GameWindow::BEREKENBUTClick() {
