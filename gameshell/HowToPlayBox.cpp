@@ -6,12 +6,18 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace mm {
 namespace {
+
+constexpr int kPageWidth = 512; // the box's least width less its margins
 
 QLabel* pageLabel(QWidget* parent, const char* name, const QString& text, int size) {
     auto* label = new QLabel(text, parent);
@@ -28,6 +34,25 @@ QLabel* pageLabel(QWidget* parent, const char* name, const QString& text, int si
     plain.setHtml(text);
     label->setAccessibleName(plain.toPlainText());
     return label;
+}
+
+// A long page scrolls within the screen's height; the arrow and page keys on the focused page scroll it.
+QScrollArea* pageScroller(QLabel* page) {
+    page->setTextInteractionFlags(Qt::NoTextInteraction); // its keys go on to the scroll area
+    page->setFocusPolicy(Qt::StrongFocus);
+    auto* scroll = new QScrollArea(page->parentWidget());
+    scroll->setObjectName(QStringLiteral("howtoplayscroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    scroll->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    const QScreen* screen = scroll->screen();
+    const int room = screen ? screen->availableGeometry().height() / 2 : 400;
+    scroll->setMinimumHeight(std::min(page->heightForWidth(kPageWidth), room));
+    return scroll;
 }
 
 } // namespace
@@ -69,10 +94,10 @@ HowToPlayBox::HowToPlayBox(const QString& title, const QString& text, const QStr
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(12);
     layout->addWidget(heading);
-    layout->addWidget(text_);
+    layout->addWidget(pageScroller(text_));
     layout->addWidget(keys_);
     layout->addWidget(buttons);
-    setMinimumWidth(560);
+    setMinimumWidth(kPageWidth + 48);
     ok->setFocus();
 }
 

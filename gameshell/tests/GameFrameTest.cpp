@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -679,6 +682,23 @@ TEST(GameFrameKeys, AHowToPlayPageShowsInsideTheGame) {
         EXPECT_EQ(game.holds, QList<bool>({true, false}));
         game.holds.clear();
     }
+
+    // A long page scrolls in a box that fits the screen; the keys on the focused page scroll it.
+    QString longPage = "<html><body><main>";
+    for (int i = 0; i < 200; ++i)
+        longPage += QString("<p>Line %1</p>").arg(i);
+    ASSERT_TRUE(mmtest::writeFile(folder + "/long.htm", longPage.toUtf8() + "</main></body></html>"));
+    game.showHowToPlayPage("long.htm");
+    mm::HowToPlayBox* box = game.howToPlayBox();
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->sizeHint().height(), box->screen()->availableGeometry().height());
+    auto* page = box->findChild<QWidget*>("howtoplaytext");
+    page->setFocus();
+    const QScrollBar* bar = box->findChild<QScrollArea*>("howtoplayscroll")->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(page, Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), 0);
+    box->accept();
 }
 
 // The game stands still under the About box and gets the keys back when it closes.
