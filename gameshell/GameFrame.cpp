@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QValidator>
@@ -34,6 +36,11 @@ namespace {
 
 // Where a how-to-play page lists the keys every game shares.
 const QString kSharedKeysMark = QStringLiteral("<!-- shared keys -->");
+
+bool pageHasNoMark(const QString& page) {
+    QFile file(page);
+    return !file.open(QIODevice::ReadOnly) || !file.readAll().contains(kSharedKeysMark.toUtf8());
+}
 
 // Turns every typed or pasted letter into a capital; any length is accepted.
 class CapitalsValidator : public QValidator {
@@ -669,10 +676,13 @@ QString GameFrame::howToPlayHtml(const QString& page) const {
         .replace(kSharedKeysMark, QStringLiteral("<p>%1</p>").arg(keys.join(QStringLiteral(" &middot; "))));
 }
 
-void GameFrame::showHowToPlayPage(const QString& fileName) {
-    QFile page(howToPlayPage(fileName));
-    QString html = page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
-    // The page's own words: what its <main> holds (else its <body>), the keys left to the box.
+bool GameFrame::openHowToPlayPage(const QString& fileName) {
+    const QString page = howToPlayPage(fileName);
+    if (page.isEmpty()) return false;
+    if (openUrl_(howToPlayUrl(page))) return false;
+    // No browser took it: the page's own words show in the game's box, the keys left to the box.
+    QFile file(page);
+    QString html = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     for (const QLatin1StringView tag : {QLatin1StringView("main"), QLatin1StringView("body")}) {
         const QString open = u'<' + tag + u'>';
         const qsizetype from = html.indexOf(open), to = html.indexOf(QStringLiteral("</%1>").arg(tag));
@@ -684,6 +694,23 @@ void GameFrame::showHowToPlayPage(const QString& fileName) {
     if (html.trimmed().isEmpty())
         html = tr("The page on how to play this game could not be found.").toHtmlEscaped();
     showHowToPlay(html, {});
+    return true;
+}
+
+QUrl GameFrame::howToPlayUrl(const QString& page) {
+    QString html = howToPlayHtml(page);
+    const qsizetype head = html.indexOf(QStringLiteral("<head>"));
+    if (head < 0 || pageHasNoMark(page)) return QUrl::fromLocalFile(page);
+    // The filled copy finds its style sheet and pictures in the page's own folder.
+    if (!pageCopies_) pageCopies_ = std::make_unique<QTemporaryDir>();
+    QFile copy(pageCopies_->filePath(QFileInfo(page).fileName()));
+    if (!pageCopies_->isValid() || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QUrl::fromLocalFile(page);
+    const QString folder = QUrl::fromLocalFile(QFileInfo(page).absolutePath() + u'/').toString();
+    html.insert(head + 6, QStringLiteral("\n<base href=\"%1\">").arg(folder.toHtmlEscaped()));
+    if (copy.write(html.toUtf8()) < 0) return QUrl::fromLocalFile(page);
+    copy.close();
+    return QUrl::fromLocalFile(copy.fileName());
 }
 
 void GameFrame::closebutClick() {

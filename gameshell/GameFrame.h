@@ -22,6 +22,7 @@
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class QTemporaryDir;
 class QTimer;
 class QUrl;
 
@@ -149,9 +150,11 @@ public:
     // The text of a how-to-play page with keysHelp() in place of its mark "<!-- shared keys -->";
     // empty when the file cannot be read.
     QString howToPlayHtml(const QString& page) const;
-    // Shows a how-to-play page of the program folder in showHowToPlay's box: the words of its <main>
-    // (else its <body>), with the shared keys listed by the box; a missing or empty page says so there.
-    void showHowToPlayPage(const QString& fileName);
+    // Hands the how-to-play page to the desktop to open in the default browser (a page with the shared
+    // keys' mark as a filled copy in a folder of this window's own); a missing page does nothing. When
+    // no browser takes it, the page's words show in the how-to-play box, which holds the game meanwhile,
+    // and the answer is true.
+    bool openHowToPlayPage(const QString& fileName);
 
     // LoadTopTen, then RankOfScore.
     int rankScore(int score);
@@ -204,6 +207,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The page as the browser gets it: a filled copy when it has the shared keys' mark.
+    QUrl howToPlayUrl(const QString& page);
     // The writer started or stopped waiting: the title says so, and the grid shows the saved score.
     void scoreWaiting(bool waiting);
     void moveMarkerTo(int i);
@@ -268,6 +273,7 @@ private:
     std::function<void(const QString&)> warn_;
     std::function<bool(const QUrl&)> openUrl_;
     QString pageFolder_;
+    std::unique_ptr<QTemporaryDir> pageCopies_;
 };
 
 } // namespace mm

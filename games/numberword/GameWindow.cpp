@@ -169,6 +169,7 @@ GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
                    {kBoard, kConsonants, kVowels, kPoints, kInfo},
                    {kBegin, kSolve, kHow, kCalculator, kTopTen}},
                   {ScreenPhase::Paused, {kIntro, kPause}, {kBegin, kHow, kTopTen}},
+                  {ScreenPhase::HowToPlayPause, {kIntro, kPause, kPoints, kInfo}, {kBegin, kHow, kTopTen}},
                   {ScreenPhase::Won, {kBoard, kConsonants, kVowels, kPoints}, {kBegin, kHow, kTopTen}},
                   {ScreenPhase::TimedOut,
                    {kBoard, kConsonants, kVowels, kPoints},
@@ -357,7 +358,7 @@ bool GameWindow::started() const {
 }
 
 bool GameWindow::paused() const {
-    return phases_.phase() == ScreenPhase::Paused;
+    return phases_.phase() == ScreenPhase::Paused || phases_.phase() == ScreenPhase::HowToPlayPause;
 }
 
 void GameWindow::showPhase(ScreenPhase phase) {
@@ -724,17 +725,18 @@ void GameWindow::OPLOSBUTClick() {
 void GameWindow::FormKeyDown(int key) {
     if (key != Qt::Key_F12) return;
     if (running())
-        pause();
+        pause(false);
     else if (paused())
         resume();
 }
 
-void GameWindow::pause() {
+void GameWindow::pause(bool showHint) {
     typing_ = false;
     cursor_->hide();
     pointstimer_->stop();
-    showPhase(ScreenPhase::Paused);
+    showPhase(showHint ? ScreenPhase::HowToPlayPause : ScreenPhase::Paused);
     pause_img_->raise();
+    if (showHint) showLine(tr(" *****  Press <F12> to resume the game *****"));
 }
 
 void GameWindow::resume() {
@@ -744,7 +746,8 @@ void GameWindow::resume() {
 }
 
 void GameWindow::HOEBUTClick() {
-    showHowToPlayPage(howToPlayName());
+    // Shown in the game's own box when no browser takes it: the box holds the game meanwhile.
+    if (!openHowToPlayPage(howToPlayName()) && running()) pause(true);
 }
 
 void GameWindow::BEREKENBUTClick() {

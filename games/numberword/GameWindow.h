@@ -48,7 +48,7 @@ public:
     // Handlers. Positions are in `mousetracker` coordinates (the board's).
     void menu_op1Click(int levelCode); // all three level options
     void OPLOSBUTClick();              // solve: the solution with the wrong letters' penalties
-    void HOEBUTClick();                // the how-to-play page over the game, which stands still meanwhile
+    void HOEBUTClick();                // the how-to-play page; a running game pauses or is held
     void BEREKENBUTClick();            // the pocket calculator, through calculatortimer
     void mousetrackerMouseMove(QPoint pos);
     void mousetrackerMouseDown(QPoint pos, Qt::MouseButton button);
@@ -128,7 +128,8 @@ private:
         Opening, // the intro picture, before a puzzle or after one could not be made
         Making,  // a new puzzle is made: the loading ball moves
         Playing,
-        Paused, // F12: the pause picture over the board
+        Paused,         // F12: the pause picture over the board
+        HowToPlayPause, // the same with the points and the way back written below, while the page is open
         Won,
         TimedOut,
         Solved, // the solution on the board
@@ -146,7 +147,7 @@ private:
     void showLine(const QString& line);
     void showCursor(Cell c);
     void paintCursor();
-    void pause();
+    void pause(bool showHint);
     void resume();
     void Winning();
     void stopTimers();

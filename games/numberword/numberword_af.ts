@@ -72,6 +72,10 @@
         <translation>Die letter leidrade kan nie uitgevee of verander word nie!</translation>
     </message>
     <message>
+        <source> *****  Press &lt;F12&gt; to resume the game *****</source>
+        <translation> *****  Druk &lt;F12&gt; om die spel te hervat *****</translation>
+    </message>
+    <message>
         <source>%1: empty</source>
         <translation>%1: leeg</translation>
     </message>

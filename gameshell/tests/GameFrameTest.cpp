@@ -327,6 +327,33 @@ TEST(GameFrameWindow, LogoDragAndClose) {
     QTest::mouseRelease(game.dragPicture(), Qt::LeftButton, {}, QPoint(130, 5));
     EXPECT_EQ(game.pos(), start + QPoint(30, -5));
 
+    // How-to-play pages go to a desktop that takes them: found in any letter case, a missing one does
+    // nothing.
+    game.setUrlOpener([&game](const QUrl& url) {
+        game.urls << url;
+        return true;
+    });
+    game.setPageFolder(mmtest::scratchDir());
+    ASSERT_TRUE(mmtest::writeFile(mmtest::scratchDir() + "/Numberword_ENG.htm", "<html></html>"));
+    game.openHowToPlayPage("numberword_afr.htm");
+    EXPECT_TRUE(game.urls.isEmpty());
+    game.openHowToPlayPage("numberword_eng.htm");
+    ASSERT_EQ(game.urls.size(), 1);
+    EXPECT_EQ(game.urls[0], QUrl::fromLocalFile(mmtest::scratchDir() + "/Numberword_ENG.htm"));
+    // A page with the shared keys' mark opens as a filled copy that still finds its style sheet.
+    ASSERT_TRUE(mmtest::writeFile(mmtest::scratchDir() + "/keys.htm",
+                                  "<html><head><link rel=\"stylesheet\" href=\"keys.css\"></head>"
+                                  "<body><!-- shared keys --></body></html>"));
+    game.openHowToPlayPage("keys.htm");
+    ASSERT_EQ(game.urls.size(), 2);
+    EXPECT_NE(game.urls[1], QUrl::fromLocalFile(mmtest::scratchDir() + "/keys.htm"));
+    const QString copy = QString::fromUtf8(mmtest::readFile(game.urls[1].toLocalFile()));
+    EXPECT_EQ(copy,
+              game.howToPlayHtml(mmtest::scratchDir() + "/keys.htm")
+                  .replace("<head>", "<head>\n<base href=\"" +
+                                         QUrl::fromLocalFile(mmtest::scratchDir() + "/").toString() + "\">"));
+    EXPECT_TRUE(copy.contains("<p>Ctrl+N: new game &middot; Ctrl+Q: stop playing</p>")) << copy.toStdString();
+
     QTest::mouseClick(game.closeButton(), Qt::LeftButton);
     EXPECT_FALSE(game.isVisible());
     EXPECT_EQ(game.nameGrid()->horizontalHeaderItem(0)->text(), "Nr.");
@@ -652,9 +679,9 @@ TEST(GameFrameKeys, TheHowToPlayPageListsEveryKeyAndHoldsTheGame) {
     EXPECT_EQ(game.focusWidget(), game.playFocus());
 }
 
-// A how-to-play page of the program folder (any letter case) shows inside the game: its own words once,
-// the shared keys once, and a plain message when the page is missing.
-TEST(GameFrameKeys, AHowToPlayPageShowsInsideTheGame) {
+// A how-to-play page that no browser takes shows inside the game: its own words once, the shared keys
+// once; a page with nothing to show says so, and a missing page still does nothing.
+TEST(GameFrameKeys, AHowToPlayPageNoBrowserTakesShowsInsideTheGame) {
     ActiveGame game("gridhunt");
     const QString folder = mmtest::scratchDir();
     game.setPageFolder(folder);
@@ -663,15 +690,16 @@ TEST(GameFrameKeys, AHowToPlayPageShowsInsideTheGame) {
                                   "</header><main><p>Fill the <b>squares</b>.</p><!-- shared keys --></main>"
                                   "</body></html>"));
     ASSERT_TRUE(mmtest::writeFile(folder + "/plain.htm", "<html><body><p>Only a body</p></body></html>"));
+    ASSERT_TRUE(mmtest::writeFile(folder + "/empty.htm", "<html><body> </body></html>"));
     const struct {
         const char* page;
         QString words;
     } cases[] = {{"numberword_eng.htm", "Fill the squares."},
                  {"plain.htm", "Only a body"},
-                 {"numberword_afr.htm", "The page on how to play this game could not be found."}};
+                 {"empty.htm", "The page on how to play this game could not be found."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
-        game.showHowToPlayPage(c.page);
+        EXPECT_TRUE(game.openHowToPlayPage(c.page));
         ASSERT_TRUE(game.howToPlayBox());
         const QString text = game.howToPlayBox()->text();
         EXPECT_TRUE(text.startsWith(c.words + u'\n')) << text.toStdString();
@@ -682,13 +710,17 @@ TEST(GameFrameKeys, AHowToPlayPageShowsInsideTheGame) {
         EXPECT_EQ(game.holds, QList<bool>({true, false}));
         game.holds.clear();
     }
+    EXPECT_EQ(game.urls.size(), 3) << "each page went to the desktop first";
+    EXPECT_FALSE(game.openHowToPlayPage("numberword_afr.htm"));
+    EXPECT_EQ(game.urls.size(), 3);
+    EXPECT_TRUE(game.holds.isEmpty());
 
     // A long page scrolls in a box that fits the screen; the keys on the focused page scroll it.
     QString longPage = "<html><body><main>";
     for (int i = 0; i < 200; ++i)
         longPage += QString("<p>Line %1</p>").arg(i);
     ASSERT_TRUE(mmtest::writeFile(folder + "/long.htm", longPage.toUtf8() + "</main></body></html>"));
-    game.showHowToPlayPage("long.htm");
+    game.openHowToPlayPage("long.htm");
     mm::HowToPlayBox* box = game.howToPlayBox();
     ASSERT_TRUE(box);
     EXPECT_LE(box->sizeHint().height(), box->screen()->availableGeometry().height());

@@ -11,6 +11,7 @@
 #include "testsupport/GameFormTest.h"
 #include "testsupport/TestFolders.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -488,7 +489,7 @@ TEST_F(NumberwordForm, TheButtonsRestUnderTheTopTenWhileTheCountdownEnds) {
         EXPECT_TRUE(form.findChild<QWidget*>(name)->isEnabled()) << name;
 }
 
-TEST_F(NumberwordForm, F12AndHowToPlayHoldTheGame) {
+TEST_F(NumberwordForm, F12AndHowToPlayPauseTheGame) {
     QTest::keyClick(form.mouseTracker(), Qt::Key_F12);
     EXPECT_FALSE(form.paused()) << "nothing to pause before the first puzzle";
     start(0);
@@ -513,19 +514,37 @@ TEST_F(NumberwordForm, F12AndHowToPlayHoldTheGame) {
     EXPECT_FALSE(form.pausePicture()->isVisible());
     EXPECT_TRUE(form.pointsTimer()->isActive());
     EXPECT_TRUE(form.solveButton()->isEnabled());
+    form.pointsTimer()->stop();
 
-    // The how-to-play page shows inside the game, which stands still until it closes.
+    ASSERT_TRUE(mmtest::click(&form, "HOEBUT"));
+    ASSERT_EQ(records.urls.size(), 1);
+    // The page with the shared keys filled in.
+    EXPECT_EQ(QFileInfo(records.urls[0].toLocalFile()).fileName(), "numberword_eng.htm");
+    EXPECT_TRUE(mmtest::readFile(records.urls[0].toLocalFile())
+                    .contains(form.keysHelp().join(" &middot; ").toUtf8()));
+    EXPECT_TRUE(form.paused());
+    EXPECT_TRUE(form.infoPanel()->isVisible());
+    EXPECT_EQ(line(), " *****  Press <F12> to resume the game *****");
+    QTest::keyClick(form.mouseTracker(), Qt::Key_F12);
+    EXPECT_TRUE(form.running());
+    EXPECT_EQ(line(), "");
+
+    // With no browser to take it, the page shows in the game's own box, which holds the game meanwhile.
+    form.setUrlOpener([](const QUrl&) { return false; });
     ASSERT_TRUE(mmtest::click(&form, "HOEBUT"));
     ASSERT_TRUE(form.howToPlayBox());
     const QString page = form.howToPlayBox()->text();
     EXPECT_TRUE(page.startsWith("Numberword is a crossword with numbers.")) << page.toStdString();
-    EXPECT_TRUE(page.contains("The arrow keys move the frame from square to square."));
-    EXPECT_TRUE(records.urls.isEmpty()) << "no browser is needed";
+    EXPECT_FALSE(form.paused());
     EXPECT_FALSE(form.pointsTimer()->isActive());
     form.howToPlayBox()->accept();
     QApplication::processEvents();
     EXPECT_TRUE(form.running());
     EXPECT_TRUE(form.pointsTimer()->isActive());
+
+    form.setPageFolder(mmtest::scratchDir());
+    form.HOEBUTClick();
+    EXPECT_EQ(records.urls.size(), 1) << "a missing page opens nothing";
 }
 
 TEST_F(NumberwordForm, BadInputOnTheBoardBreaksNothing) {
