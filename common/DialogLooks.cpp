@@ -49,9 +49,15 @@ void centre(QDialog& dialog) {
     if (owner == &dialog || (owner && !owner->isVisible())) owner = nullptr;
     const QScreen* screen = owner ? owner->screen() : dialog.screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    // A window is moved by its frame's corner.
-    QRect placed(QPoint(), dialog.frameGeometry().size());
-    placed.moveCenter(owner ? owner->frameGeometry().center() : area.center());
+    // A window is moved by its frame's corner. Before its first showing the window manager has not
+    // told its frame: the window itself is centred over the owner's, not over the owner's frame (a
+    // screen the size of the main window would sit half a title bar higher).
+    const bool framed = dialog.frameGeometry() != dialog.geometry();
+    QRect placed(QPoint(), framed ? dialog.frameGeometry().size() : dialog.size());
+    if (owner)
+        placed.moveCenter(framed ? owner->frameGeometry().center() : owner->geometry().center());
+    else
+        placed.moveCenter(area.center());
     if (area.isValid()) {
         placed.moveRight(std::min(placed.right(), area.right()));
         placed.moveBottom(std::min(placed.bottom(), area.bottom()));

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +27,21 @@ double shownScale(const QWidget& widget) {
     return (proxy->sceneTransform() * view->viewportTransform()).m11();
 }
 
+// A combo box's list draws its rows in the box's font, whatever its own: these rows take the list's.
+class RowsInListFont : public QStyledItemDelegate {
+public:
+    explicit RowsInListFont(QAbstractItemView* list) : QStyledItemDelegate(list), list_(list) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        option->font = list_->font();
+        QStyledItemDelegate::initStyleOption(option, index);
+    }
+
+private:
+    QAbstractItemView* list_;
+};
+
 // A combo box's list, a window of its own, grown to the box as the scene shows it: its text, rows and
 // width scaled alike, under the box (or above it where the screen ends).
 class ScaledComboList : public QObject {
@@ -33,6 +49,7 @@ public:
     explicit ScaledComboList(QComboBox* combo) : QObject(combo), combo_(combo) {
         QAbstractItemView* view = combo->view();
         view->window()->installEventFilter(this);
+        combo->setItemDelegate(new RowsInListFont(view));
         // The list's parent, the box, is drawn in the scene: Qt passes the list's scrolling on to the
         // box's proxy, which does not draw the list, so the rows moved into sight would keep the
         // pixels of those scrolled away. The list is repainted whole instead.
@@ -53,15 +70,12 @@ private:
         const int oldRow = std::max(1, view->sizeHintForRow(0));
         const int rows = std::min(combo_->count(), combo_->maxVisibleItems());
         const int chrome = std::max(0, list.height() - rows * oldRow);
-        if (scale != fontScale_) {
-            QFont font = combo_->font();
-            if (font.pixelSize() > 0)
-                font.setPixelSize(int(std::lround(font.pixelSize() * scale)));
-            else
-                font.setPointSizeF(font.pointSizeF() * scale);
-            view->setFont(font);
-            fontScale_ = scale;
-        }
+        QFont font = combo_->font();
+        if (font.pixelSize() > 0)
+            font.setPixelSize(int(std::lround(font.pixelSize() * scale)));
+        else
+            font.setPointSizeF(font.pointSizeF() * scale);
+        if (view->font() != font) view->setFont(font);
         if (std::abs(scale - 1.0) < 0.01) return;
         const QSize size(int(std::lround(list.width() * scale)), chrome + rows * view->sizeHintForRow(0));
         QPoint corner = combo_->mapToGlobal(QPoint(0, combo_->height()));
@@ -72,7 +86,6 @@ private:
     }
 
     QComboBox* combo_;
-    double fontScale_ = 0; // the scale the list's font was set for
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,6 +61,8 @@ TEST(ScaledHolder, ComboListsGrowWithTheScene) {
     ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
     EXPECT_EQ(list->graphicsProxyWidget(), nullptr); // a window of its own, not cut off by the view
     EXPECT_EQ(combo->view()->font().pixelSize(), 28);
+    // The rows are drawn in that font, not in the box's.
+    EXPECT_GE(combo->view()->sizeHintForRow(0), QFontMetrics(combo->view()->font()).height());
     const QPoint boxBottomLeft = window.mapToGlobal(QPoint(50 + 2 * 10, 20 + 2 * 40));
     EXPECT_EQ(list->geometry().topLeft(), boxBottomLeft);
     EXPECT_GE(list->width(), 400);

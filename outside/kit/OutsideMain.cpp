@@ -4,6 +4,7 @@
 #include "common/GuiApplication.h"
 #include "common/Language.h"
 
+#include <QIcon>
 #include <cstdlib>
 
 namespace outside {
@@ -49,6 +50,8 @@ Started startOutsideGame(int& argc, char** argv, const char* program) {
     if (const std::optional<int> status = mm::answerCommandLine(argc, argv, commandLine)) std::exit(*status);
     Started started{mm::startGuiApplication(argc, argv, program), {}};
     QApplication::setApplicationName(QString::fromLatin1(program));
+    // Part of the trainer, started from its games menu: its windows carry the trainer's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/outside/icon.png")));
     started.args = parseArgs(QApplication::arguments().mid(1));
     setGameLanguage(started.args.languageLetter, program);
     return started;

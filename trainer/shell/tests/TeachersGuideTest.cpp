@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
@@ -42,6 +43,12 @@ TEST(TeachersGuide, OpensFromTheSettingsPanelWithItsPicturesInBothLanguages) {
         EXPECT_TRUE(text->toPlainText().contains(QString::fromUtf8(c.heading))) << c.heading;
         const QVariant picture = text->document()->resource(QTextDocument::ImageResource, QUrl(c.picture));
         EXPECT_FALSE(picture.value<QImage>().isNull());
+        // The text wraps and the pictures shrink to the window: nothing to scroll sideways, also narrower.
+        for (const int width : {720, 420}) {
+            guide->resize(width, 500);
+            QApplication::processEvents();
+            EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << width;
+        }
         delete guide;
     }
 }
