@@ -19,12 +19,31 @@ QWidget* step(QWidget* w, bool next) {
     return next ? w->nextInFocusChain() : w->previousInFocusChain();
 }
 
+// The view that shows `widget`'s window, the scene's first, or null.
+const QGraphicsView* shownIn(const QWidget& widget) {
+    const QGraphicsProxyWidget* proxy = widget.window()->graphicsProxyWidget();
+    if (!proxy || !proxy->scene() || proxy->scene()->views().isEmpty()) return nullptr;
+    return proxy->scene()->views().constFirst();
+}
+
+// Maps `widget`'s window onto the viewport of the view that shows it.
+QTransform windowToViewport(const QWidget& widget, const QGraphicsView& view) {
+    return widget.window()->graphicsProxyWidget()->sceneTransform() * view.viewportTransform();
+}
+
 // How much larger than its own size the scene's first view shows `widget`.
 double shownScale(const QWidget& widget) {
-    const QGraphicsProxyWidget* proxy = widget.window()->graphicsProxyWidget();
-    if (!proxy || !proxy->scene() || proxy->scene()->views().isEmpty()) return 1.0;
-    const QGraphicsView* view = proxy->scene()->views().constFirst();
-    return (proxy->sceneTransform() * view->viewportTransform()).m11();
+    const QGraphicsView* view = shownIn(widget);
+    return view ? windowToViewport(widget, *view).m11() : 1.0;
+}
+
+// Where on the screen the scene's first view shows the point `pos` of `widget`. QWidget::mapToGlobal
+// would scale the offsets of the view within its own window as well.
+QPoint shownGlobal(const QWidget& widget, QPoint pos) {
+    const QGraphicsView* view = shownIn(widget);
+    if (!view) return widget.mapToGlobal(pos);
+    const QPointF inWindow = widget.mapTo(widget.window(), QPointF(pos));
+    return view->viewport()->mapToGlobal(windowToViewport(widget, *view).map(inWindow).toPoint());
 }
 
 // A combo box's list draws its rows in the box's font, whatever its own: these rows take the list's.
@@ -78,10 +97,10 @@ private:
         if (view->font() != font) view->setFont(font);
         if (std::abs(scale - 1.0) < 0.01) return;
         const QSize size(int(std::lround(list.width() * scale)), chrome + rows * view->sizeHintForRow(0));
-        QPoint corner = combo_->mapToGlobal(QPoint(0, combo_->height()));
+        QPoint corner = shownGlobal(*combo_, QPoint(0, combo_->height()));
         const QScreen* screen = combo_->screen();
         if (screen && corner.y() + size.height() > screen->geometry().bottom())
-            corner.setY(combo_->mapToGlobal(QPoint(0, 0)).y() - size.height());
+            corner.setY(shownGlobal(*combo_, QPoint(0, 0)).y() - size.height());
         list.setGeometry(QRect(corner, size));
     }
 

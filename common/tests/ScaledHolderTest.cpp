@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGraphicsProxyWidget>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -68,6 +70,47 @@ TEST(ScaledHolder, ComboListsGrowWithTheScene) {
     EXPECT_GE(list->width(), 400);
     EXPECT_GE(list->height(), 10 * combo->view()->sizeHintForRow(0));
     combo->hidePopup();
+}
+
+// With the holder away from its window's corner, the list of an editable box still opens right under
+// the box as drawn, or above it where the screen ends.
+TEST(ScaledHolder, ComboListOpensAtTheShownBox) {
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    struct Case {
+        int roomBelow; // from the holder's top to the screen's end
+        bool above;
+    };
+    for (const Case& c : {Case{500, false}, Case{100, true}}) {
+        SCOPED_TRACE(c.roomBelow);
+        QWidget window;
+        window.setGeometry(screen);
+        auto* panel = new QWidget(&window);
+        panel->resize(300, 60);
+        auto* combo = new QComboBox(panel);
+        combo->setEditable(true);
+        combo->setGeometry(10, 10, 200, 30);
+        for (int n = 1; n <= 4; ++n)
+            combo->addItem(QStringLiteral("Name %1").arg(n));
+        auto* holder = new ScaledHolder(panel, &window, ScaledHolder::Keyboard::Shown);
+        holder->placeAt(QPoint(300, screen.height() - c.roomBelow), 1.5);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        combo->showPopup();
+        QWidget* list = combo->view()->window();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+        const QGraphicsProxyWidget* proxy = panel->graphicsProxyWidget();
+        // The box's corners as drawn: top-left, top-right, bottom-right, bottom-left.
+        const QPolygon inView = holder->mapFromScene(proxy->mapRectToScene(QRectF(combo->geometry())));
+        const QPoint top = holder->viewport()->mapToGlobal(inView.at(0));
+        const QPoint bottom = holder->viewport()->mapToGlobal(inView.at(3));
+        if (c.above)
+            EXPECT_EQ(list->geometry().topLeft() + QPoint(0, list->height()), top);
+        else
+            EXPECT_EQ(list->geometry().topLeft(), bottom);
+        EXPECT_TRUE(screen.contains(list->geometry()));
+        combo->hidePopup();
+    }
 }
 
 // A list made after its box went into the scene shows on the screen all the same, and opened again
