@@ -838,7 +838,7 @@
     </message>
 </context>
 <context>
-    <name>Twbform</name>
+    <name>worksheet::WorksheetWindow</name>
     <message>
         <source>Workbook / Test</source>
         <translation>Werkboek / Toets</translation>

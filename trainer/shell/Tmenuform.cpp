@@ -19,7 +19,7 @@
 #include "trainer/launcher/Tgameform.h"
 #include "trainer/practice/chart/Tchartform.h"
 #include "trainer/practice/print/Printouts.h"
-#include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/practice/worksheet/WorksheetWindow.h"
 #include "trainer/reports/Treportform.h"
 
 #include <QApplication>
@@ -568,7 +568,7 @@ void Tmenuform::openWorksheet() {
     pauseMusic();
     stopMusic();
     {
-        Twbform wbform(*this, this);
+        worksheet::WorksheetWindow wbform(*this, this);
         openScreen(wbform);
     }
     rewindAndPlayMusic();

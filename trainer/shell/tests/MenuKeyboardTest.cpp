@@ -10,7 +10,7 @@
 #include "trainer/host/ScreenFrame.h"
 #include "trainer/launcher/Tgameform.h"
 #include "trainer/practice/chart/Tchartform.h"
-#include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/practice/worksheet/WorksheetWindow.h"
 #include "trainer/reports/Treportform.h"
 #include "trainer/shell/CapturePanel.h"
 #include "trainer/shell/MenuBoard.h"
@@ -98,7 +98,7 @@ TEST_F(MenuKeys, TabAndReturnReachTheWorksheetTheLearnPanelAndTheGamesMenu) {
 
     bool worksheet = false;
     onScreen([&](QDialog& screen) {
-        auto* wbform = qobject_cast<Twbform*>(&screen);
+        auto* wbform = qobject_cast<worksheet::WorksheetWindow*>(&screen);
         ASSERT_NE(wbform, nullptr);
         worksheet = true;
         ASSERT_NE(screen.focusWidget(), nullptr);
@@ -239,7 +239,7 @@ TEST_F(MenuKeys, EveryFocusableControlIsNamed) {
     const Screen screens[] = {
         {"worksheet", shell::WorkbookHotspot,
          [](QDialog& s) {
-             auto& wbform = static_cast<Twbform&>(s);
+             auto& wbform = static_cast<worksheet::WorksheetWindow&>(s);
              wbform.frameClick(3);
              wbform.beginbutClick();
          }},
