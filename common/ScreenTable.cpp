@@ -10,6 +10,18 @@
 
 namespace mm {
 
+Control pictureButtonRow(const PictureFolder& folder, const QString& name, const QString& base, QPoint at,
+                         bool hasDisabled, const QString& parent) {
+    return {.name = name,
+            .kind = ControlKind::Button,
+            .geometry = {at, QSize()},
+            .picture = folder(base),
+            .hoverPicture = folder(base + "_hover"),
+            .downPicture = folder(base + "_down"),
+            .offPicture = hasDisabled ? folder(base + "_off") : QPixmap(),
+            .parent = parent};
+}
+
 void Controls::add(QWidget* widget) {
     byName_.insert(widget->objectName(), widget);
 }

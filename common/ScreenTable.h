@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureFolder.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -44,6 +46,11 @@ struct Control {
     bool bold = true;
     QColor colour{}; // a label's text colour
 };
+
+// The row of a picture button named `name` at `at`: its pictures are "<base>", "<base>_hover",
+// "<base>_down" and, when it has one, "<base>_off" in `folder`.
+Control pictureButtonRow(const PictureFolder& folder, const QString& name, const QString& base, QPoint at,
+                         bool hasDisabled, const QString& parent = {});
 
 // The controls a table made, by object name.
 class Controls {

@@ -27,10 +27,10 @@ QFont arialPointFont(int size, bool bold) {
     return font;
 }
 
-void setTextColour(QLabel* label, QColor colour) {
-    QPalette palette = label->palette();
+void setTextColour(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    widget->setPalette(palette);
 }
 
 QLabel* textLabel(QWidget* parent, const QString& objectName, QRect geometry, int pixelSize, bool bold,

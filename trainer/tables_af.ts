@@ -436,7 +436,7 @@
     </message>
 </context>
 <context>
-    <name>Tchartform</name>
+    <name>chart::ChartWindow</name>
     <message>
         <source>The Times Tables Chart is used as an aid to learn your tables. To find an answer for 8x3 for instance, put your right index finger on the 8 in the yellow bar and your left index finger on the 3 in the blue bar. Move your right finger down and the left finger across until your fingers meet in the same block. The answer will be in that block. Click on the printer button below to print this chart. You can also practice and learn with this interactive tables chart. Just click on the GREEN button to start. In this interactive chart, you will have to fill in the missing value(s) when the audio question is played. You can practice as many times as you like, there is no limit.</source>
         <translation>Die Maaltafel Tabel word gebruik as &apos;n hulpmiddel om jou tafels te leer. Om bv die antwoord te kry vir 8x3, plaas jou regter indeksvinger op die 8 in die geel strokie en jou linker indeksvinger op die 3 in die blou strokie. Beweeg jou regter vinger afwaarts en jou linker vinger dwars totdat jou vingers in dieselfde blok bymekaar kom. Die antwoord is in daardie blok. Klik op die drukker-knoppie om die tabel uit te druk. Klik op die GROEN knoppie om die interaktiewe weergawe te begin waar jy die uitgelate waardes moet voltooi wanneer die oudio vraag teruggespeel word. Jy kan soveel vrae beantwoord as wat jy wil, daar is geen limiet in hierdie afdeling nie.</translation>

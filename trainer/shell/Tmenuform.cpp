@@ -17,7 +17,7 @@
 #include "trainer/host/ScreenFrame.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/launcher/Tgameform.h"
-#include "trainer/practice/chart/Tchartform.h"
+#include "trainer/practice/chart/ChartWindow.h"
 #include "trainer/practice/print/Printouts.h"
 #include "trainer/practice/worksheet/WorksheetWindow.h"
 #include "trainer/reports/Treportform.h"
@@ -779,7 +779,7 @@ void Tmenuform::lt1xClick() {
     pauseMusic();
     stopMusic();
     {
-        Tchartform chartform(*this, this);
+        chart::ChartWindow chartform(*this, this);
         openScreen(chartform);
     }
     rewindAndPlayMusic();

@@ -3,6 +3,7 @@
 #include "WorksheetRecords.h"
 #include "common/BoardView.h"
 #include "common/LedLabel.h"
+#include "common/NamedTimer.h"
 #include "common/PictureButton.h"
 #include "common/PictureFolder.h"
 #include "common/RetryingAppender.h"
@@ -57,17 +58,6 @@ QStringList settingNames() {
 
 QList<mm::Control> WorksheetWindow::controlTable() const {
     using K = mm::ControlKind;
-    const auto button = [](const QString& name, const QString& base, QPoint at, bool hasDisabled,
-                           const QString& parent = {}) {
-        return mm::Control{.name = name,
-                           .kind = K::Button,
-                           .geometry = {at, QSize()},
-                           .picture = picture(base),
-                           .hoverPicture = picture(base + "_hover"),
-                           .downPicture = picture(base + "_down"),
-                           .offPicture = hasDisabled ? picture(base + "_off") : QPixmap(),
-                           .parent = parent};
-    };
     const auto value = [](const QString& name, int y, int width) {
         return mm::Control{.name = name,
                            .geometry = {186, y, width, 22},
@@ -107,8 +97,8 @@ QList<mm::Control> WorksheetWindow::controlTable() const {
         {.name = "timelimitlabel", .geometry = {52, 414, 176, 28}, .fontPixels = 15},
         {.name = "timelimitcombo", .geometry = {236, 412, 206, 32}},
         {.name = "Stopwatch", .geometry = {166, 520, 138, 40}, .accessibleName = "Stopwatch"},
-        button("beginbut", "begin", {372, 496}, true),
-        button("backbut", "back", {30, 514}, false),
+        mm::pictureButtonRow(picture, "beginbut", "begin", {372, 496}, true),
+        mm::pictureButtonRow(picture, "backbut", "back", {30, 514}, false),
         {.name = "board", .geometry = BoardRect},
         {.name = "pencil", .kind = K::Picture, .geometry = {745, 262, 0, 0}, .picture = picture("pencil")},
         // The result panel, over the settings once a run is marked.
@@ -124,7 +114,7 @@ QList<mm::Control> WorksheetWindow::controlTable() const {
         value("percentlabel", 104, 80),
         value("timelabel", 128, 104),
         value("rtimelabel", 152, 104),
-        button("okbut", "ok", {112, 178}, false, "resultpanel"),
+        mm::pictureButtonRow(picture, "okbut", "ok", {112, 178}, false, "resultpanel"),
         {.name = "savinglabel",
          .geometry = {72, 446, 313, 44},
          .fontPixels = 13,
@@ -244,18 +234,11 @@ void WorksheetWindow::buildControls() {
     savinglabel_->setWordWrap(true);
     savinglabel_->setAlignment(Qt::AlignCenter);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName("timer1");
-    timer1_->setInterval(50);
+    timer1_ = mm::namedTimer(this, "timer1", 50);
     connect(timer1_, &QTimer::timeout, this, &WorksheetWindow::timer1Timer);
-    curtimer_ = new QTimer(this);
-    curtimer_->setObjectName("curtimer");
-    curtimer_->setInterval(333);
+    curtimer_ = mm::namedTimer(this, "curtimer", 333);
     connect(curtimer_, &QTimer::timeout, this, &WorksheetWindow::curtimerTimer);
-    closetimer_ = new QTimer(this);
-    closetimer_->setObjectName("closetimer");
-    closetimer_->setInterval(1000);
-    closetimer_->setSingleShot(true);
+    closetimer_ = mm::namedTimer(this, "closetimer", 1000, true);
     connect(closetimer_, &QTimer::timeout, this, &WorksheetWindow::closetimerTimer);
 }
 

@@ -9,7 +9,7 @@
 #include "testsupport/TestFolders.h"
 #include "trainer/host/ScreenFrame.h"
 #include "trainer/launcher/Tgameform.h"
-#include "trainer/practice/chart/Tchartform.h"
+#include "trainer/practice/chart/ChartWindow.h"
 #include "trainer/practice/worksheet/WorksheetWindow.h"
 #include "trainer/reports/Treportform.h"
 #include "trainer/shell/CapturePanel.h"
@@ -190,7 +190,7 @@ TEST_F(MenuKeys, TabGoesRoundTheChartAndTheDrillKeepsTheKeyboardAfterAPrintDialo
     menu->spotClick(shell::LearnHotspot);
     bool typed = false;
     onScreen([&](QDialog& screen) {
-        auto* chart = qobject_cast<Tchartform*>(&screen);
+        auto* chart = qobject_cast<chart::ChartWindow*>(&screen);
         ASSERT_NE(chart, nullptr);
         while (!chart->findChild<QWidget*>("botbuttonpanel")->isVisible())
             chart->fadetimerTimer(); // the buttons come after the fade-in
@@ -268,7 +268,7 @@ TEST_F(MenuKeys, EveryFocusableControlOfThePanelsAndTheChartIsNamed) {
     menu->spotClick(shell::LearnHotspot);
     EXPECT_EQ(unnamedControls(menu->darkpanel2), QStringList()) << "learn panel";
     onScreen([](QDialog& shown) {
-        auto& chart = static_cast<Tchartform&>(shown);
+        auto& chart = static_cast<chart::ChartWindow&>(shown);
         chart.beginbutClick();
         EXPECT_EQ(unnamedControls(&shown), QStringList()) << "chart options";
         chart.startlabelClick();
