@@ -20,7 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class TrainerHost;
-enum class Sound : int;
+#include "trainer/host/Sound.h"
 
 namespace mm {
 class BoardView;
