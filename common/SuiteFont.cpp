@@ -20,17 +20,26 @@ QFont suitePointFont(int size, bool bold) {
     return font;
 }
 
+QFont arialPointFont(int size, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(bold);
+    font.setPointSize(fontSizeFor(96 * size));
+    return font;
+}
+
+void setTextColour(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 QLabel* textLabel(QWidget* parent, const QString& objectName, QRect geometry, int pixelSize, bool bold,
                   QColor colour) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     label->setGeometry(geometry);
     label->setFont(suiteFont(pixelSize, bold));
-    if (colour.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
-    }
+    if (colour.isValid()) setTextColour(label, colour);
     return label;
 }
 

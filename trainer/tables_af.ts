@@ -436,7 +436,7 @@
     </message>
 </context>
 <context>
-    <name>Tchartform</name>
+    <name>chart::ChartWindow</name>
     <message>
         <source>Your answer was wrong. %1</source>
         <translation>Jou antwoord was verkeerd. %1</translation>
@@ -842,7 +842,7 @@
     </message>
 </context>
 <context>
-    <name>Twbform</name>
+    <name>worksheet::WorksheetWindow</name>
     <message>
         <source>Workbook / Test</source>
         <translation>Werkboek / Toets</translation>

@@ -2,6 +2,7 @@
 
 #include "common/BoardView.h"
 #include "common/Folders.h"
+#include "common/NamedTimer.h"
 #include "common/PictureButton.h"
 #include "common/PictureFolder.h"
 #include "games/numberword/BoardGeometry.h"
@@ -38,14 +39,6 @@ constexpr int kBallTurn = 252;
 const QColor kCursorColour(254, 75, 80);
 
 const mm::PictureFolder picture(QStringLiteral("numberword"));
-
-QTimer* makeTimer(QObject* parent, const char* name, int ms, bool once = false) {
-    auto* t = new QTimer(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setInterval(ms);
-    t->setSingleShot(once);
-    return t;
-}
 
 // The frame's buttons, as the game's parameters name them, and the controls the phase table governs.
 const QString kBegin = QStringLiteral("NUWEBUT");
@@ -288,17 +281,17 @@ GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
     LMDGlobalHotKey2_->setObjectName(QStringLiteral("LMDGlobalHotKey2"));
     connect(LMDGlobalHotKey2_, &QShortcut::activated, this, &GameWindow::LMDGlobalHotKey2KeyDown);
 
-    cursortimer_ = makeTimer(this, "cursortimer", 300);
+    cursortimer_ = mm::namedTimer(this, "cursortimer", 300);
     connect(cursortimer_, &QTimer::timeout, this, &GameWindow::cursortimerTimer);
-    drawcrosstimer_ = makeTimer(this, "drawcrosstimer", 50, true);
+    drawcrosstimer_ = mm::namedTimer(this, "drawcrosstimer", 50, true);
     connect(drawcrosstimer_, &QTimer::timeout, this, &GameWindow::drawcrosstimerTimer);
-    busytimer_ = makeTimer(this, "busytimer", 100);
+    busytimer_ = mm::namedTimer(this, "busytimer", 100);
     connect(busytimer_, &QTimer::timeout, this, &GameWindow::busytimerTimer);
-    pointstimer_ = makeTimer(this, "pointstimer", 1000);
+    pointstimer_ = mm::namedTimer(this, "pointstimer", 1000);
     connect(pointstimer_, &QTimer::timeout, this, &GameWindow::pointstimerTimer);
-    calculatortimer_ = makeTimer(this, "calculatortimer", 300, true);
+    calculatortimer_ = mm::namedTimer(this, "calculatortimer", 300, true);
     connect(calculatortimer_, &QTimer::timeout, this, &GameWindow::calculatortimerTimer);
-    slicetimer_ = makeTimer(this, "slicetimer", 0);
+    slicetimer_ = mm::namedTimer(this, "slicetimer", 0);
     connect(slicetimer_, &QTimer::timeout, this, &GameWindow::slicetimerTimer);
 
     showPhase(ScreenPhase::Opening);

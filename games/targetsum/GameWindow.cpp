@@ -2,6 +2,7 @@
 
 #include "CalculatorPanel.h"
 #include "common/BoardView.h"
+#include "common/NamedTimer.h"
 #include "common/PendingStep.h"
 #include "common/PictureButton.h"
 #include "common/PictureFolder.h"
@@ -39,13 +40,6 @@ CellRef boardCell(QPoint place) {
 }
 
 const mm::PictureFolder picture(QStringLiteral("targetsum"));
-
-QTimer* makeTimer(QObject* parent, const char* name, int ms) {
-    auto* t = new QTimer(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setInterval(ms);
-    return t;
-}
 
 constexpr QPoint kGridAt(24, 100);
 
@@ -235,13 +229,13 @@ GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
     LMDGlobalHotKey1_->setObjectName(QStringLiteral("LMDGlobalHotKey1"));
     connect(LMDGlobalHotKey1_, &QShortcut::activated, this, &GameWindow::LMDGlobalHotKey1KeyDown);
 
-    pointstimer_ = makeTimer(this, "pointstimer", 1000);
+    pointstimer_ = mm::namedTimer(this, "pointstimer", 1000);
     connect(pointstimer_, &QTimer::timeout, this, &GameWindow::pointstimerTimer);
-    gameovertimer_ = makeTimer(this, "gameovertimer", 400);
+    gameovertimer_ = mm::namedTimer(this, "gameovertimer", 400);
     connect(gameovertimer_, &QTimer::timeout, this, &GameWindow::gameovertimerTimer);
-    toggletimer_ = makeTimer(this, "toggletimer", 300);
+    toggletimer_ = mm::namedTimer(this, "toggletimer", 300);
     connect(toggletimer_, &QTimer::timeout, this, &GameWindow::toggletimerTimer);
-    cursortimer_ = makeTimer(this, "cursortimer", 200);
+    cursortimer_ = mm::namedTimer(this, "cursortimer", 200);
     connect(cursortimer_, &QTimer::timeout, this, &GameWindow::cursortimerTimer);
     pendingStep_ = new mm::PendingStep(this);
 

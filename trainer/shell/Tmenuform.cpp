@@ -17,9 +17,9 @@
 #include "trainer/host/ScreenFrame.h"
 #include "trainer/language/TrainerLanguage.h"
 #include "trainer/launcher/Tgameform.h"
-#include "trainer/practice/chart/Tchartform.h"
+#include "trainer/practice/chart/ChartWindow.h"
 #include "trainer/practice/print/Printouts.h"
-#include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/practice/worksheet/WorksheetWindow.h"
 #include "trainer/reports/Treportform.h"
 
 #include <QApplication>
@@ -573,7 +573,7 @@ void Tmenuform::openWorksheet() {
     pauseMusic();
     stopMusic();
     {
-        Twbform wbform(*this, this);
+        worksheet::WorksheetWindow wbform(*this, this);
         openScreen(wbform);
     }
     rewindAndPlayMusic();
@@ -784,7 +784,7 @@ void Tmenuform::lt1xClick() {
     pauseMusic();
     stopMusic();
     {
-        Tchartform chartform(*this, this);
+        chart::ChartWindow chartform(*this, this);
         openScreen(chartform);
     }
     rewindAndPlayMusic();

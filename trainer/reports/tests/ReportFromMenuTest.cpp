@@ -4,7 +4,7 @@
 #include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/host/ScreenFrame.h"
-#include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/practice/worksheet/WorksheetWindow.h"
 #include "trainer/reports/ProgressChart.h"
 #include "trainer/reports/Treportform.h"
 #include "trainer/reports/testing/ReportWait.h"
@@ -25,7 +25,7 @@ using namespace reporttest;
 namespace {
 
 // Answers the worksheet's 20 questions of the 7 table, all right but the fifth.
-void answerWorksheet(Twbform& wbform, qint64& tick) {
+void answerWorksheet(worksheet::WorksheetWindow& wbform, qint64& tick) {
     wbform.frameClick(7);
     wbform.beginbutClick();
     for (int i = 1; i <= 20; ++i) {
@@ -50,7 +50,7 @@ TEST(ReportFromMenu, ShowsAWorksheetAndAnOutsideGameInEveryView) {
 
     qint64 tick = 5000;
     {
-        Twbform wbform(menu, &menu);
+        worksheet::WorksheetWindow wbform(menu, &menu);
         wbform.setTickSource([&tick] { return tick; });
         answerWorksheet(wbform, tick);
         ASSERT_TRUE(wbform.run().finished());

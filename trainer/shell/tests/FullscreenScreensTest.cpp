@@ -2,7 +2,7 @@
 #include "testsupport/TestFolders.h"
 #include "trainer/host/ScreenFrame.h"
 #include "trainer/launcher/Tgameform.h"
-#include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/practice/worksheet/WorksheetWindow.h"
 #include "trainer/shell/MenuBoard.h"
 #include "trainer/shell/Tmenuform.h"
 #include "trainer/store/Settings.h"
@@ -37,7 +37,7 @@ TEST(FullscreenScreens, TheWorksheetFillsTheScaledSceneOfTheMenu) {
     QTimer::singleShot(0, [&] {
         auto* frame = qobject_cast<host::ScreenFrame*>(QApplication::activeModalWidget());
         ASSERT_NE(frame, nullptr);
-        auto* wbform = qobject_cast<Twbform*>(frame->screen());
+        auto* wbform = qobject_cast<worksheet::WorksheetWindow*>(frame->screen());
         ASSERT_NE(wbform, nullptr);
         opened = true;
         EXPECT_EQ(frame->geometry(), menu.geometry());

@@ -6,7 +6,7 @@
 #include "common/Language.h"
 #include "testsupport/Controls.h"
 #include "testsupport/TestFolders.h"
-#include "trainer/practice/chart/Tchartform.h"
+#include "trainer/practice/chart/ChartWindow.h"
 #include "trainer/practice/print/tests/PdfInspect.h"
 #include "trainer/shell/CapturePanel.h"
 #include "trainer/store/Settings.h"
@@ -93,7 +93,7 @@ TEST(LearnPanel, ChartLinkOpensTheChartInTheMenuLanguage) {
     QString shown;
     QTimer::singleShot(0, [&] {
         for (QWidget* widget : QApplication::allWidgets())
-            if (auto* chart = qobject_cast<Tchartform*>(widget)) {
+            if (auto* chart = qobject_cast<chart::ChartWindow*>(widget)) {
                 shown = mmtest::control<QPushButton>(chart, "startlabel")->text();
                 chart->closetimerTimer();
             }

@@ -10,8 +10,8 @@
 #include "testsupport/TestFolders.h"
 #include "trainer/host/ScreenFrame.h"
 #include "trainer/launcher/Tgameform.h"
-#include "trainer/practice/chart/Tchartform.h"
-#include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/practice/chart/ChartWindow.h"
+#include "trainer/practice/worksheet/WorksheetWindow.h"
 #include "trainer/reports/Treportform.h"
 #include "trainer/shell/CapturePanel.h"
 #include "trainer/shell/MenuBoard.h"
@@ -100,7 +100,7 @@ TEST_F(MenuKeys, TabAndReturnReachTheWorksheetTheLearnPanelAndTheGamesMenu) {
 
     bool worksheet = false;
     onScreen([&](QDialog& screen) {
-        auto* wbform = qobject_cast<Twbform*>(&screen);
+        auto* wbform = qobject_cast<worksheet::WorksheetWindow*>(&screen);
         ASSERT_NE(wbform, nullptr);
         worksheet = true;
         ASSERT_NE(screen.focusWidget(), nullptr);
@@ -192,7 +192,7 @@ TEST_F(MenuKeys, TabGoesRoundTheChartAndTheDrillKeepsTheKeyboardAfterAPrintDialo
     menu->spotClick(shell::LearnHotspot);
     bool typed = false;
     onScreen([&](QDialog& screen) {
-        auto* chart = qobject_cast<Tchartform*>(&screen);
+        auto* chart = qobject_cast<chart::ChartWindow*>(&screen);
         ASSERT_NE(chart, nullptr);
         while (!chart->findChild<QWidget*>("botbuttonpanel")->isVisible())
             chart->fadetimerTimer(); // the buttons come after the fade-in
@@ -241,7 +241,7 @@ TEST_F(MenuKeys, EveryFocusableControlIsNamed) {
     const Screen screens[] = {
         {"worksheet", shell::WorkbookHotspot,
          [](QDialog& s) {
-             auto& wbform = static_cast<Twbform&>(s);
+             auto& wbform = static_cast<worksheet::WorksheetWindow&>(s);
              wbform.frameClick(3);
              wbform.beginbutClick();
          }},
@@ -270,7 +270,7 @@ TEST_F(MenuKeys, EveryFocusableControlOfThePanelsAndTheChartIsNamed) {
     menu->spotClick(shell::LearnHotspot);
     EXPECT_EQ(unnamedControls(menu->darkpanel2), QStringList()) << "learn panel";
     onScreen([](QDialog& shown) {
-        auto& chart = static_cast<Tchartform&>(shown);
+        auto& chart = static_cast<chart::ChartWindow&>(shown);
         chart.beginbutClick();
         EXPECT_EQ(unnamedControls(&shown), QStringList()) << "chart options";
         chart.startlabelClick();

@@ -6,7 +6,7 @@
 #include "common/WaveWriter.h"
 #include "testsupport/TestFolders.h"
 #include "trainer/host/ScreenFrame.h"
-#include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/practice/worksheet/WorksheetWindow.h"
 #include "trainer/shell/CapturePanel.h"
 #include "trainer/shell/MenuBoard.h"
 #include "trainer/shell/SoundFiles.h"
@@ -386,7 +386,7 @@ TEST_F(MenuTest, WorkbookOpensTheWorksheetModallyWithTheTuneStopped) {
     QTimer::singleShot(0, [&] {
         auto* frame = qobject_cast<host::ScreenFrame*>(QApplication::activeModalWidget());
         ASSERT_NE(frame, nullptr);
-        auto* wbform = qobject_cast<Twbform*>(frame->screen());
+        auto* wbform = qobject_cast<worksheet::WorksheetWindow*>(frame->screen());
         ASSERT_NE(wbform, nullptr);
         // In a window the worksheet lies exactly over the 800 x 600 menu.
         EXPECT_EQ(frame->geometry(), menu->geometry());

@@ -3,7 +3,7 @@
 #include "common/RandomInt.h"
 #include "trainer/host/testing/FakeTrainerHost.h"
 #include "trainer/practice/chart/ChartLists.h"
-#include "trainer/practice/chart/Tchartform.h"
+#include "trainer/practice/chart/ChartWindow.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -20,7 +20,7 @@ struct BenchHost : host::FakeTrainerHost {
 };
 
 // A chart drill waiting for the answer to a two-digit product.
-void waitForTwoDigits(Tchartform& form) {
+void waitForTwoDigits(chart::ChartWindow& form) {
     form.beginbutClick();
     form.startlabelClick();
     while (form.drill().current().product() < 10) {
@@ -34,7 +34,7 @@ void waitForTwoDigits(Tchartform& form) {
 static void BM_OpenChartToFirstFrame(benchmark::State& state) {
     BenchHost host;
     for (auto _ : state) {
-        Tchartform form(host);
+        chart::ChartWindow form(host);
         benchmark::DoNotOptimize(form.grab());
     }
 }
@@ -42,7 +42,7 @@ BENCHMARK(BM_OpenChartToFirstFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_DrawChartNumbers(benchmark::State& state) {
     BenchHost host;
-    Tchartform form(host);
+    chart::ChartWindow form(host);
     for (auto _ : state)
         form.drawChartNumbers();
 }
@@ -50,7 +50,7 @@ BENCHMARK(BM_DrawChartNumbers)->Unit(benchmark::kMillisecond);
 
 static void BM_TypedDigitToRedrawnBox(benchmark::State& state) {
     BenchHost host;
-    Tchartform form(host);
+    chart::ChartWindow form(host);
     form.setRandom(mm::seededRandom(7));
     waitForTwoDigits(form);
     const int first = form.drill().current().product() / 10 == 9 ? 1 : 9; // never the right first digit
@@ -67,7 +67,7 @@ BENCHMARK(BM_TypedDigitToRedrawnBox)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadAndStartClip(benchmark::State& state) {
     BenchHost host;
-    Tchartform form(host);
+    chart::ChartWindow form(host);
     int m = 0;
     for (auto _ : state)
         form.PlayClip(QStringLiteral("%1x7.wav").arg(1 + m++ % 12));

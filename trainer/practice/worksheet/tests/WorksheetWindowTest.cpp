@@ -1,4 +1,4 @@
-#include "trainer/practice/worksheet/Twbform.h"
+#include "trainer/practice/worksheet/WorksheetWindow.h"
 #include "trainer/store/testing/TestDataFolders.h"
 
 #include "common/BoardView.h"
@@ -77,7 +77,7 @@ struct Worksheet : testing::Test {
 
     host::FakeTrainerHost host = annaHost();
     qint64 tick = 100000;
-    Twbform form{host};
+    WorksheetWindow form{host};
 };
 
 } // namespace
@@ -357,7 +357,7 @@ TEST_F(Worksheet, LeavingDuringARunStoresNothing) {
     EXPECT_TRUE(QDir(storetest::testFolders().DataFolder()).entryList(QDir::Files).isEmpty());
 
     // Closing the window by its frame leaves the same way.
-    Twbform other(host);
+    WorksheetWindow other(host);
     other.show();
     QTest::mouseClick(other.findChild<QWidget*>("frame1"), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(other.findChild<QWidget*>("beginbut"), Qt::LeftButton, {}, QPoint(10, 10));
@@ -402,7 +402,7 @@ TEST_F(Worksheet, TextsInBothLanguages) {
     for (const Texts& c : cases) {
         ASSERT_TRUE(mm::setLanguage(c.letter, "tables"));
         host.language = c.letter;
-        Twbform f(host);
+        WorksheetWindow f(host);
         f.setTickSource([] { return 0; });
         auto label = [&](const char* name) { return f.findChild<QLabel*>(name)->text(); };
         EXPECT_EQ(label("orderlabel"), c.order);
@@ -437,7 +437,7 @@ TEST_F(Worksheet, TextsInBothLanguages) {
 TEST_F(Worksheet, ALanguageWithoutCatalogueOrPicturesShowsEnglish) {
     EXPECT_FALSE(mm::setLanguage('Z', "tables"));
     host.language = 'Z';
-    Twbform f(host);
+    WorksheetWindow f(host);
     EXPECT_EQ(f.findChild<QLabel*>("orderlabel")->text(), "Order of questions");
     auto* title = f.findChild<QLabel*>("title_e");
     EXPECT_TRUE(title->isVisibleTo(&f));
@@ -513,7 +513,7 @@ TEST_F(Worksheet, WithoutAUserNothingIsWrittenUnderAKeyOthersShare) {
     // A damaged user file gives no key: the child was told at login that results are not kept.
     host::FakeTrainerHost nobody = annaHost();
     nobody.key = store::kNoUser;
-    Twbform other(nobody);
+    WorksheetWindow other(nobody);
     other.setTickSource([this] { return tick; });
     QTest::mouseClick(other.findChild<QWidget*>("frame4"), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(other.findChild<QWidget*>("beginbut"), Qt::LeftButton, {}, QPoint(10, 10));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WorksheetRun.h"
+#include "common/ScreenTable.h"
 #include "trainer/store/ResultStore.h"
 
 #include <QDialog>
@@ -22,24 +23,27 @@ class LedLabel;
 class PictureButton;
 } // namespace mm
 
-// The worksheet window: the child ticks tables, chooses order and time limit, answers 20 questions
-// with the keyboard against the stopwatch, and the marked run is stored for the reports.
-class Twbform : public QDialog {
+namespace worksheet {
+
+// The worksheet window (object name `wbform`): the child ticks tables, chooses order and time limit,
+// answers 20 questions with the keyboard against the stopwatch, and the marked run is stored for the
+// reports.
+class WorksheetWindow : public QDialog {
     Q_OBJECT
 public:
     // Millisecond tick counts of a steady clock.
     using TickSource = std::function<qint64()>;
 
-    explicit Twbform(TrainerHost& host, QWidget* parent = nullptr);
-    ~Twbform() override;
+    explicit WorksheetWindow(TrainerHost& host, QWidget* parent = nullptr);
+    ~WorksheetWindow() override;
 
     // For tests: the clock of the ticks and the random numbers of the questions and session keys.
     void setTickSource(TickSource ticks);
     void setRandom(mm::RandomInt random);
 
-    const worksheet::WorksheetRun& run() const { return run_; }
+    const WorksheetRun& run() const { return run_; }
     bool tableSelected(int table) const { return selected_[table - 1]; }
-    bool settingsLocked() const { return locked_; }
+    bool settingsLocked() const { return phases_.phase() != ScreenPhase::Choosing; }
     QRgb highlightColour() const { return highlight_; }
 
     // Handlers.
@@ -63,9 +67,15 @@ protected:
     void done(int result) override;
 
 private:
+    // Choosing: the settings are open. Answering: a run is going. Marked: its results are shown.
+    enum class ScreenPhase { Choosing, Answering, Marked };
+
+    QList<mm::Control> controlTable() const;
     void buildControls();
     void setTexts();
-    void lockSettings(bool lock);
+    // Shows and enables what the phase allows; the settings are greyed outside Choosing.
+    void showPhase(ScreenPhase phase);
+    bool anyTableSelected() const;
     void stopTimers();
     // Paints the 20 lines of the list over the board's part of the window picture, one call a line.
     void drawLines(const std::function<void(QPainter&, const QFontMetrics&, int n, int y)>& drawLine);
@@ -80,12 +90,11 @@ private:
     const QChar language_;
     const qint64 userKey_;
     TickSource ticks_;
-    worksheet::RandomInt random_;
+    RandomInt random_;
     std::unique_ptr<store::ResultStore> results_;
 
-    worksheet::WorksheetRun run_;
-    std::array<bool, worksheet::TableCount> selected_{};
-    bool locked_ = false;
+    WorksheetRun run_;
+    std::array<bool, TableCount> selected_{};
     bool closing_ = false;
     QRgb highlight_ = 0xFFFFFF00;
 
@@ -95,9 +104,9 @@ private:
     QLabel* titleE_ = nullptr;
     QLabel* titleA_ = nullptr;
     QLabel* instruct1_ = nullptr;
-    std::array<mm::PictureButton*, worksheet::TableCount> frames_{}; // frame1..frame12: table check boxes
-    std::array<QLabel*, worksheet::TableCount> checks_{};            // check1..check12: their ticks
-    std::array<QLabel*, worksheet::TableCount> tts_{};               // tt1..tt12: "1x".."12x" beside them
+    std::array<mm::PictureButton*, TableCount> frames_{}; // frame1..frame12: table check boxes
+    std::array<QLabel*, TableCount> checks_{};            // check1..check12: their ticks
+    std::array<QLabel*, TableCount> tts_{};               // tt1..tt12: "1x".."12x" beside them
     QLabel* orderlabel_ = nullptr;
     QLabel* timelimitlabel_ = nullptr;
     QComboBox* ordercombo_ = nullptr;
@@ -122,4 +131,8 @@ private:
     QTimer* timer1_ = nullptr;     // 50 ms: the stopwatch, and the time limit
     QTimer* curtimer_ = nullptr;   // 333 ms: blinks the current answer box
     QTimer* closetimer_ = nullptr; // closes the window a second after the back button
+
+    mm::PhaseTable<ScreenPhase> phases_;
 };
+
+} // namespace worksheet

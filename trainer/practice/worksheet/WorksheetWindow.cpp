@@ -1,9 +1,9 @@
-#include "Twbform.h"
+#include "WorksheetWindow.h"
 
 #include "WorksheetRecords.h"
 #include "common/BoardView.h"
-#include "common/FontSize.h"
 #include "common/LedLabel.h"
+#include "common/NamedTimer.h"
 #include "common/PictureButton.h"
 #include "common/PictureFolder.h"
 #include "common/RetryingAppender.h"
@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <memory>
 
-using namespace worksheet;
+namespace worksheet {
 
 namespace {
 
@@ -32,39 +32,98 @@ constexpr QRgb AnsweredGrey = 0xFF7F7F7F;
 constexpr QRgb LaterSilver = 0xFFC0C0C0;
 constexpr QRgb ProductRed = 0xFFFF0000;
 constexpr int CheckLayerTag = 100; // + question number
+const QColor InkBlue(0x1c, 0x3f, 0x66);
 
 const mm::PictureFolder picture(QStringLiteral("worksheet"));
 
-using mm::pictureLabel;
-using mm::textLabel;
-
-void setTextColour(QLabel* label, QColor colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+QString frameName(int t) {
+    return QString("frame%1").arg(t);
 }
 
-mm::PictureButton* pictureButton(QWidget* parent, const QString& objectName, const QString& base, QPoint pos,
-                                 bool hasDisabled) {
-    auto* button = new mm::PictureButton(parent);
-    button->setObjectName(objectName);
-    button->setPictures(picture(base), picture(base + "_hover"), picture(base + "_down"),
-                        hasDisabled ? picture(base + "_off") : QPixmap());
-    button->setGeometry(QRect(pos, button->sizeHint()));
-    return button;
-}
-
-QFont listFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPointSize(mm::fontSizeFor(1344));
-    return font;
+// The settings the phase table enables while choosing.
+QStringList settingNames() {
+    QStringList names{QStringLiteral("ordercombo"), QStringLiteral("timelimitcombo")};
+    for (int t = 1; t <= TableCount; ++t)
+        names << frameName(t);
+    return names;
 }
 
 } // namespace
 
-Twbform::Twbform(TrainerHost& host, QWidget* parent)
-    : QDialog(parent), host_(host), language_(host.languageLetter()), userKey_(host.userKey()) {
+QList<mm::Control> WorksheetWindow::controlTable() const {
+    using K = mm::ControlKind;
+    const auto value = [](const QString& name, int y, int width) {
+        return mm::Control{.name = name,
+                           .geometry = {186, y, width, 22},
+                           .parent = QStringLiteral("resultpanel"),
+                           .fontPixels = 15,
+                           .colour = InkBlue};
+    };
+    QList<mm::Control> table = {
+        {.name = "title_e", .kind = K::Picture, .geometry = {20, 12, 0, 0}, .picture = picture("title_e")},
+        {.name = "title_a", .kind = K::Picture, .geometry = {20, 12, 0, 0}, .picture = picture("title_a")},
+        {.name = "instruct1",
+         .geometry = {42, 98, 408, 112},
+         .fontPixels = 12,
+         .colour = InkBlue,
+         .bold = false},
+    };
+    // frame1..frame12: the table check boxes, each with its tick and its "1x".."12x" beside it.
+    const QPixmap frame = picture("checkframe");
+    const QPixmap tick = picture("checkon_box");
+    for (int t = 1; t <= TableCount; ++t) {
+        const QPoint at(52 + (t - 1) % 4 * 100, 226 + (t - 1) / 4 * 44);
+        table.append({.name = frameName(t), .kind = K::Button, .geometry = {at, QSize()}, .picture = frame});
+        table.append(
+            {.name = QString("check%1").arg(t),
+             .kind = K::Picture,
+             .geometry = {(frame.width() - tick.width()) / 2, (frame.height() - tick.height()) / 2, 0, 0},
+             .picture = tick,
+             .parent = frameName(t)});
+        table.append({.name = QString("tt%1").arg(t),
+                      .geometry = {at + QPoint(34, 0), QSize(58, 28)},
+                      .text = QString("%1x").arg(t),
+                      .fontPixels = 20});
+    }
+    table += {
+        {.name = "orderlabel", .geometry = {52, 366, 176, 28}, .fontPixels = 15},
+        {.name = "ordercombo", .geometry = {236, 364, 206, 32}},
+        {.name = "timelimitlabel", .geometry = {52, 414, 176, 28}, .fontPixels = 15},
+        {.name = "timelimitcombo", .geometry = {236, 412, 206, 32}},
+        {.name = "Stopwatch", .geometry = {166, 520, 138, 40}},
+        mm::pictureButtonRow(picture, "beginbut", "begin", {372, 496}, true),
+        mm::pictureButtonRow(picture, "backbut", "back", {30, 514}, false),
+        {.name = "board", .geometry = BoardRect},
+        {.name = "pencil", .kind = K::Picture, .geometry = {745, 262, 0, 0}, .picture = picture("pencil")},
+        // The result panel, over the settings once a run is marked.
+        {.name = "resultpanel", .kind = K::Area, .geometry = ResultPanelRect},
+        {.name = "rback",
+         .kind = K::Picture,
+         .picture = QPixmap::fromImage(window_.copy(ResultPanelRect)),
+         .parent = "resultpanel"},
+        {.name = "result_e", .kind = K::Picture, .picture = picture("result_e"), .parent = "resultpanel"},
+        {.name = "result_a", .kind = K::Picture, .picture = picture("result_a"), .parent = "resultpanel"},
+        value("qcorrectlabel", 56, 80),
+        value("qwronglabel", 80, 80),
+        value("percentlabel", 104, 80),
+        value("timelabel", 128, 104),
+        value("rtimelabel", 152, 104),
+        mm::pictureButtonRow(picture, "okbut", "ok", {112, 178}, false, "resultpanel"),
+        {.name = "savinglabel",
+         .geometry = {72, 446, 313, 44},
+         .fontPixels = 13,
+         .colour = QColor(0x9c, 0x1c, 0x1c)},
+    };
+    return table;
+}
+
+WorksheetWindow::WorksheetWindow(TrainerHost& host, QWidget* parent)
+    : QDialog(parent), host_(host), language_(host.languageLetter()), userKey_(host.userKey()),
+      phases_(this, {
+                        {ScreenPhase::Choosing, {"pencil"}, settingNames()},
+                        {ScreenPhase::Answering, {}, {}},
+                        {ScreenPhase::Marked, {"pencil", "resultpanel"}, {}},
+                    }) {
     setObjectName("wbform");
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
@@ -86,8 +145,7 @@ Twbform::Twbform(TrainerHost& host, QWidget* parent)
     connect(&writer, &mm::RetryingAppender::waitingChanged, savinglabel_, &QWidget::setVisible);
     ordercombo_->setCurrentIndex(0);
     timelimitcombo_->setCurrentIndex(0);
-    beginbut_->setEnabled(false);
-    lockSettings(false);
+    showPhase(ScreenPhase::Choosing);
 
     // The window sees every key first.
     for (QWidget* child : findChildren<QWidget*>())
@@ -95,127 +153,90 @@ Twbform::Twbform(TrainerHost& host, QWidget* parent)
     frames_[0]->setFocus(Qt::OtherFocusReason);
 }
 
-Twbform::~Twbform() {
+WorksheetWindow::~WorksheetWindow() {
     stopTimers();
 }
 
-void Twbform::setTickSource(TickSource ticks) {
+void WorksheetWindow::setTickSource(TickSource ticks) {
     ticks_ = std::move(ticks);
 }
 
-void Twbform::setRandom(mm::RandomInt random) {
+void WorksheetWindow::setRandom(mm::RandomInt random) {
     random_ = random;
     results_ = std::make_unique<store::ResultStore>(host_.dataFolders(), std::move(random));
 }
 
-void Twbform::buildControls() {
-    titleE_ = pictureLabel(this, "title_e", picture("title_e"), {20, 12});
-    titleA_ = pictureLabel(this, "title_a", picture("title_a"), {20, 12});
-
-    instruct1_ = textLabel(this, "instruct1", QRect(42, 98, 408, 112), 12, false);
-    instruct1_->setWordWrap(true);
-    instruct1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(instruct1_, QColor(0x1c, 0x3f, 0x66));
-
-    const QPixmap frame = picture("checkframe");
-    const QPixmap tick = picture("checkon_box");
-    for (int t = 1; t <= TableCount; ++t) {
-        const QPoint at(52 + (t - 1) % 4 * 100, 226 + (t - 1) / 4 * 44);
-        auto* box = new mm::PictureButton(this);
-        box->setObjectName(QString("frame%1").arg(t));
-        box->setPictures(frame);
-        box->setCheckable(true); // screen readers tell ticked from not; frameClick keeps it in step
-        box->setGeometry(QRect(at, frame.size()));
-        box->setProperty("tag", t);
-        connect(box, &QAbstractButton::clicked, this, [this, t] { frameClick(t); });
-        frames_[t - 1] = box;
-        checks_[t - 1] =
-            pictureLabel(box, QString("check%1").arg(t), tick,
-                         {(frame.width() - tick.width()) / 2, (frame.height() - tick.height()) / 2});
-        checks_[t - 1]->hide();
-        QLabel* tt =
-            textLabel(this, QString("tt%1").arg(t), QRect(at + QPoint(34, 0), QSize(58, 28)), 20, true);
-        tt->setText(QString("%1x").arg(t));
-        tt->setAccessibleName(tt->text());
-        tt->setCursor(Qt::PointingHandCursor);
-        tts_[t - 1] = tt;
-    }
-
-    orderlabel_ = textLabel(this, "orderlabel", QRect(52, 366, 176, 28), 15, true);
+void WorksheetWindow::buildControls() {
+    // The controls the table dresses but does not make.
     ordercombo_ = new QComboBox(this);
     ordercombo_->setObjectName("ordercombo");
-    ordercombo_->setGeometry(236, 364, 206, 32);
-    timelimitlabel_ = textLabel(this, "timelimitlabel", QRect(52, 414, 176, 28), 15, true);
     timelimitcombo_ = new QComboBox(this);
     timelimitcombo_->setObjectName("timelimitcombo");
-    timelimitcombo_->setGeometry(236, 412, 206, 32);
     for (QComboBox* combo : {ordercombo_, timelimitcombo_}) {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(15);
         combo->setFont(font);
     }
-
     Stopwatch_ = new mm::LedLabel(this);
     Stopwatch_->setObjectName("Stopwatch");
-    Stopwatch_->setGeometry(166, 520, 138, 40);
     Stopwatch_->setText("000.0");
-
-    beginbut_ = pictureButton(this, "beginbut", "begin", {372, 496}, true);
-    connect(beginbut_, &QAbstractButton::clicked, this, &Twbform::beginbutClick);
-    backbut_ = pictureButton(this, "backbut", "back", {30, 514}, false);
-    connect(backbut_, &QAbstractButton::clicked, this, &Twbform::backbutClick);
-
     board_ = new mm::BoardView(this, BoardRect.size());
     board_->setObjectName("board");
-    board_->setGeometry(BoardRect);
     board_->setFocusPolicy(Qt::StrongFocus); // holds the keyboard, named after the current question
     board_->board().setBackground(window_.copy(BoardRect));
 
-    pencil_ = pictureLabel(this, "pencil", picture("pencil"), {745, 262});
+    const mm::Controls controls = mm::buildControls(this, controlTable());
+    titleE_ = controls.get<QLabel>("title_e");
+    titleA_ = controls.get<QLabel>("title_a");
+    instruct1_ = controls.get<QLabel>("instruct1");
+    instruct1_->setWordWrap(true);
+    instruct1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (int t = 1; t <= TableCount; ++t) {
+        mm::PictureButton* box = controls.get<mm::PictureButton>(frameName(t));
+        box->setCheckable(true); // screen readers tell ticked from not; frameClick keeps it in step
+        box->setProperty("tag", t);
+        connect(box, &QAbstractButton::clicked, this, [this, t] { frameClick(t); });
+        frames_[t - 1] = box;
+        checks_[t - 1] = controls.get<QLabel>(QString("check%1").arg(t));
+        checks_[t - 1]->hide();
+        tts_[t - 1] = controls.get<QLabel>(QString("tt%1").arg(t));
+        tts_[t - 1]->setCursor(Qt::PointingHandCursor);
+    }
+    orderlabel_ = controls.get<QLabel>("orderlabel");
+    timelimitlabel_ = controls.get<QLabel>("timelimitlabel");
+    beginbut_ = controls.get<mm::PictureButton>("beginbut");
+    connect(beginbut_, &QAbstractButton::clicked, this, &WorksheetWindow::beginbutClick);
+    backbut_ = controls.get<mm::PictureButton>("backbut");
+    connect(backbut_, &QAbstractButton::clicked, this, &WorksheetWindow::backbutClick);
+    pencil_ = controls.get<QLabel>("pencil");
 
-    resultpanel_ = new QWidget(this);
-    resultpanel_->setObjectName("resultpanel");
-    resultpanel_->setGeometry(ResultPanelRect);
-    pictureLabel(resultpanel_, "rback", QPixmap::fromImage(window_.copy(ResultPanelRect)), {0, 0});
-    resultE_ = pictureLabel(resultpanel_, "result_e", picture("result_e"), {0, 0});
-    resultA_ = pictureLabel(resultpanel_, "result_a", picture("result_a"), {0, 0});
-    auto valueLabel = [this](const char* name, int y, int width) {
-        QLabel* label = textLabel(resultpanel_, name, QRect(186, y, width, 22), 15, true);
+    resultpanel_ = controls.get("resultpanel");
+    resultE_ = controls.get<QLabel>("result_e");
+    resultA_ = controls.get<QLabel>("result_a");
+    qcorrectlabel_ = controls.get<QLabel>("qcorrectlabel");
+    qwronglabel_ = controls.get<QLabel>("qwronglabel");
+    percentlabel_ = controls.get<QLabel>("percentlabel");
+    timelabel_ = controls.get<QLabel>("timelabel");
+    rtimelabel_ = controls.get<QLabel>("rtimelabel");
+    for (QLabel* label : {qcorrectlabel_, qwronglabel_, percentlabel_, timelabel_, rtimelabel_})
         label->setAlignment(Qt::AlignCenter);
-        setTextColour(label, QColor(0x1c, 0x3f, 0x66));
-        return label;
-    };
-    qcorrectlabel_ = valueLabel("qcorrectlabel", 56, 80);
-    qwronglabel_ = valueLabel("qwronglabel", 80, 80);
-    percentlabel_ = valueLabel("percentlabel", 104, 80);
-    timelabel_ = valueLabel("timelabel", 128, 104);
-    rtimelabel_ = valueLabel("rtimelabel", 152, 104);
-    okbut_ = pictureButton(resultpanel_, "okbut", "ok", {112, 178}, false);
+    okbut_ = controls.get<mm::PictureButton>("okbut");
     okbut_->setAccessibleName("OK");
-    connect(okbut_, &QAbstractButton::clicked, this, &Twbform::okbutClick);
-    resultpanel_->hide();
+    connect(okbut_, &QAbstractButton::clicked, this, &WorksheetWindow::okbutClick);
 
-    savinglabel_ = textLabel(this, "savinglabel", QRect(72, 446, 313, 44), 13, true);
+    savinglabel_ = controls.get<QLabel>("savinglabel");
     savinglabel_->setWordWrap(true);
     savinglabel_->setAlignment(Qt::AlignCenter);
-    setTextColour(savinglabel_, QColor(0x9c, 0x1c, 0x1c));
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName("timer1");
-    timer1_->setInterval(50);
-    connect(timer1_, &QTimer::timeout, this, &Twbform::timer1Timer);
-    curtimer_ = new QTimer(this);
-    curtimer_->setObjectName("curtimer");
-    curtimer_->setInterval(333);
-    connect(curtimer_, &QTimer::timeout, this, &Twbform::curtimerTimer);
-    closetimer_ = new QTimer(this);
-    closetimer_->setObjectName("closetimer");
-    closetimer_->setInterval(1000);
-    closetimer_->setSingleShot(true);
-    connect(closetimer_, &QTimer::timeout, this, &Twbform::closetimerTimer);
+    timer1_ = mm::namedTimer(this, "timer1", 50);
+    connect(timer1_, &QTimer::timeout, this, &WorksheetWindow::timer1Timer);
+    curtimer_ = mm::namedTimer(this, "curtimer", 333);
+    connect(curtimer_, &QTimer::timeout, this, &WorksheetWindow::curtimerTimer);
+    closetimer_ = mm::namedTimer(this, "closetimer", 1000, true);
+    connect(closetimer_, &QTimer::timeout, this, &WorksheetWindow::closetimerTimer);
 }
 
-void Twbform::setTexts() {
+void WorksheetWindow::setTexts() {
     // title_a and result_a are Afrikaans; title_e and result_e show every other language, in its own
     // pictures when the program has them.
     const bool afrikaans = language_ == 'A';
@@ -272,7 +293,7 @@ void Twbform::setTexts() {
     rtimelabel_->setAccessibleName(tr("Average time"));
 }
 
-void Twbform::nameCurrentQuestion() {
+void WorksheetWindow::nameCurrentQuestion() {
     const int n = run_.current();
     if (n < 1 || n > QuestionCount) return;
     board_->setAccessibleName(tr("Question %1: %2 = %3")
@@ -280,46 +301,46 @@ void Twbform::nameCurrentQuestion() {
                                   .arg(run_.questions()[n - 1].question, run_.questions()[n - 1].answer));
 }
 
-void Twbform::lockSettings(bool lock) {
-    locked_ = lock;
-    const QColor colour = lock ? QColor(128, 128, 128) : QColor(Qt::black);
-    for (int t = 1; t <= TableCount; ++t) {
-        frames_[t - 1]->setEnabled(!lock);
-        setTextColour(tts_[t - 1], colour);
-    }
-    setTextColour(orderlabel_, colour);
-    setTextColour(timelimitlabel_, colour);
-    ordercombo_->setEnabled(!lock);
-    timelimitcombo_->setEnabled(!lock);
+bool WorksheetWindow::anyTableSelected() const {
+    return std::find(selected_.begin(), selected_.end(), true) != selected_.end();
 }
 
-void Twbform::frameClick(int tag) {
-    if (locked_ || tag < 1 || tag > TableCount) return;
+void WorksheetWindow::showPhase(ScreenPhase phase) {
+    phases_.apply(phase);
+    // The start button waits for a ticked table.
+    beginbut_->setEnabled(phase == ScreenPhase::Choosing && anyTableSelected());
+    const QColor colour = phase == ScreenPhase::Choosing ? QColor(Qt::black) : QColor(128, 128, 128);
+    for (QLabel* label : tts_)
+        mm::setTextColour(label, colour);
+    mm::setTextColour(orderlabel_, colour);
+    mm::setTextColour(timelimitlabel_, colour);
+}
+
+void WorksheetWindow::frameClick(int tag) {
+    if (settingsLocked() || tag < 1 || tag > TableCount) return;
     host_.PlaySound(Sound::Click);
     selected_[tag - 1] = !selected_[tag - 1];
     checks_[tag - 1]->setVisible(selected_[tag - 1]);
     frames_[tag - 1]->setChecked(selected_[tag - 1]);
-    beginbut_->setEnabled(std::find(selected_.begin(), selected_.end(), true) != selected_.end());
+    beginbut_->setEnabled(anyTableSelected());
 }
 
-void Twbform::beginbutClick() {
-    if (locked_ || closing_ || std::find(selected_.begin(), selected_.end(), true) == selected_.end()) return;
+void WorksheetWindow::beginbutClick() {
+    if (settingsLocked() || closing_ || !anyTableSelected()) return;
     const Order order = ordercombo_->currentIndex() == 0 ? Order::InSequence : Order::Random;
     run_.start(selected_, order, timelimitcombo_->currentIndex(), now(), random_);
     run_.setSessionKey(results_->NewSessionKey());
     Stopwatch_->setText(run_.startText());
     timer1_->start();
-    lockSettings(true);
-    beginbut_->setEnabled(false);
+    showPhase(ScreenPhase::Answering);
     highlight_ = OpaqueYellow;
     host_.PlaySound(Sound::Start);
     drawList();
-    pencil_->hide();
     curtimer_->start();
     board_->setFocus(Qt::OtherFocusReason);
 }
 
-void Twbform::timer1Timer() {
+void WorksheetWindow::timer1Timer() {
     if (run_.finished() || !run_.answering()) {
         timer1_->stop();
         return;
@@ -333,13 +354,13 @@ void Twbform::timer1Timer() {
     }
 }
 
-void Twbform::curtimerTimer() {
+void WorksheetWindow::curtimerTimer() {
     if (!run_.answering()) return;
     highlight_ = highlight_ == OpaqueYellow ? PaleYellow : OpaqueYellow;
     drawList();
 }
 
-bool Twbform::FormKeyDown(int key) {
+bool WorksheetWindow::FormKeyDown(int key) {
     if (!run_.answering() || key == Qt::Key_Escape) return false;
     WorksheetRun::KeyResult result = WorksheetRun::KeyResult::Ignored;
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
@@ -369,11 +390,11 @@ bool Twbform::FormKeyDown(int key) {
     return true; // while answering every key belongs to the worksheet
 }
 
-void Twbform::keyPressEvent(QKeyEvent* event) {
+void WorksheetWindow::keyPressEvent(QKeyEvent* event) {
     if (!FormKeyDown(event->key())) QDialog::keyPressEvent(event);
 }
 
-bool Twbform::eventFilter(QObject* watched, QEvent* event) {
+bool WorksheetWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (FormKeyDown(key->key())) return true;
@@ -387,7 +408,7 @@ bool Twbform::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void Twbform::markRun() {
+void WorksheetWindow::markRun() {
     const Marks marks = run_.mark();
     // Without a user (a damaged user file, as the child was told at login) nothing is written: results
     // under no key would mix with every other such child's. The run stays on the screen.
@@ -414,23 +435,20 @@ void Twbform::markRun() {
     board_->setAccessibleName(tr("Your answers: %1 right, %2 wrong").arg(marks.correct).arg(marks.wrong));
 
     drawResults();
-    pencil_->show();
-    resultpanel_->show();
+    showPhase(ScreenPhase::Marked);
     okbut_->setFocus();
     if (saved == mm::RetryingAppender::Outcome::Failed)
         QMessageBox::warning(this, windowTitle(),
                              tr("Your results could not be saved. Please tell your teacher."));
 }
 
-void Twbform::okbutClick() {
-    resultpanel_->hide();
-    beginbut_->setEnabled(true);
-    lockSettings(false);
+void WorksheetWindow::okbutClick() {
+    showPhase(ScreenPhase::Choosing);
     host_.PlaySound(Sound::Ok);
     beginbut_->setFocus();
 }
 
-void Twbform::backbutClick() {
+void WorksheetWindow::backbutClick() {
     if (closing_) return;
     closing_ = true;
     timer1_->stop();
@@ -440,44 +458,45 @@ void Twbform::backbutClick() {
     closetimer_->start();
 }
 
-void Twbform::closetimerTimer() {
+void WorksheetWindow::closetimerTimer() {
     done(QDialog::Rejected);
 }
 
-void Twbform::reject() {
+void WorksheetWindow::reject() {
     // Escape and the window's close button leave like the back button.
     backbutClick();
 }
 
-void Twbform::done(int result) {
+void WorksheetWindow::done(int result) {
     stopTimers();
     run_.abandon();
     QDialog::done(result);
 }
 
-void Twbform::stopTimers() {
+void WorksheetWindow::stopTimers() {
     if (timer1_) timer1_->stop();
     if (curtimer_) curtimer_->stop();
     if (closetimer_) closetimer_->stop();
 }
 
-void Twbform::changeEvent(QEvent* event) {
+void WorksheetWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && ordercombo_) setTexts();
     QDialog::changeEvent(event);
 }
 
-void Twbform::paintEvent(QPaintEvent*) {
+void WorksheetWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, window_);
 }
 
-void Twbform::drawLines(const std::function<void(QPainter&, const QFontMetrics&, int n, int y)>& drawLine) {
+void WorksheetWindow::drawLines(
+    const std::function<void(QPainter&, const QFontMetrics&, int n, int y)>& drawLine) {
     mm::LayeredBoard& board = board_->board();
     board.removeAllLayers();
     QImage page = window_.copy(BoardRect);
     QPainter painter(&page);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(listFont());
+    painter.setFont(mm::arialPointFont(14));
     const QFontMetrics metrics = painter.fontMetrics();
     for (int n = 1, y = 5; n <= QuestionCount; ++n, y += metrics.height())
         drawLine(painter, metrics, n, y);
@@ -485,7 +504,7 @@ void Twbform::drawLines(const std::function<void(QPainter&, const QFontMetrics&,
     board.setBackground(page);
 }
 
-void Twbform::drawList() {
+void WorksheetWindow::drawList() {
     nameCurrentQuestion();
     drawLines([this](QPainter& painter, const QFontMetrics& metrics, int n, int y) {
         const int h = metrics.height();
@@ -509,7 +528,7 @@ void Twbform::drawList() {
     });
 }
 
-void Twbform::drawResults() {
+void WorksheetWindow::drawResults() {
     drawLines([this](QPainter& painter, const QFontMetrics& metrics, int n, int y) {
         const int h = metrics.height();
         const tquestion& q = run_.questions()[n - 1];
@@ -530,3 +549,5 @@ void Twbform::drawResults() {
         }
     });
 }
+
+} // namespace worksheet

@@ -1,4 +1,4 @@
-#include "trainer/practice/chart/Tchartform.h"
+#include "trainer/practice/chart/ChartWindow.h"
 
 #include "common/BoardView.h"
 #include "common/LayeredBoard.h"
@@ -28,8 +28,8 @@
 #include <set>
 
 using namespace chart;
-using Layer = Tchartform::Layer;
-using Colour = Tchartform::BoxColour;
+using Layer = ChartWindow::Layer;
+using Colour = ChartWindow::BoxColour;
 
 namespace {
 
@@ -84,10 +84,10 @@ struct Chart : testing::Test {
     }
     ~Chart() override { language::setTrainerLanguage(u'E'); }
 
-    Tchartform& open(QChar language = u'E') {
+    ChartWindow& open(QChar language = u'E') {
         host.language = language;
         language::setTrainerLanguage(language);
-        form = std::make_unique<Tchartform>(host);
+        form = std::make_unique<ChartWindow>(host);
         auto fake = std::make_unique<FakePlayer>();
         player = fake.get();
         form->setClipPlayer(std::move(fake));
@@ -155,7 +155,7 @@ struct Chart : testing::Test {
     }
 
     host::FakeTrainerHost host;
-    std::unique_ptr<Tchartform> form;
+    std::unique_ptr<ChartWindow> form;
     FakePlayer* player = nullptr;
 };
 
@@ -496,7 +496,7 @@ TEST_F(Chart, ClipErrorsAreShownOnceWithTheirCode) {
 TEST_F(Chart, ClipsPlayFromMemoryAndReplay) {
     host.language = 'A';
     language::setTrainerLanguage(u'A');
-    form = std::make_unique<Tchartform>(host); // the real player
+    form = std::make_unique<ChartWindow>(host); // the real player
     EXPECT_EQ(form->playerStatus(), "Not ready");
     form->PlayClip("7x3.wav");
     EXPECT_EQ(form->currentClip(), "7x3.wav");

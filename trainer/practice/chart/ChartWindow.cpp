@@ -1,7 +1,7 @@
-#include "Tchartform.h"
+#include "ChartWindow.h"
 
 #include "common/BoardView.h"
-#include "common/FontSize.h"
+#include "common/NamedTimer.h"
 #include "common/PictureButton.h"
 #include "common/SuiteFont.h"
 #include "trainer/host/TrainerHost.h"
@@ -23,7 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using namespace chart;
+namespace chart {
 
 namespace {
 
@@ -55,33 +55,50 @@ QImage picture(const QString& name) {
     return QImage(":/chart/" + name + ".png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-mm::PictureButton* pictureButton(QWidget* parent, const QString& objectName, const QString& base, QPoint pos,
-                                 bool hasDisabled) {
-    auto* button = new mm::PictureButton(parent);
-    button->setObjectName(objectName);
-    const auto pixmap = [](const QString& name) { return QPixmap(":/chart/" + name + ".png"); };
-    button->setPictures(pixmap(base), pixmap(base + "_hover"), pixmap(base + "_down"),
-                        hasDisabled ? pixmap(base + "_off") : QPixmap());
-    button->setGeometry(QRect(pos, button->sizeHint()));
-    return button;
-}
-
-QTimer* makeTimer(QObject* parent, const char* name, int interval, bool once) {
-    auto* timer = new QTimer(parent);
-    timer->setObjectName(name);
-    timer->setInterval(interval);
-    timer->setSingleShot(once);
-    return timer;
-}
-
 using mm::suiteFont;
+
+const QColor InkBlue(0x1c, 0x3f, 0x66);
+const QString kButtons = QStringLiteral("botbuttonpanel");
+const QString kBegin = QStringLiteral("beginbut");
+const QString kInfo = QStringLiteral("infopanel");
+const QString kOptions = QStringLiteral("optionpanel");
 
 } // namespace
 
-Tchartform::Tchartform(TrainerHost& host, QWidget* parent)
+QList<mm::Control> ChartWindow::controlTable() const {
+    using K = mm::ControlKind;
+    const mm::PictureFolder pictures(QStringLiteral("chart"));
+    const auto button = [&](const QString& name, const QString& base, QPoint at, bool hasDisabled) {
+        return mm::pictureButtonRow(pictures, name, base, at, hasDisabled, kButtons);
+    };
+    const QRect inside = FrameRect.adjusted(18, 16, -20, -20);
+    return {
+        {.name = kButtons, .kind = K::Area, .geometry = {212, 512, 376, 84}},
+        button(kBegin, "begin", {4, 6}, true),
+        button("replaybut", "replay", {100, 6}, true),
+        button("printbut", "print", {196, 6}, true),
+        button("backbut", "back", {300, 10}, false),
+        // The text on reading the chart, in the frame under the title; the options take its place.
+        {.name = kInfo, .kind = K::Area, .geometry = inside},
+        {.name = "infotext",
+         .geometry = {QPoint(), inside.size()},
+         .parent = kInfo,
+         .fontPixels = 13,
+         .colour = InkBlue,
+         .bold = false},
+    };
+}
+
+ChartWindow::ChartWindow(TrainerHost& host, QWidget* parent)
     : QDialog(parent), host_(host), language_(host.languageLetter()), soundsOn_(host.settings().gameSounds),
       programFolder_(host.programFolder()), chartFolder_(host.programFolder() + "resources/"),
-      drill_(host.languageLetter()) {
+      drill_(host.languageLetter()), phases_(this, {
+                                                       {ScreenPhase::Opening, {}, {kBegin}},
+                                                       {ScreenPhase::Sliding, {kButtons}, {kBegin}},
+                                                       {ScreenPhase::Explaining, {kButtons, kInfo}, {kBegin}},
+                                                       {ScreenPhase::Choosing, {kButtons, kOptions}, {}},
+                                                       {ScreenPhase::Drilling, {kButtons}, {kBegin}},
+                                                   }) {
     setObjectName("chartform");
     setWindowTitle(QStringLiteral("Multiply Meadow"));
     setFixedSize(800, 600);
@@ -89,16 +106,14 @@ Tchartform::Tchartform(TrainerHost& host, QWidget* parent)
     setRandom(mm::systemRandom());
     setClipPlayer(makeAudioClipPlayer());
 
-    numberFont_ = QFont(QStringLiteral("Arial"));
-    numberFont_.setBold(true);
-    numberFont_.setPointSize(mm::fontSizeFor(1152));
-    scoreFont_ = numberFont_;
-    scoreFont_.setPointSize(mm::fontSizeFor(960));
+    numberFont_ = mm::arialPointFont(12);
+    scoreFont_ = mm::arialPointFont(10);
 
     background_ = picture("bground");
     title_ = picture(language_ == u'A' ? "title_a" : "title_e");
     buildControls();
     setTexts();
+    phases_.apply(ScreenPhase::Opening);
 
     // The whole board, numbers included, fades in from under a black layer.
     drawChartNumbers();
@@ -112,73 +127,108 @@ Tchartform::Tchartform(TrainerHost& host, QWidget* parent)
         child->installEventFilter(this);
 }
 
-Tchartform::~Tchartform() {
+ChartWindow::~ChartWindow() {
     stopTimers(false);
     if (player_) player_->onFinished = nullptr;
 }
 
-void Tchartform::setRandom(RandomInt random) {
+void ChartWindow::setRandom(RandomInt random) {
     random_ = std::move(random);
 }
 
-void Tchartform::setClipPlayer(std::unique_ptr<ClipPlayer> player) {
+void ChartWindow::setClipPlayer(std::unique_ptr<ClipPlayer> player) {
     if (player_) player_->onFinished = nullptr;
     player_ = std::move(player);
     player_->onFinished = [this] { sndplayerNotify(); };
     playerStatus_ = QStringLiteral("Not ready");
 }
 
-void Tchartform::setPrinterChooser(print::PrinterChooser chooser) {
+void ChartWindow::setPrinterChooser(print::PrinterChooser chooser) {
     printerChooser_ = std::move(chooser);
 }
 
-const mm::LayeredBoard& Tchartform::board() const {
+const mm::LayeredBoard& ChartWindow::board() const {
     return board_->board();
 }
 
-QColor Tchartform::boxBackground() const {
+QColor ChartWindow::boxBackground() const {
     return cursor_->palette().color(QPalette::Window);
 }
 
-void Tchartform::buildControls() {
+void ChartWindow::buildControls() {
     board_ = new mm::BoardView(this);
     board_->setObjectName("board");
     board_->board().setBackground(background_);
 
-    botbuttonpanel_ = new QWidget(this);
-    botbuttonpanel_->setObjectName("botbuttonpanel");
-    botbuttonpanel_->setGeometry(212, 512, 376, 84);
-    beginbut_ = pictureButton(botbuttonpanel_, "beginbut", "begin", {4, 6}, true);
-    replaybut_ = pictureButton(botbuttonpanel_, "replaybut", "replay", {100, 6}, true);
-    printbut_ = pictureButton(botbuttonpanel_, "printbut", "print", {196, 6}, true);
-    backbut_ = pictureButton(botbuttonpanel_, "backbut", "back", {300, 10}, false);
-    connect(beginbut_, &QAbstractButton::clicked, this, &Tchartform::beginbutClick);
-    connect(replaybut_, &QAbstractButton::clicked, this, &Tchartform::replaybutClick);
-    connect(printbut_, &QAbstractButton::clicked, this, &Tchartform::printbutClick);
-    connect(backbut_, &QAbstractButton::clicked, this, &Tchartform::backbutClick);
+    const mm::Controls controls = mm::buildControls(this, controlTable());
+    botbuttonpanel_ = controls.get(kButtons);
+    beginbut_ = controls.get<mm::PictureButton>(kBegin);
+    replaybut_ = controls.get<mm::PictureButton>("replaybut");
+    printbut_ = controls.get<mm::PictureButton>("printbut");
+    backbut_ = controls.get<mm::PictureButton>("backbut");
+    connect(beginbut_, &QAbstractButton::clicked, this, &ChartWindow::beginbutClick);
+    connect(replaybut_, &QAbstractButton::clicked, this, &ChartWindow::replaybutClick);
+    connect(printbut_, &QAbstractButton::clicked, this, &ChartWindow::printbutClick);
+    connect(backbut_, &QAbstractButton::clicked, this, &ChartWindow::backbutClick);
     replaybut_->setEnabled(false);
-    botbuttonpanel_->hide();
-
-    const QRect inside = FrameRect.adjusted(18, 16, -20, -20);
-    infopanel_ = new QWidget(this);
-    infopanel_->setObjectName("infopanel");
-    infopanel_->setGeometry(inside);
-    infotext_ = new QLabel(infopanel_);
-    infotext_->setObjectName("infotext");
-    infotext_->setGeometry(infopanel_->rect());
+    infopanel_ = controls.get(kInfo);
+    infotext_ = controls.get<QLabel>("infotext");
     infotext_->setWordWrap(true);
     infotext_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    infotext_->setFont(suiteFont(13, false));
-    QPalette ink = infotext_->palette();
-    ink.setColor(QPalette::WindowText, QColor(0x1c, 0x3f, 0x66));
-    infotext_->setPalette(ink);
-    infopanel_->hide();
 
+    buildOptions();
+
+    cursor_ = new QLabel(this);
+    cursor_->setObjectName("cursor");
+    cursor_->resize(BoxSize, BoxSize);
+    cursor_->setAlignment(Qt::AlignCenter);
+    cursor_->setAutoFillBackground(true);
+    cursor_->setFont(numberFont_);
+    cursorframe_ = new QFrame(cursor_);
+    cursorframe_->setObjectName("cursorframe");
+    cursorframe_->setGeometry(cursor_->rect());
+    cursorframe_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    cursorframe_->setLineWidth(2);
+    QPalette white = cursorframe_->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    cursorframe_->setPalette(white);
+    // The answer's sign, so that right and wrong differ in more than colour.
+    answermark_ = new QLabel(this);
+    answermark_->setObjectName("answermark");
+    answermark_->resize(MarkSize, MarkSize);
+    answermark_->setAlignment(Qt::AlignCenter);
+    answermark_->setStyleSheet(QStringLiteral("background: white; color: black; border: 2px solid black; "
+                                              "border-radius: 11px; font: bold 15px 'DejaVu Sans';"));
+    answermark_->hide();
+    cursor_->setFocusPolicy(Qt::StrongFocus); // holds the keyboard, named after the question
+    colourBox(BoxColour::Black, true);
+    cursor_->hide();
+
+    fadetimer_ = mm::namedTimer(this, "fadetimer", 30, false);
+    slidetitletimer_ = mm::namedTimer(this, "slidetitletimer", 20, false);
+    glowtimer_ = mm::namedTimer(this, "glowtimer", 50, false);
+    nexttimer_ = mm::namedTimer(this, "nexttimer", 600, true);
+    showcorrecttimer_ = mm::namedTimer(this, "showcorrecttimer", 1200, true);
+    playertimer_ = mm::namedTimer(this, "playertimer", 100, false);
+    nextquestiontimer_ = mm::namedTimer(this, "nextquestiontimer", 1000, true);
+    closetimer_ = mm::namedTimer(this, "closetimer", 1000, true);
+    connect(fadetimer_, &QTimer::timeout, this, &ChartWindow::fadetimerTimer);
+    connect(slidetitletimer_, &QTimer::timeout, this, &ChartWindow::slidetitletimerTimer);
+    connect(glowtimer_, &QTimer::timeout, this, &ChartWindow::glowtimerTimer);
+    connect(nexttimer_, &QTimer::timeout, this, &ChartWindow::nexttimerTimer);
+    connect(showcorrecttimer_, &QTimer::timeout, this, &ChartWindow::showcorrecttimerTimer);
+    connect(playertimer_, &QTimer::timeout, this, &ChartWindow::playertimerTimer);
+    connect(nextquestiontimer_, &QTimer::timeout, this, &ChartWindow::nextquestiontimerTimer);
+    connect(closetimer_, &QTimer::timeout, this, &ChartWindow::closetimerTimer);
+}
+
+// The options of a drill, laid out in the frame where the explaining text was.
+void ChartWindow::buildOptions() {
     optionpanel_ = new QWidget(this);
     optionpanel_->setObjectName("optionpanel");
-    optionpanel_->setGeometry(inside);
+    optionpanel_->setGeometry(infopanel_->geometry());
     optionpanel_->setFont(suiteFont(13, false));
-    optionpanel_->setPalette(ink);
+    mm::setTextColour(optionpanel_, InkBlue);
     auto* options = new QVBoxLayout(optionpanel_);
     options->setContentsMargins(4, 0, 4, 0);
     options->setSpacing(6);
@@ -242,9 +292,7 @@ void Tchartform::buildControls() {
     hintlabel_->setWordWrap(true);
     hintlabel_->setAlignment(Qt::AlignCenter);
     hintlabel_->setFont(suiteFont(12, true));
-    QPalette red = hintlabel_->palette();
-    red.setColor(QPalette::WindowText, QColor(0xd0, 0x20, 0x20));
-    hintlabel_->setPalette(red);
+    mm::setTextColour(hintlabel_, QColor(0xd0, 0x20, 0x20));
     // Room for two lines of a refusal from the start, so that nothing moves when one appears.
     hintlabel_->setMinimumHeight(2 * QFontMetrics(hintlabel_->font()).lineSpacing());
     options->addWidget(hintlabel_);
@@ -257,60 +305,16 @@ void Tchartform::buildControls() {
     startlabel_->setStyleSheet(QStringLiteral("QPushButton { color: #1565c0; border: none; padding: 4px; }"
                                               "QPushButton:hover, QPushButton:focus { color: #0d47a1; "
                                               "text-decoration: underline; }"));
-    connect(startlabel_, &QAbstractButton::clicked, this, &Tchartform::startlabelClick);
+    connect(startlabel_, &QAbstractButton::clicked, this, &ChartWindow::startlabelClick);
     options->addWidget(startlabel_, 0, Qt::AlignHCenter);
     options->addStretch(1);
-    optionpanel_->hide();
 
     tabsel1_->setChecked(true);
     tabsel1Click();
     typeq1_->setChecked(true);
-
-    cursor_ = new QLabel(this);
-    cursor_->setObjectName("cursor");
-    cursor_->resize(BoxSize, BoxSize);
-    cursor_->setAlignment(Qt::AlignCenter);
-    cursor_->setAutoFillBackground(true);
-    cursor_->setFont(numberFont_);
-    cursorframe_ = new QFrame(cursor_);
-    cursorframe_->setObjectName("cursorframe");
-    cursorframe_->setGeometry(cursor_->rect());
-    cursorframe_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    cursorframe_->setLineWidth(2);
-    QPalette white = cursorframe_->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    cursorframe_->setPalette(white);
-    // The answer's sign, so that right and wrong differ in more than colour.
-    answermark_ = new QLabel(this);
-    answermark_->setObjectName("answermark");
-    answermark_->resize(MarkSize, MarkSize);
-    answermark_->setAlignment(Qt::AlignCenter);
-    answermark_->setStyleSheet(QStringLiteral("background: white; color: black; border: 2px solid black; "
-                                              "border-radius: 11px; font: bold 15px 'DejaVu Sans';"));
-    answermark_->hide();
-    cursor_->setFocusPolicy(Qt::StrongFocus); // holds the keyboard, named after the question
-    colourBox(BoxColour::Black, true);
-    cursor_->hide();
-
-    fadetimer_ = makeTimer(this, "fadetimer", 30, false);
-    slidetitletimer_ = makeTimer(this, "slidetitletimer", 20, false);
-    glowtimer_ = makeTimer(this, "glowtimer", 50, false);
-    nexttimer_ = makeTimer(this, "nexttimer", 600, true);
-    showcorrecttimer_ = makeTimer(this, "showcorrecttimer", 1200, true);
-    playertimer_ = makeTimer(this, "playertimer", 100, false);
-    nextquestiontimer_ = makeTimer(this, "nextquestiontimer", 1000, true);
-    closetimer_ = makeTimer(this, "closetimer", 1000, true);
-    connect(fadetimer_, &QTimer::timeout, this, &Tchartform::fadetimerTimer);
-    connect(slidetitletimer_, &QTimer::timeout, this, &Tchartform::slidetitletimerTimer);
-    connect(glowtimer_, &QTimer::timeout, this, &Tchartform::glowtimerTimer);
-    connect(nexttimer_, &QTimer::timeout, this, &Tchartform::nexttimerTimer);
-    connect(showcorrecttimer_, &QTimer::timeout, this, &Tchartform::showcorrecttimerTimer);
-    connect(playertimer_, &QTimer::timeout, this, &Tchartform::playertimerTimer);
-    connect(nextquestiontimer_, &QTimer::timeout, this, &Tchartform::nextquestiontimerTimer);
-    connect(closetimer_, &QTimer::timeout, this, &Tchartform::closetimerTimer);
 }
 
-void Tchartform::setTexts() {
+void ChartWindow::setTexts() {
     infotext_->setText(
         tr("The Times Tables Chart is used as an aid to learn your tables. To find an answer for 8x3 for "
            "instance, put your right index finger on the 8 in the yellow bar and your left index finger on "
@@ -351,13 +355,13 @@ void Tchartform::setTexts() {
     hintlabel_->setAccessibleName(tr("Note"));
 }
 
-void Tchartform::playSound(Sound sound) {
+void ChartWindow::playSound(Sound sound) {
     if (soundsOn_) host_.PlaySound(sound);
 }
 
 // ---- opening animation
 
-void Tchartform::fadetimerTimer() {
+void ChartWindow::fadetimerTimer() {
     mm::LayeredBoard& board = board_->board();
     if (fadeOpacity_ < 250) {
         fadeOpacity_ += 10;
@@ -367,22 +371,22 @@ void Tchartform::fadetimerTimer() {
     fadeOpacity_ = 255;
     fadetimer_->stop();
     board.removeLayer(FadeLayer);
-    botbuttonpanel_->show();
+    phases_.apply(ScreenPhase::Sliding);
     addTitle(titleTarget() + title_.width() + 100);
     slidetitletimer_->start();
     beginbut_->setFocus();
 }
 
-int Tchartform::titleTarget() const {
+int ChartWindow::titleTarget() const {
     return 400 - title_.width() / 2;
 }
 
-void Tchartform::addTitle(int left) {
+void ChartWindow::addTitle(int left) {
     titleLeft_ = left;
     board_->board().addLayer(TitleLayer, title_, QPoint(left, TitleTop));
 }
 
-void Tchartform::slidetitletimerTimer() {
+void ChartWindow::slidetitletimerTimer() {
     mm::LayeredBoard& board = board_->board();
     if (titleLeft_ - TitleStep > titleTarget()) {
         titleLeft_ -= TitleStep;
@@ -393,31 +397,29 @@ void Tchartform::slidetitletimerTimer() {
     board.moveLayer(TitleLayer, QPoint(titleLeft_, TitleTop));
     slidetitletimer_->stop();
     board.addLayer(FrameLayer, picture("roundrect"), FrameRect.topLeft());
-    infopanel_->show();
+    phases_.apply(ScreenPhase::Explaining);
 }
 
 // ---- choosing and starting
 
-void Tchartform::beginbutClick() {
+void ChartWindow::beginbutClick() {
     if (closing_) return;
     stopPlayer();
     stopTimers(true);
     hideCursor();
     playSound(Sound::Bleep);
-    beginbut_->setEnabled(false);
     mm::LayeredBoard& board = board_->board();
     for (int tag : {TitleLayer, FrameLayer, RowArrowLayer, ColumnArrowLayer})
         board.removeLayer(tag);
     board.addLayer(FrameLayer, picture("roundrect"), FrameRect.topLeft());
     addTitle(titleTarget());
     replaybut_->setEnabled(false);
-    infopanel_->hide();
     hintlabel_->clear();
-    optionpanel_->show();
+    phases_.apply(ScreenPhase::Choosing);
     startlabel_->setFocus();
 }
 
-void Tchartform::tabsel1Click() {
+void ChartWindow::tabsel1Click() {
     for (QCheckBox* box : t_) {
         box->setChecked(true);
         box->setEnabled(false);
@@ -425,7 +427,7 @@ void Tchartform::tabsel1Click() {
     hintlabel_->clear();
 }
 
-void Tchartform::tabsel2Click() {
+void ChartWindow::tabsel2Click() {
     for (QCheckBox* box : t_) {
         box->setChecked(false);
         box->setEnabled(true);
@@ -433,21 +435,21 @@ void Tchartform::tabsel2Click() {
     hintlabel_->clear();
 }
 
-TableSelection Tchartform::selectedTables() const {
+TableSelection ChartWindow::selectedTables() const {
     TableSelection selected{};
     for (int t = 1; t <= TableCount; ++t)
         selected[size_t(t - 1)] = tabsel1_->isChecked() || t_[size_t(t - 1)]->isChecked();
     return selected;
 }
 
-void Tchartform::refuse(StartRefusal refusal) {
+void ChartWindow::refuse(StartRefusal refusal) {
     playSound(Sound::Cancel);
     hintlabel_->setText(refusal == StartRefusal::NoTable
                             ? tr("Tick at least one table first.")
                             : tr("The 1x table has no multiples to find. Tick another table too."));
 }
 
-void Tchartform::startlabelClick() {
+void ChartWindow::startlabelClick() {
     if (closing_ || optionpanel_->isHidden()) return;
     const Kind kind = typeq2_->isChecked() ? Kind::Multiples : Kind::Multiplication;
     const TableSelection selected = selectedTables();
@@ -460,21 +462,19 @@ void Tchartform::startlabelClick() {
     mm::LayeredBoard& board = board_->board();
     board.removeLayer(TitleLayer);
     board.removeLayer(FrameLayer);
-    infopanel_->hide();
-    optionpanel_->hide();
+    phases_.apply(ScreenPhase::Drilling);
     drill_.start(selected, kind, random_);
     drawScorePanel();
     board.addLayer(RowArrowLayer, picture("pyl"), QPoint(RowArrowLeft, 0), 0);
     board.addLayer(ColumnArrowLayer, picture("arrowdown"), QPoint(0, NumbersAt.y()), 0);
     drawChartNumbers();
     askNextQuestion();
-    beginbut_->setEnabled(true);
     cursor_->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- questions and answers
 
-void Tchartform::askNextQuestion() {
+void ChartWindow::askNextQuestion() {
     const QString clip = drill_.nextQuestion();
     if (drill_.kind() == Kind::Multiples) drawChartNumbers();
     placeCursor(drill_.current());
@@ -482,7 +482,7 @@ void Tchartform::askNextQuestion() {
     replaybut_->setEnabled(true);
 }
 
-void Tchartform::moveCursorTo(const Cell& cell) {
+void ChartWindow::moveCursorTo(const Cell& cell) {
     const QPoint at = cellTopLeft(cell.table, cell.multiplier);
     cursor_->move(at.x() + NumbersAt.x(), at.y() + CellOffsetY);
     mm::LayeredBoard& board = board_->board();
@@ -491,7 +491,7 @@ void Tchartform::moveCursorTo(const Cell& cell) {
     setArrowOpacity(255);
 }
 
-void Tchartform::placeCursor(const Cell& cell) {
+void ChartWindow::placeCursor(const Cell& cell) {
     moveCursorTo(cell);
     cursor_->setText(QString());
     showMark(None);
@@ -504,14 +504,14 @@ void Tchartform::placeCursor(const Cell& cell) {
     glowtimer_->start(50);
 }
 
-void Tchartform::hideCursor() {
+void ChartWindow::hideCursor() {
     showMark(None);
     cursor_->hide();
     glowtimer_->stop();
     setArrowOpacity(0);
 }
 
-void Tchartform::colourBox(BoxColour colour, bool bright) {
+void ChartWindow::colourBox(BoxColour colour, bool bright) {
     boxColour_ = colour;
     QPalette palette = cursor_->palette();
     palette.setColor(QPalette::Window, QColor::fromRgba(bright ? Bright[int(colour)] : Dark[int(colour)]));
@@ -519,13 +519,13 @@ void Tchartform::colourBox(BoxColour colour, bool bright) {
     cursor_->setPalette(palette);
 }
 
-void Tchartform::setArrowOpacity(int opacity) {
+void ChartWindow::setArrowOpacity(int opacity) {
     mm::LayeredBoard& board = board_->board();
     board.setLayerOpacity(RowArrowLayer, opacity);
     board.setLayerOpacity(ColumnArrowLayer, opacity);
 }
 
-bool Tchartform::FormKeyDown(int key) {
+bool ChartWindow::FormKeyDown(int key) {
     if (closing_ || cursor_->isHidden() || boxColour_ != BoxColour::Black || !drill_.waiting()) return false;
     using Key = ChartDrill::KeyResult;
     Key result = Key::Ignored;
@@ -545,7 +545,7 @@ bool Tchartform::FormKeyDown(int key) {
     return true;
 }
 
-void Tchartform::nameQuestion() {
+void ChartWindow::nameQuestion() {
     const Cell& cell = drill_.current();
     QString name = tr("%1 x %2 = %3").arg(cell.table).arg(cell.multiplier).arg(drill_.text());
     if (mark_ == Right) name += ' ' + tr("right");
@@ -555,7 +555,7 @@ void Tchartform::nameQuestion() {
     cursor_->setAccessibleName(name);
 }
 
-void Tchartform::showMark(Mark mark) {
+void ChartWindow::showMark(Mark mark) {
     mark_ = mark;
     answermark_->setText(mark == Wrong ? QStringLiteral("✗") : QStringLiteral("✓"));
     answermark_->move(cursor_->x() + BoxSize - MarkSize / 2, cursor_->y() - MarkSize / 2);
@@ -564,7 +564,7 @@ void Tchartform::showMark(Mark mark) {
     if (drill_.started()) nameQuestion();
 }
 
-void Tchartform::showAnswerMark(ChartDrill::KeyResult result) {
+void ChartWindow::showAnswerMark(ChartDrill::KeyResult result) {
     const bool right = result == ChartDrill::KeyResult::Right;
     colourBox(right ? BoxColour::Green : BoxColour::Red, true);
     showMark(right ? Right : Wrong);
@@ -580,7 +580,7 @@ void Tchartform::showAnswerMark(ChartDrill::KeyResult result) {
     }
 }
 
-void Tchartform::showcorrecttimerTimer() {
+void ChartWindow::showcorrecttimerTimer() {
     drill_.showProduct();
     cursor_->setText(drill_.text());
     colourBox(BoxColour::Green, true);
@@ -590,7 +590,7 @@ void Tchartform::showcorrecttimerTimer() {
     nexttimer_->start(1500);
 }
 
-void Tchartform::nexttimerTimer() {
+void ChartWindow::nexttimerTimer() {
     drill_.clearText();
     cursor_->setText(drill_.text());
     if (!drill_.readOutDue()) {
@@ -607,7 +607,7 @@ void Tchartform::nexttimerTimer() {
     playertimer_->start();
 }
 
-void Tchartform::playertimerTimer() {
+void ChartWindow::playertimerTimer() {
     if (!drill_.readOutDue()) {
         playertimer_->stop();
         return;
@@ -635,13 +635,13 @@ void Tchartform::playertimerTimer() {
     }
 }
 
-void Tchartform::nextquestiontimerTimer() {
+void ChartWindow::nextquestiontimerTimer() {
     playertimer_->stop();
     hideCursor();
     askNextQuestion();
 }
 
-void Tchartform::glowtimerTimer() {
+void ChartWindow::glowtimerTimer() {
     if (cursor_->isHidden()) {
         glowtimer_->stop();
         setArrowOpacity(0);
@@ -664,7 +664,7 @@ void Tchartform::glowtimerTimer() {
 
 // ---- drawing
 
-void Tchartform::drawChartNumbers() {
+void ChartWindow::drawChartNumbers() {
     QImage layer(NumbersSize, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
@@ -686,7 +686,7 @@ void Tchartform::drawChartNumbers() {
         board.addLayer(NumbersLayer, layer, NumbersAt);
 }
 
-void Tchartform::drawScorePanel() {
+void ChartWindow::drawScorePanel() {
     QImage panel = picture("sidepanel");
     QPainter painter(&panel);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -712,7 +712,7 @@ void Tchartform::drawScorePanel() {
 
 // ---- clips
 
-void Tchartform::PlayClip(const QString& name) {
+void ChartWindow::PlayClip(const QString& name) {
     const QString container = chartFolder_ + QStringLiteral("audio_container_%1.ecf").arg(language_);
     const content::ContainerRead read = content::ReadContainerEntry(container, name);
     QString problem;
@@ -735,26 +735,26 @@ void Tchartform::PlayClip(const QString& name) {
     }
 }
 
-void Tchartform::sndplayerNotify() {
+void ChartWindow::sndplayerNotify() {
     if (!player_->loaded())
         playerStatus_ = QStringLiteral("Not ready");
     else
         playerStatus_ = player_->playing() ? QStringLiteral("Playing") : QStringLiteral("Stopped");
 }
 
-void Tchartform::stopPlayer() {
+void ChartWindow::stopPlayer() {
     if (playerStatus_ != QLatin1String("Not ready")) player_->stop();
     sndplayerNotify();
 }
 
-void Tchartform::replaybutClick() {
+void ChartWindow::replaybutClick() {
     if (closing_ || currentClip_.isEmpty()) return;
     PlayClip(currentClip_);
 }
 
 // ---- printing and leaving
 
-void Tchartform::printbutClick() {
+void ChartWindow::printbutClick() {
     if (closing_) return;
     playSound(Sound::Print);
     printbut_->setEnabled(false);
@@ -763,29 +763,29 @@ void Tchartform::printbutClick() {
     printbut_->setEnabled(true);
 }
 
-void Tchartform::backbutClick() {
+void ChartWindow::backbutClick() {
     if (closing_) return;
     closing_ = true;
     playSound(Sound::Close);
     closetimer_->start();
 }
 
-void Tchartform::closetimerTimer() {
+void ChartWindow::closetimerTimer() {
     done(QDialog::Rejected);
 }
 
-void Tchartform::reject() {
+void ChartWindow::reject() {
     // Escape and the window's close button leave like the back button.
     backbutClick();
 }
 
-void Tchartform::done(int result) {
+void ChartWindow::done(int result) {
     stopTimers(false);
     stopPlayer();
     QDialog::done(result);
 }
 
-void Tchartform::stopTimers(bool keepCloseTimer) {
+void ChartWindow::stopTimers(bool keepCloseTimer) {
     for (QTimer* timer : {fadetimer_, slidetitletimer_, glowtimer_, nexttimer_, showcorrecttimer_,
                           playertimer_, nextquestiontimer_})
         if (timer) timer->stop();
@@ -794,11 +794,13 @@ void Tchartform::stopTimers(bool keepCloseTimer) {
 
 // ---- window
 
-void Tchartform::keyPressEvent(QKeyEvent* event) {
+void ChartWindow::keyPressEvent(QKeyEvent* event) {
     if (!FormKeyDown(event->key())) QDialog::keyPressEvent(event);
 }
 
-bool Tchartform::eventFilter(QObject* watched, QEvent* event) {
+bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event)->key())) return true;
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace chart

@@ -3,6 +3,7 @@
 #include "ChartDrill.h"
 #include "ClipPlayer.h"
 #include "TimeMarks.h"
+#include "common/ScreenTable.h"
 #include "trainer/practice/print/PrinterChoice.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class TrainerHost;
-enum class Sound : int;
+#include "trainer/host/Sound.h"
 
 namespace mm {
 class BoardView;
@@ -27,10 +28,12 @@ class LayeredBoard;
 class PictureButton;
 } // namespace mm
 
-// The interactive times-tables chart: explains how to read the 12 x 12 chart, prints it, and runs an
-// open-ended spoken drill in which the child types the number of a blank cell ("Multiplication") or
-// fills in eight multiples of a row, which is then read out aloud ("Multiples").
-class Tchartform : public QDialog {
+namespace chart {
+
+// The interactive times-tables chart (object name `chartform`): explains how to read the 12 x 12 chart,
+// prints it, and runs an open-ended spoken drill in which the child types the number of a blank cell
+// ("Multiplication") or fills in eight multiples of a row, which is then read out aloud ("Multiples").
+class ChartWindow : public QDialog {
     Q_OBJECT
 public:
     // Layer tags of the board.
@@ -46,20 +49,20 @@ public:
     // The answer box's colours; black waits for an answer.
     enum class BoxColour { Black, Green, Red };
 
-    explicit Tchartform(TrainerHost& host, QWidget* parent = nullptr);
-    ~Tchartform() override;
+    explicit ChartWindow(TrainerHost& host, QWidget* parent = nullptr);
+    ~ChartWindow() override;
 
     // For tests: the random numbers, the clip player and where printouts go.
-    void setRandom(chart::RandomInt random);
-    void setClipPlayer(std::unique_ptr<chart::ClipPlayer> player);
+    void setRandom(RandomInt random);
+    void setClipPlayer(std::unique_ptr<ClipPlayer> player);
     void setPrinterChooser(print::PrinterChooser chooser);
 
-    const chart::ChartDrill& drill() const { return drill_; }
+    const ChartDrill& drill() const { return drill_; }
     const mm::LayeredBoard& board() const;
     // The sound player's last status: "Not ready", "Stopped" or "Playing".
     const QString& playerStatus() const { return playerStatus_; }
     const QString& currentClip() const { return currentClip_; }
-    const chart::TimeMarks& timeMarks() const { return marks_; }
+    const TimeMarks& timeMarks() const { return marks_; }
     BoxColour boxColour() const { return boxColour_; }
     QColor boxBackground() const;
 
@@ -97,7 +100,13 @@ protected:
     void done(int result) override;
 
 private:
+    // Opening: the board fades in. Sliding: the title slides in over the buttons. Explaining: the text
+    // on reading the chart. Choosing: the options of a drill. Drilling: questions on the chart.
+    enum class ScreenPhase { Opening, Sliding, Explaining, Choosing, Drilling };
+
+    QList<mm::Control> controlTable() const;
     void buildControls();
+    void buildOptions();
     void setTexts();
     void playSound(Sound sound);
     void stopTimers(bool keepCloseTimer);
@@ -106,11 +115,11 @@ private:
     int titleTarget() const;
     void askNextQuestion();
     // Moves the answer box and the arrows onto a cell.
-    void moveCursorTo(const chart::Cell& cell);
-    void placeCursor(const chart::Cell& cell);
+    void moveCursorTo(const Cell& cell);
+    void placeCursor(const Cell& cell);
     void hideCursor();
     void colourBox(BoxColour colour, bool bright);
-    void showAnswerMark(chart::ChartDrill::KeyResult result);
+    void showAnswerMark(ChartDrill::KeyResult result);
     // The sign on the answer box's corner: none, a tick or a cross; Corrected is the right product shown
     // after a wrong answer (a tick, named as following a wrong answer).
     enum Mark { None, Right, Wrong, Corrected };
@@ -119,20 +128,20 @@ private:
     void nameQuestion();
     void setArrowOpacity(int opacity);
     void drawScorePanel();
-    void refuse(chart::StartRefusal refusal);
-    chart::TableSelection selectedTables() const;
+    void refuse(StartRefusal refusal);
+    TableSelection selectedTables() const;
 
     TrainerHost& host_;
     const QChar language_;
     const bool soundsOn_;
     const QString programFolder_;
     const QString chartFolder_;
-    chart::RandomInt random_;
-    std::unique_ptr<chart::ClipPlayer> player_;
+    RandomInt random_;
+    std::unique_ptr<ClipPlayer> player_;
     print::PrinterChooser printerChooser_;
 
-    chart::ChartDrill drill_;
-    chart::TimeMarks marks_{};
+    ChartDrill drill_;
+    TimeMarks marks_{};
     QString playerStatus_;
     QString currentClip_;
     bool clipErrorShown_ = false;
@@ -161,7 +170,7 @@ private:
     QGroupBox* tables_group_ = nullptr;
     QRadioButton* tabsel1_ = nullptr;
     QRadioButton* tabsel2_ = nullptr;
-    std::array<QCheckBox*, chart::TableCount> t_{};
+    std::array<QCheckBox*, TableCount> t_{};
     QGroupBox* typeq_group_ = nullptr;
     QRadioButton* typeq1_ = nullptr;
     QRadioButton* typeq2_ = nullptr;
@@ -179,4 +188,8 @@ private:
     QTimer* playertimer_ = nullptr;
     QTimer* nextquestiontimer_ = nullptr;
     QTimer* closetimer_ = nullptr;
+
+    mm::PhaseTable<ScreenPhase> phases_;
 };
+
+} // namespace chart
