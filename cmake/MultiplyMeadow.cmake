@@ -351,7 +351,8 @@ endfunction()
 # The one place where a game program is defined. Each deliverable is built from the game folder's
 # main.cpp with MM_DELIVERABLE naming it, into build/programs/<deliverable>/, and gets the test
 # <deliverable>_without_display, its install rules, launcher and menu entry. The folder's tests/ and
-# fuzz/ (its fuzz targets, cmake/Fuzzing.cmake) are added when they exist.
+# fuzz/ (its fuzz targets, cmake/Fuzzing.cmake) are added when they exist; the game's start-up
+# benchmark <game>_start_bench always.
 function(mm_add_game game)
   cmake_parse_arguments(ARG "" "ICON;CATALOGUE" "DELIVERABLES;MODEL;VIEW;PICTURES;PROGRAM_FILES;MENU" ${ARGN})
   foreach(required DELIVERABLES MODEL VIEW ICON CATALOGUE)
@@ -407,4 +408,17 @@ function(mm_add_game game)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/CMakeLists.txt)
     add_subdirectory(fuzz)
   endif()
+  mm_add_start_benchmark(${game})
+endfunction()
+
+# mm_add_start_benchmark(<game>): the benchmark <game>_start_bench, each of the game's programs from
+# the start of its process to its first frame beside a bare window (testsupport/StartBench.h).
+function(mm_add_start_benchmark game)
+  if(NOT MM_BUILD_BENCH)
+    return()
+  endif()
+  set(MM_GAME ${game})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${game}_start_bench.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/gameshell/bench/GameStartBench.cpp.in ${source} @ONLY)
+  mm_add_benchmark(${game}_start_bench WINDOWS SOURCES ${source} LIBS ${game}_view mm_benchsupport)
 endfunction()

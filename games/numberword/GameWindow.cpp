@@ -176,7 +176,6 @@ GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
     dragPicture()->hide();
     closeButton()->hide();
     minButton()->hide();
-    artwork_ = QImage(QStringLiteral(":/numberword/boardart.png"));
 
     // The bar the table does not make: the frame's buttons and logo move into it.
     ButtonBar_ = new QFrame(this);
@@ -464,7 +463,11 @@ void GameWindow::DrawBoard(bool outline) {
     if (s <= 0) return;
     const QSize size(int(std::lround(kBoardPicture.width() * s)),
                      int(std::lround(kBoardPicture.height() * s)));
-    if (scaledArtwork_.size() != size) scaledArtwork_ = scaledArtwork(artwork_, s);
+    if (scaledArtwork_.size() != size) {
+        // Decoded for the first board, not before the window's first frame.
+        if (artwork_.isNull()) artwork_ = QImage(QStringLiteral(":/numberword/boardart.png"));
+        scaledArtwork_ = scaledArtwork(artwork_, s);
+    }
     boardImage_ = paintBoard(scaledArtwork_, s,
                              {&game_, phases_.phase() == ScreenPhase::Solved, outline ? outlined_ : 0});
     board_->setPixmap(QPixmap::fromImage(boardImage_));
