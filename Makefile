@@ -28,12 +28,14 @@ run: programs
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
-# Leak checking stays on whatever the caller's environment says.
+# Leak checking stays on whatever the caller's environment says. The leak checker does not follow the
+# thread storage of libraries loaded later (the print plugin's): with this glibc it can misread one
+# block's bounds and stop the run after a passing test, so it leaves those blocks alone.
 test-asan: setup
 	@cmake --preset asan >/dev/null
 	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	@cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	  ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 package: build
 	@cmake --build $(BUILD_DIR) --target package

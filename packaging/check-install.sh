@@ -201,8 +201,10 @@ check_docs() {
   for file in copyright README.Debian changelog.Debian.gz; do
     [ -s "$doc/$file" ] || problem "$doc/$file is missing"
   done
-  gzip -dc "$doc/changelog.Debian.gz" 2>/dev/null | head -n 1 | grep -q "^multiply-meadow ($version) " ||
-    problem "changelog.Debian.gz does not start with version $version"
+  # Read whole before matching: a reader that stops at the first match would break the pipe.
+  local first
+  first=$(gzip -dc "$doc/changelog.Debian.gz" 2>/dev/null | head -n 1)
+  [[ $first == "multiply-meadow ($version) "* ]] || problem "changelog.Debian.gz does not start with version $version"
   grep -q "adduser <account> multiply-meadow" "$doc/README.Debian" ||
     problem "README.Debian does not say how to add an account to the group"
   for name in "$@"; do
@@ -217,7 +219,8 @@ check_docs() {
       grep -qF -- "$word" <<<"$text" || problem "the manual page of $name does not name $word"
     done
   done
-  man_text "$prefix" tables | grep -qF '\-\-language' || problem "tables(6) does not name --language"
+  local tables
+  tables=$(man_text "$prefix" tables) && [[ $tables == *'\-\-language'* ]] || problem "tables(6) does not name --language"
 }
 
 mode=${1:?usage: check-install.sh install|programs|outside|menu|metainfo|docs ...}
