@@ -3,6 +3,7 @@
 #include "common/BoardView.h"
 #include "common/FileLookup.h"
 #include "common/Folders.h"
+#include "common/NamedTimer.h"
 #include "common/PictureButton.h"
 #include "common/PictureFolder.h"
 #include "games/lexiduel/CommentPanel.h"
@@ -251,9 +252,7 @@ GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
     : mm::GameFrame(params, parent), random_(mm::systemRandom()), game_(random_),
       loader_(new WordListLoader(this)), wordFolder_(mm::programFolder()), screens_(screenTable()) {
     auto timer = [this](const char* name, int ms, void (GameWindow::*handler)()) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QLatin1StringView(name));
-        t->setInterval(ms);
+        QTimer* t = mm::namedTimer(this, name, ms);
         connect(t, &QTimer::timeout, this, handler);
         return t;
     };

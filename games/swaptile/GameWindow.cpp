@@ -5,6 +5,7 @@
 #include "common/FileLookup.h"
 #include "common/Folders.h"
 #include "common/LedLabel.h"
+#include "common/NamedTimer.h"
 #include "common/PictureFolder.h"
 #include "gameshell/FrameTexts.h"
 #include "gameshell/HoverLooks.h"
@@ -387,9 +388,7 @@ GameWindow::GameWindow(const mm::GameParams& params, QWidget* parent)
 
 void GameWindow::makeTimers() {
     const auto timer = [this](const char* name, int ms, void (GameWindow::*handler)()) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setInterval(ms);
+        QTimer* t = mm::namedTimer(this, name, ms);
         connect(t, &QTimer::timeout, this, handler);
         return t;
     };
